@@ -1,0 +1,62 @@
+// A picture that materials and the interface draw with. It needs no graphics context: the renderer uploads it
+// when it is first drawn, and again after it changes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace torvask {
+
+/// `Alpha` is one byte a pixel, drawn as white with that alpha (glyphs). `Rgba` has straight alpha.
+enum class PixelFormat { Rgba, Alpha };
+
+struct TextureSampling {
+    bool repeat = false;
+    bool mipmaps = false;
+    bool smooth = true;
+};
+
+/// What the renderer keeps for a texture or mesh; freed with its owner.
+struct GpuResource {
+    virtual ~GpuResource() = default;
+};
+
+class Texture {
+public:
+    /// A blank (transparent) picture.
+    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
+
+    /// The PNG or JPEG at `path` under the content folder ("images/ui/coin.png"), shared between callers. Only its
+    /// size is read now; it is decoded when first drawn. Throws when the file is missing or no image.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    PixelFormat Format() const { return format; }
+
+    /// Replaces a rectangle with tightly packed rows, top row first.
+    void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> source);
+
+    /// All rows, top row first.
+    std::span<const std::uint8_t> Pixels();
+
+    TextureSampling sampling;
+
+private:
+    friend class GpuTexture;
+
+    int width;
+    int height;
+    PixelFormat format;
+    std::string file;
+    std::vector<std::uint8_t> pixels;
+    bool changed = true;
+    std::unique_ptr<GpuResource> gpu;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace torvask
