@@ -1,0 +1,21 @@
+#!/usr/bin/python3
+"""Remakes the interface's icons and decorations in content/images."""
+
+from pathlib import Path
+
+from icons import ICONS
+from svg import write_png
+from textures import TEXTURES
+
+IMAGES = Path(__file__).resolve().parents[2] / "content" / "images"
+
+
+def main():
+    for name, body in ICONS.items():
+        write_png(body, IMAGES / "icons" / f"{name}.png", size=(192, 192))
+    for name, (body, size) in TEXTURES.items():
+        write_png(body, IMAGES / "ui" / f"{name}.png", view=size, size=size)
+
+
+if __name__ == "__main__":
+    main()
