@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Remakes the interface's icons and decorations in content/images."""
 
+import sys
 from pathlib import Path
+
+sys.path.append(str(Path(__file__).resolve().parents[1]))
 
 from icons import ICONS
 from svg import write_png
@@ -12,9 +15,9 @@ IMAGES = Path(__file__).resolve().parents[2] / "content" / "images"
 
 def main():
     for name, body in ICONS.items():
-        write_png(body, IMAGES / "icons" / f"{name}.png", size=(192, 192))
+        write_png(body, IMAGES / "icons" / f"{name}.png", (64, 64), scale=3)
     for name, (body, size) in TEXTURES.items():
-        write_png(body, IMAGES / "ui" / f"{name}.png", view=size, size=size)
+        write_png(body, IMAGES / "ui" / f"{name}.png", size)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """The common icons, on a 64-unit square. Most are white, so that a layout tints them; prizes have their own colours."""
 
-from svg import INK, arc, cut, disc, faint, fill, gradient, line, moved, polar, polygon, rect, ring, star, turned
+from common.palette import NIGHT
+from svg import arc, cut, disc, faint, fill, gradient, line, moved, polar, polygon, rect, ring, star, turned
 
 BOLT = "M39 4L12 37H28L23 60L52 25H35Z"
 CHEVRON = line("M22 9L45 32L22 55", 10)
@@ -61,7 +62,7 @@ def gold_star():
 
 def supply_drop():
     return (fill("M32 4L58 16L32 28L6 16Z", "#FFC46B") + fill("M6 16L32 28V61L6 48Z", "#FF8A1E")
-            + fill("M58 16L32 28V61L58 48Z", "#C9560C") + fill("M15 12L22 8.6L48 20.6V34L41 37.5V24Z", INK)
+            + fill("M58 16L32 28V61L58 48Z", "#C9560C") + fill("M15 12L22 8.6L48 20.6V34L41 37.5V24Z", NIGHT)
             + line("M12 35L19 32L26 41.5M12 44L19 41L26 50.5", 3))
 
 

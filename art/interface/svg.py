@@ -1,12 +1,8 @@
 """Small builders for the SVG that the interface's pictures are written in, and its conversion to PNG."""
 
-import io
 import math
-import subprocess
 
-from PIL import Image
-
-INK = "#0B0A1F"
+from common import images
 
 
 def fill(path, colour="#fff"):
@@ -74,13 +70,5 @@ def arc(x, y, radius, start, end):
     return f"M{x0} {y0}A{radius} {radius} 0 {int(end - start > 180)} 1 {x1} {y1}"
 
 
-def write_png(body, path, view=(64, 64), size=(128, 128)):
-    document = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {view[0]} {view[1]}">{body}</svg>'
-    png = subprocess.run(["rsvg-convert", "-w", str(size[0]), "-h", str(size[1])], input=document.encode(),
-                         check=True, capture_output=True).stdout
-    picture = Image.open(io.BytesIO(png)).convert("RGBA")
-    # Clear pixels are made white, or filtering would draw a dark fringe round every tinted shape.
-    clear = picture.getchannel("A").point(lambda alpha: 255 if alpha == 0 else 0)
-    picture.paste((255, 255, 255, 0), mask=clear)
-    path.parent.mkdir(parents=True, exist_ok=True)
-    picture.save(path, optimize=True)
+def write_png(body, path, size, scale=1):
+    images.save_svg(path, images.svg(*size, body), scale)
