@@ -1,0 +1,25 @@
+// The result of a won race, as the race hands it to the results screen.
+#pragma once
+
+#include "data/Enums.h"
+#include "data/TimeSpan.h"
+
+namespace torvask {
+
+struct RewardData {
+    RaceType raceType = RaceType::Duel;
+    double distance = 0; // metres, one decimal
+    int driftPoint = 0;
+    int avoidCrash = 0; // near misses
+    int drafting = 0;
+    int credit = 0;
+    int blitz = 0;
+    int creditCollect = 0; // picked up on the road
+    int blitzCollect = 0;
+    TimeSpan stopwatch;
+    bool gainDrop = false;
+    SupplyDropType dropType = SupplyDropType::Common;
+    int star = 0;
+};
+
+} // namespace torvask
