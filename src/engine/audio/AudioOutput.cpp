@@ -1,0 +1,179 @@
+#include "engine/audio/AudioOutput.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Voice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx-presets.h>
+#include <AL/efx.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <map>
+
+namespace torvask {
+namespace {
+
+using Device = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
+
+struct CloseContext {
+    void operator()(ALCcontext* context) const
+    {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+    }
+};
+using Context = std::unique_ptr<ALCcontext, CloseContext>;
+
+// An effect slot that holds one of OpenAL's environment presets.
+class Reverb {
+public:
+    Reverb(const EFXEAXREVERBPROPERTIES& preset, float level)
+    {
+        const std::pair<ALenum, float> properties[] = {
+            {AL_EAXREVERB_DENSITY, preset.flDensity},
+            {AL_EAXREVERB_DIFFUSION, preset.flDiffusion},
+            {AL_EAXREVERB_GAIN, preset.flGain},
+            {AL_EAXREVERB_GAINHF, preset.flGainHF},
+            {AL_EAXREVERB_DECAY_TIME, preset.flDecayTime},
+            {AL_EAXREVERB_DECAY_HFRATIO, preset.flDecayHFRatio},
+            {AL_EAXREVERB_REFLECTIONS_GAIN, preset.flReflectionsGain},
+            {AL_EAXREVERB_REFLECTIONS_DELAY, preset.flReflectionsDelay},
+            {AL_EAXREVERB_LATE_REVERB_GAIN, preset.flLateReverbGain},
+            {AL_EAXREVERB_LATE_REVERB_DELAY, preset.flLateReverbDelay},
+        };
+        ALuint effect = 0;
+        alGenEffects(1, &effect);
+        alEffecti(effect, AL_EFFECT_TYPE, AL_EFFECT_EAXREVERB);
+        for (const auto& [name, value] : properties)
+            alEffectf(effect, name, value);
+        alGenAuxiliaryEffectSlots(1, &slot);
+        alAuxiliaryEffectSloti(slot, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(effect));
+        alAuxiliaryEffectSlotf(slot, AL_EFFECTSLOT_GAIN, level);
+        alDeleteEffects(1, &effect);
+    }
+    ~Reverb() { alDeleteAuxiliaryEffectSlots(1, &slot); }
+    Reverb(const Reverb&) = delete;
+    Reverb& operator=(const Reverb&) = delete;
+
+    ALuint slot = 0;
+};
+
+// The decoded samples of the clips that are not streamed.
+class ClipBuffers {
+public:
+    ~ClipBuffers()
+    {
+        for (const auto& [clip, buffer] : buffers)
+            alDeleteBuffers(1, &buffer);
+    }
+
+    ALuint Get(const AudioClip& clip)
+    {
+        if (clip.IsStreamed())
+            return 0;
+        ALuint& buffer = buffers[&clip];
+        if (buffer == 0) {
+            alGenBuffers(1, &buffer);
+            Decode(clip, buffer);
+        }
+        return buffer;
+    }
+
+    // One clip a frame: all are ready soon after launch, and the first frame does not wait for them.
+    void PrepareNext()
+    {
+        if (prepared < AudioClip::Opened().size())
+            Get(AudioClip::Opened()[prepared++]);
+    }
+
+private:
+    static void Decode(const AudioClip& clip, ALuint buffer)
+    {
+        try {
+            std::vector<float> samples(static_cast<std::size_t>(clip.format.frames * clip.format.channels));
+            FillBuffer(buffer, clip.format, SoundFile(clip.path).Read(samples));
+        } catch (const std::runtime_error& error) {
+            spdlog::error("{}", error.what());
+        }
+    }
+
+    std::map<const AudioClip*, ALuint> buffers;
+    std::size_t prepared = 0;
+};
+
+class OpenALOutput final : public AudioOutput {
+public:
+    OpenALOutput(Device opened, Context current) : device(std::move(opened)), context(std::move(current)) {}
+
+    void Submit(const Sound& sound) override
+    {
+        const auto voice = std::ranges::find_if(voices, [&](const Voice& v) { return v.Follows(sound.id); });
+        if (voice != voices.end())
+            voice->Follow(sound, Slot(sound.reverb));
+        else if (const auto spare = std::ranges::find_if(voices, &Voice::IsFree); spare != voices.end())
+            spare->Start(sound, buffers.Get(*sound.clip), Slot(sound.reverb));
+    }
+
+    void EndFrame() override
+    {
+        for (Voice& voice : voices)
+            voice.EndFrame();
+        buffers.PrepareNext();
+    }
+
+    void Render(std::span<float> samples) override
+    {
+        alcRenderSamplesSOFT(device.get(), samples.data(), static_cast<ALCsizei>(samples.size()) / channels);
+    }
+
+private:
+    ALuint Slot(ReverbPreset preset) const
+    {
+        switch (preset) {
+        case ReverbPreset::City: return city.slot;
+        case ReverbPreset::SewerPipe: return sewerPipe.slot;
+        case ReverbPreset::Off: break;
+        }
+        return AL_EFFECTSLOT_NULL;
+    }
+
+    // In the order in which they need each other.
+    Device device;
+    Context context;
+    Reverb city{EFX_REVERB_PRESET_CITY, 1};
+    Reverb sewerPipe{EFX_REVERB_PRESET_SEWERPIPE, 0.6f};
+    ClipBuffers buffers;
+    std::array<Voice, 96> voices;
+};
+
+std::unique_ptr<AudioOutput> Open(ALCdevice* opened, std::vector<ALCint> attributes)
+{
+    if (!opened)
+        return nullptr;
+    Device device(opened, &alcCloseDevice);
+    // The limiter keeps a pile-up of loud sounds from clipping.
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    Context context(alcCreateContext(device.get(), attributes.data()));
+    if (!context || !alcMakeContextCurrent(context.get()))
+        return nullptr;
+    return std::make_unique<OpenALOutput>(std::move(device), std::move(context));
+}
+
+} // namespace
+
+std::unique_ptr<AudioOutput> AudioOutput::OpenDevice()
+{
+    return Open(alcOpenDevice(nullptr), {});
+}
+
+std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback()
+{
+    return Open(alcLoopbackOpenDeviceSOFT(nullptr),
+                {ALC_FREQUENCY, rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+}
+
+} // namespace torvask
