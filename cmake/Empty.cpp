@@ -1,0 +1,1 @@
+// Gives CMake a source for targets that are put together from object libraries alone.

@@ -1,0 +1,18 @@
+# The tests: the engine and the platform layer, the game's rules, and the whole game played through the driver.
+enable_testing()
+
+function(torvask_tests name)
+  cmake_parse_arguments(arg "" "" "FOLDERS;LINK" ${ARGN})
+  torvask_library(${name}-objects ${arg_FOLDERS})
+  target_include_directories(${name}-objects PRIVATE src tests tools)
+  target_precompile_headers(${name}-objects PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  # Tests are cheap to run and many to compile.
+  target_compile_options(${name}-objects PRIVATE -O0)
+  torvask_program(${name} cmake/Empty.cpp ${name}-objects ${arg_LINK} PkgConfig::gtest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1200)
+endfunction()
+
+include(GoogleTest)
+torvask_tests(engine-tests FOLDERS tests/engine tests/platform LINK platform engine)
+torvask_tests(game-tests LINK ${whole_game}
+  FOLDERS tests/data tests/shell tests/race tests/worldmap tests/garage tests/economy tests/online tests/app)
