@@ -1,0 +1,179 @@
+// The hub's references to the manager of every feature. src/app fills them in; one that it leaves out reads as empty.
+#pragma once
+
+#include "engine/core/Handle.h"
+
+namespace torvask {
+
+class AchievementManager;
+class AchievementUnlockHandler;
+class AdsManager;
+class BGMManager;
+class CameraHandler;
+class CameraManager;
+class CameraShakeHandler;
+class CatalogShop;
+class ComboDriftManager;
+class CountdownResume;
+class CurrencyManager;
+class DailyRunManager;
+class DailyTaskManager;
+class DriftCamera;
+class DriftFXManager;
+class DriftRunManager;
+class FeedbackManager;
+class FinishRaceHandler;
+class GameOverHandler;
+class GameOverUIManager;
+class GlobalUserData;
+class HighscoreManager;
+class HudManager;
+class IAPManager;
+class InAppReview;
+class ItemShopManager;
+class LevelUpReward;
+class LootRewardRace;
+class LootRewardRaceViewer;
+class Lootboxes;
+class LootboxesGacha;
+class LootboxesGachaViewer;
+class LootboxesVisualizer;
+class MainMenuHandler;
+class MiscRewardContainer;
+class NotificationManager;
+class Object;
+class PanelManager;
+class PauseMenuManager;
+class PerformanceManager;
+class PlayerCarContainer;
+class PlayerHandler;
+class PlayerStatus;
+class PrivacyPolicyManager;
+class PushNotificationManager;
+class RaceDirectionManager;
+class RaceManager;
+class RaceMapData;
+class RacePointClashManager;
+class RewardManager;
+class RivalAI;
+class RivalObjContainer;
+class RunnerManager;
+class SFXManager;
+class ScreenFade;
+class SettingsManager;
+class ShopMenuManager;
+class SkillGameplayManager;
+class SocialMenuManager;
+class StageUIManager;
+class StartRaceManager;
+class SupplyDropManager;
+class TimestampManager;
+class TogglePauseSetting;
+class ToggleSettings;
+class TutorialManager;
+class TutorialMechanic;
+class UICamEffectManager;
+class UserGarage;
+class VehicleContainer;
+class VehicleMenuSpawner;
+class VehicleSelect;
+class VehicleUnlockReward;
+class VisualManager;
+class WorldMapHandler;
+class ZoneEffectManager;
+
+struct HubManagers {
+    // The shell.
+    Handle<GlobalUserData> userData;
+    Handle<TimestampManager> time;
+    Handle<CurrencyManager> currency;
+    Handle<BGMManager> BGM;
+    Handle<SFXManager> SFX;
+    Handle<NotificationManager> notification;
+    Handle<TutorialManager> tutorialManager;
+    Handle<PrivacyPolicyManager> privacyPolicyManager;
+    Handle<ToggleSettings> toggles_Setting;
+    Handle<TogglePauseSetting> pause_setting;
+    Handle<PauseMenuManager> pauseMenuManager;
+    Handle<MainMenuHandler> mainMenu;
+    Handle<PanelManager> panel;
+    Handle<FeedbackManager> feedback;
+    Handle<torvask::UICamEffectManager> UICamEffectManager;
+    Handle<SettingsManager> settingsManager;
+    Handle<InAppReview> inAppReview;
+    Handle<PushNotificationManager> pushNotificationManager;
+    Handle<ScreenFade> fader;
+    Handle<PlayerCarContainer> playerCarContainer;
+
+    // Races.
+    Handle<RaceManager> raceManager;
+    Handle<RivalObjContainer> rival;
+    Handle<StartRaceManager> startRaceManager;
+    Handle<FinishRaceHandler> finishHandler;
+    Handle<GameOverHandler> gameOverHandler;
+    Handle<TutorialMechanic> tutorialMechanic;
+    Handle<CountdownResume> countdownResume;
+    Handle<SkillGameplayManager> skill;
+    Handle<HudManager> hudManager;
+    Handle<ComboDriftManager> comboManager;
+    Handle<RaceDirectionManager> raceDirectionManager;
+    Handle<GameOverUIManager> gameOverUI;
+    Handle<HighscoreManager> highscoreManager;
+    Handle<DriftFXManager> driftFX;
+
+    // The world map and the career.
+    Handle<PlayerStatus> playerStatus;
+    Handle<WorldMapHandler> worldMap;
+    Handle<LevelUpReward> levelUpReward;
+    Handle<LootRewardRace> lootRace;
+    Handle<DailyRunManager> dailyRun;
+    Handle<DriftRunManager> driftRun;
+    Handle<RacePointClashManager> racePointClash;
+    Handle<ZoneEffectManager> zoneFX;
+    Handle<DailyTaskManager> taskManager;
+    Handle<AchievementManager> achievementManager;
+    Handle<AchievementUnlockHandler> achievementUnlocker;
+    Handle<StageUIManager> stageUI;
+
+    // The garage and its shops.
+    Handle<VehicleSelect> vehicleSelect;
+    Handle<VehicleMenuSpawner> vehicleSpawner;
+    Handle<UserGarage> garage;
+    Handle<CatalogShop> catalog;
+    Handle<VisualManager> visualManager;
+    Handle<PerformanceManager> performanceManager;
+    Handle<ShopMenuManager> shopMenu;
+    Handle<ItemShopManager> itemShopManager;
+
+    // Rewards and the store.
+    Handle<RewardManager> rewardManager;
+    Handle<MiscRewardContainer> miscReward;
+    Handle<Lootboxes> lootboxes;
+    Handle<LootRewardRaceViewer> lootRaceViewer;
+    Handle<LootboxesGacha> gacha;
+    Handle<LootboxesGachaViewer> gachaViewer;
+    Handle<LootboxesVisualizer> lootboxVisualizer;
+    Handle<torvask::IAPManager> IAPManager;
+    Handle<AdsManager> adsManager;
+    Handle<SupplyDropManager> supplyDropManager;
+
+    // Accounts and avatars.
+    Handle<SocialMenuManager> socialMenuManager;
+
+    // Handed over by the home scene each time it loads, and empty during a race.
+    Handle<RunnerManager> runner;
+    Handle<CameraManager> cameraManager;
+    Handle<CameraHandler> camHandler;
+    Handle<VehicleContainer> vehicleContainer;
+    Handle<VehicleUnlockReward> vehicleReward;
+
+    // Handed over by the race scene, and empty outside one.
+    Handle<PlayerHandler> playerHandler;
+    Handle<RivalAI> rivalHandler;
+    Handle<Object> rivalCar;
+    Handle<DriftCamera> driftCam;
+    Handle<CameraShakeHandler> camShake;
+    Handle<RaceMapData> mapData;
+};
+
+} // namespace torvask

@@ -1,0 +1,40 @@
+// The credit and blitz figures of the currency bar and of the reward bar, which count to new values.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace torvask {
+
+namespace ui {
+class Label;
+class Widget;
+} // namespace ui
+
+class CurrencyManager : public Component {
+public:
+    /// The reward bar's figures, which the shared reward panel hands over. They shake and shine as they count.
+    ui::Label* miscCredit = nullptr;
+    ui::Label* miscBlitz = nullptr;
+    /// The bar itself, inside the panel twMisc.
+    ui::Widget* bar = nullptr;
+    int addedCredit = 0;
+    int addedBlitz = 0;
+
+    /// Counts both figures up from 0.
+    void SetCurrency(int credit, int blitz);
+    /// SetCurrency with the record's balances.
+    void Refresh();
+    /// Counts from the old balance to the new one.
+    void SetCredit(int currentCredit, int moneyReward);
+    void SetBlitz(int currentBlitz, int blitzReward);
+    void SetterCredit(double amount);
+    void SetterBlitz(double amount);
+
+    void Created() override;
+
+private:
+    ui::Label* crditLabel = nullptr;
+    ui::Label* blitzLabel = nullptr;
+};
+
+} // namespace torvask
