@@ -1,0 +1,35 @@
+// The device and the outside services, as the running game reaches them.
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/BackgroundWork.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/Network.h"
+#include "platform/NetworkClock.h"
+#include "platform/Store.h"
+
+namespace torvask {
+
+/// One at a time.
+class Platform {
+public:
+    /// Throws StoreError when the folder cannot be used.
+    Platform(const std::string& folder, const Clock& deviceClock, const Network& deviceNetwork);
+    ~Platform();
+
+    static Platform& Get() { return *current; }
+
+    DataFolder dataFolder;
+    Store store;
+    const Clock& clock;
+    const Network& network;
+    BackgroundWork background;
+    NetworkClock networkClock;
+    Application application;
+
+private:
+    static inline Platform* current = nullptr;
+};
+
+} // namespace torvask
