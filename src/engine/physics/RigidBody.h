@@ -1,0 +1,30 @@
+// Makes an object move in the physics step, where solid colliders stop it. Contacts shove it but never turn it.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace torvask {
+
+class RigidBody : public Component {
+public:
+    bool useGravity = true;
+    /// Neither gravity nor a contact changes its height.
+    bool freezeHeight = false;
+    /// Of two bodies that meet, the lighter gives way more.
+    float mass = 1;
+    Vec3 velocity;
+
+    /// Sweeps the body that far in the coming physics step, on top of its velocity.
+    void Move(Vec3 displacement) { sweep += displacement; }
+    void MovePosition(Vec3 target);
+
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    friend class Physics;
+
+    Vec3 sweep;
+};
+
+} // namespace torvask
