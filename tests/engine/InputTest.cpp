@@ -1,0 +1,51 @@
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+namespace torvask {
+namespace {
+
+struct InputTest : testing::Test {
+    Engine engine;
+    Input& input = Engine::Get<Input>();
+};
+
+TEST_F(InputTest, APressAndReleaseBetweenTwoFramesIsSeenInTurn)
+{
+    input.FeedTouch(0, Input::FingerAction::Down, {10, 10});
+    input.FeedTouch(0, Input::FingerAction::Up, {10, 10});
+    input.FeedKey("Escape", true);
+    input.FeedKey("Escape", false);
+    engine.RunFrame();
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::KeyPressed("Escape"));
+    engine.RunFrame();
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::KeyReleased("Escape"));
+    engine.RunFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputTest, KeysGlideAFingerAddASecondAndSwipeUp)
+{
+    Input::Desktop().steering = DesktopMapping::Steering::Finger;
+    input.FeedKey("Left", true);
+    engine.RunSeconds(0.5f);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_LT(Input::Touches()[0].position.x, Input::ScreenSize().x / 3);
+
+    input.FeedKey("Space", true);
+    engine.RunFrame();
+    EXPECT_EQ(Input::TouchCount(), 2);
+    input.FeedKey("Space", false);
+    engine.RunFrames(2);
+
+    input.FeedKey("Up", true);
+    engine.RunFrame();
+    const TouchPoint swipe = Input::Touches()[0];
+    EXPECT_EQ(swipe.phase, TouchPhase::Ended);
+    EXPECT_LT(glm::normalize(swipe.position - swipe.startPosition).y, -0.87f);
+}
+
+} // namespace
+} // namespace torvask

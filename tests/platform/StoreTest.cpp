@@ -1,0 +1,121 @@
+#include "platform/Store.h"
+#include "client/TempFolder.h"
+#include "platform/DataFolder.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+namespace torvask {
+namespace {
+
+struct StoreTest : testing::Test {
+    TempFolder folder;
+    std::string file = folder.File("save.sqlite");
+};
+
+std::string RecordNumber(int number)
+{
+    return std::string(50'000, static_cast<char>('a' + number % 26));
+}
+
+/// Saves ever higher numbers, each with its record, and reports each to `report` once it is saved.
+[[noreturn]] void SaveForEver(const std::string& file, int report)
+{
+    Store store(file);
+    for (int number = store.GetInt("number") + 1;; ++number) {
+        store.SetInt("number", number);
+        store.SetString("record", RecordNumber(number));
+        if (!store.Save() || write(report, &number, sizeof number) < 0)
+            _exit(1);
+    }
+}
+
+TEST_F(StoreTest, KeepsBothKindsOfValueAndDeletions)
+{
+    const std::string awkward("'); DROP TABLE store; \0 \xff", 25);
+    {
+        Store store(file);
+        store.SetString(awkward, awkward);
+        store.SetString("digits", "12");
+        store.SetInt("ticks", 639'028'656'000'000'001);
+        store.SetInt("gone", 1);
+        store.Save();
+        store.Delete("gone");
+        store.Save();
+    }
+    const Store store(file);
+    EXPECT_EQ(store.GetString(awkward), awkward);
+    EXPECT_EQ(store.Get("digits"), Store::Value("12"));
+    EXPECT_EQ(store.Get("ticks"), Store::Value(639'028'656'000'000'001));
+    EXPECT_FALSE(store.Has("gone"));
+}
+
+TEST_F(StoreTest, KilledInTheMiddleOfASaveItHoldsTheOldStateOrTheNew)
+{
+    for (int round = 0; round < 40; ++round) {
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        const pid_t child = fork();
+        if (child == 0)
+            SaveForEver(file, report[1]);
+        close(report[1]);
+        int saved = 0;
+        ASSERT_GT(read(report[0], &saved, sizeof saved), 0);
+        usleep(round * 97);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(report[0], &saved, sizeof saved) > 0) {
+        }
+        close(report[0]);
+
+        const Store store(file);
+        const int found = store.GetInt("number");
+        ASSERT_TRUE(found == saved || found == saved + 1) << found << " after " << saved;
+        ASSERT_TRUE(store.GetString("record") == RecordNumber(found));
+    }
+}
+
+TEST_F(StoreTest, AFullDiskIsReportedAndTheSaveSucceedsLater)
+{
+    Store store(file);
+    int failures = 0;
+    store.onSaveFailed = [&](const std::string&) { ++failures; };
+    store.SetString("record", "old");
+    store.Save();
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{32'768, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    store.SetString("record", RecordNumber(0));
+    const bool saved = store.Save();
+    store.SaveNewChanges();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Store(file).GetString("record"), "old");
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(Store(file).GetString("record") == RecordNumber(0));
+}
+
+TEST_F(StoreTest, ADamagedFileIsMovedAsideNotOverwritten)
+{
+    std::ofstream(file) << RecordNumber(3);
+    const Store store(file);
+    EXPECT_EQ(std::filesystem::file_size(store.DamagedCopy()), RecordNumber(3).size());
+}
+
+TEST_F(StoreTest, AFolderThatIsInUseOrCannotBeMadeIsRefused)
+{
+    const DataFolder first(folder.Path());
+    EXPECT_THROW(DataFolder{folder.Path()}, StoreError);
+    EXPECT_THROW(DataFolder{first.File("lock/below-a-file")}, StoreError);
+}
+
+} // namespace
+} // namespace torvask
