@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/content/Content.h"
+
 #include <algorithm>
 
 namespace torvask {
@@ -18,6 +20,16 @@ const AudioClip& AudioClip::Open(const std::string& path)
 const std::deque<AudioClip>& AudioClip::Opened()
 {
     return clips;
+}
+
+void Read(const ContentNode& node, const AudioClip*& clip)
+{
+    const std::string path = Content::FullPath(node.AsFile());
+    try {
+        clip = &AudioClip::Open(path);
+    } catch (const std::runtime_error& error) {
+        node.Fail(error.what());
+    }
 }
 
 } // namespace torvask

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Voice.h"
+#include "engine/core/Log.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -9,7 +10,6 @@
 #include <AL/alext.h>
 #include <AL/efx-presets.h>
 #include <AL/efx.h>
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <map>
@@ -97,7 +97,7 @@ private:
             std::vector<float> samples(static_cast<std::size_t>(clip.format.frames * clip.format.channels));
             FillBuffer(buffer, clip.format, SoundFile(clip.path).Read(samples));
         } catch (const std::runtime_error& error) {
-            spdlog::error("{}", error.what());
+            Log::Error("{}", error.what());
         }
     }
 

@@ -13,9 +13,9 @@ struct AudioClip;
 
 // One sound as it should be heard in this frame.
 struct Sound {
-    std::uint64_t id = 0; // the same from frame to frame
+    std::uint64_t id = 0; ///< the same from frame to frame
     const AudioClip* clip = nullptr;
-    double position = 0; // seconds
+    double position = 0; ///< seconds
     float gain = 1;
     float pitch = 1;
     float pan = 0;
@@ -29,16 +29,16 @@ public:
     static constexpr int rate = 48000;
     static constexpr int channels = 2;
 
-    // Both return null when there is no such device.
+    /// Both return null when there is no such device.
     static std::unique_ptr<AudioOutput> OpenDevice();
     static std::unique_ptr<AudioOutput> OpenLoopback();
 
     virtual ~AudioOutput() = default;
 
     virtual void Submit(const Sound& sound) = 0;
-    // Fades out every sound that was not submitted since the last call.
+    /// Fades out every sound that was not submitted since the last call.
     virtual void EndFrame() = 0;
-    // Loopback only: mixes the next interleaved samples.
+    /// Loopback only: mixes the next interleaved samples.
     virtual void Render(std::span<float> samples) = 0;
 };
 

@@ -23,16 +23,16 @@ public:
 
     AudioBus bus;
     float volume = 1;
-    float attenuation = 1; // a second factor, for distance, that leaves `volume` free for fades
+    float attenuation = 1; ///< a second factor, for distance, that leaves `volume` free for fades
     float pitch = 1;
-    float pan = 0; // -1 left to 1 right; mono clips only
+    float pan = 0; ///< -1 left to 1 right; mono clips only
     bool loop = false;
     bool ignoreListenerPause = false;
     ReverbPreset reverb = ReverbPreset::Off;
 
-    // Replaces whatever clip was playing. One-shots go on.
+    /// Replaces whatever clip was playing. One-shots go on.
     void Play(const AudioClip& clip, float fromSeconds = 0);
-    // One-shots overlap freely; only when a dozen sound at once does the oldest give way.
+    /// One-shots overlap freely; only when a dozen sound at once does the oldest give way.
     void PlayOneShot(const AudioClip& clip, float volumeScale = 1, float pitchScale = 1);
     void Stop();
     void SetPaused(bool value) { paused = value; }
@@ -41,7 +41,7 @@ public:
     const AudioClip* Clip() const { return main.clip; } // the last clip given to Play
     float Position() const { return static_cast<float>(main.position); }
 
-    // For the audio system: all sources, oldest first.
+    /// For the audio system: all sources, oldest first.
     static void SubmitAll(AudioOutput& output);
     static void AdvanceAll(double seconds);
 
@@ -49,7 +49,7 @@ private:
     struct Playback {
         const AudioClip* clip = nullptr;
         std::uint64_t id = 0;
-        double position = 0; // seconds
+        double position = 0; ///< seconds
         float volume = 1;
         float pitch = 1;
         bool playing = false;

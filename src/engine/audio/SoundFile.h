@@ -10,19 +10,19 @@ namespace torvask {
 
 struct SoundFormat {
     int rate = 0;     // frames a second
-    int channels = 0; // 1 or 2
+    int channels = 0; ///< 1 or 2
     std::int64_t frames = 0;
 };
 
 class SoundFile {
 public:
-    // Throws, naming the file, when it is missing or holds no mono or stereo sound.
+    /// Throws, naming the file, when it is missing or holds no mono or stereo sound.
     explicit SoundFile(const std::string& path);
     ~SoundFile();
 
     const SoundFormat& Format() const { return format; }
     void Seek(std::int64_t frame);
-    // Fills `samples` with interleaved frames and returns the part filled, which is shorter at the end of the file.
+    /// Fills `samples` with interleaved frames and returns the part filled, which is shorter at the end of the file.
     std::span<float> Read(std::span<float> samples);
 
 private:

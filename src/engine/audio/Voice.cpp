@@ -1,11 +1,11 @@
 #include "engine/audio/Voice.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 
 #include <AL/al.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +98,7 @@ void Voice::OpenStream()
     try {
         stream.emplace(sound.clip->path);
     } catch (const std::runtime_error& error) {
-        spdlog::error("{}", error.what()); // it was there when it was opened: the game goes on without it
+        Log::Error("{}", error.what()); // it was there when it was opened: the game goes on without it
         return;
     }
     const SoundFormat& format = stream->Format();

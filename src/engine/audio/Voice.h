@@ -20,7 +20,7 @@ public:
     bool IsFree() const { return !sound.clip; }
     bool Follows(std::uint64_t id) const { return !IsFree() && sound.id == id && framesAbandoned == 0; }
 
-    // `buffer` holds the whole clip, or is 0 for a clip that is streamed.
+    /// `buffer` holds the whole clip, or is 0 for a clip that is streamed.
     void Start(const Sound& started, unsigned buffer, unsigned reverbSlot);
     void Follow(const Sound& now, unsigned reverbSlot);
     void EndFrame();
