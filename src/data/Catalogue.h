@@ -17,7 +17,7 @@ struct Catalogue {
     // Loads on the first call. Faulty content fails there, with the file and the place.
     static const Catalogue& Get();
 
-    Catalogue() = default;
+    Catalogue();
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;
 

@@ -26,7 +26,6 @@ struct UserDataLinks {
     // Online, and not restricted to local saves.
     std::function<bool()> cloudReachable;
     std::function<void(const std::string& document)> uploadToCloud;
-    std::function<void()> saveFailed;
     ScoreReports reports;
 };
 
@@ -45,7 +44,7 @@ public:
     void Load();
     // Adopts a record from the cloud.
     void Load(User user);
-    // Both return false, after `links.saveFailed`, when the record could not be written.
+    // Both return false when the record could not be written; the store reports why.
     bool SaveLocally();
     bool Save(bool cloud);
     void ResetUserData();
@@ -94,11 +93,10 @@ private:
     void LoadLocally();
     void GenerateNewUserData(std::string playerId);
     void Adopt(User user);
-    bool KeepUnreadableRecordAside();
+    void KeepUnreadableRecordAside();
 
     Store& store;
     const Catalogue& catalogue;
-    bool storedRecordAtRisk = false; // unreadable, and not yet copied aside
 };
 
 } // namespace torvask

@@ -23,7 +23,6 @@ inline constexpr const char* playfabId = "userplayfabid";
 inline constexpr const char* gamertag = "gamerTag";
 inline constexpr const char* garageId = "garageData";
 inline constexpr const char* cutsceneId = "cutsceneId";
-inline constexpr const char* language = "language"; // the name of an `AvailableLanguages` member
 // A record that could not be read is kept here; later ones get ".2", ".3" and so on.
 inline constexpr const char* unreadableUserData = "userData.unreadable";
 

@@ -19,5 +19,6 @@ struct LocalizedString {
 
 // Reads "text" or {"english": "text", "indonesia": "teks", ...}. A language left out gets the English.
 LocalizedString ReadLocalized(const ContentNode& node);
+void Read(const ContentNode& node, LocalizedString& text);
 
 } // namespace torvask
