@@ -83,7 +83,6 @@ public:
         return buffer;
     }
 
-    // One clip a frame: all are ready soon after launch, and the first frame does not wait for them.
     void PrepareNext()
     {
         if (prepared < AudioClip::Opened().size())
@@ -122,8 +121,9 @@ public:
     {
         for (Voice& voice : voices)
             voice.EndFrame();
-        buffers.PrepareNext();
     }
+
+    void PrepareNextClip() override { buffers.PrepareNext(); }
 
     void Render(std::span<float> samples) override
     {

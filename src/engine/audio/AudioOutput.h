@@ -38,6 +38,8 @@ public:
     virtual void Submit(const Sound& sound) = 0;
     /// Fades out every sound that was not submitted since the last call.
     virtual void EndFrame() = 0;
+    /// Decodes one more clip ahead of its first use, which would otherwise hold up that frame.
+    virtual void PrepareNextClip() = 0;
     /// Loopback only: mixes the next interleaved samples.
     virtual void Render(std::span<float> samples) = 0;
 };

@@ -55,6 +55,8 @@ void AudioSystem::EndFrame()
         SubmitSources();
     if (recording)
         RecordFrame();
+    else if (output)
+        output->PrepareNextClip(); // one a frame, so that the launch does not wait for them all
     AudioSource::AdvanceAll(Time::RealDelta());
 }
 

@@ -15,6 +15,7 @@ constexpr float spoolLag = 0.7f;
 
 constexpr float overrunRpm = 70; // asked for this much less than it runs at, the engine is being held back
 constexpr float blowOffBoost = 0.45f;
+constexpr float blowOffGain = 3; // over the whistle
 constexpr float limiterShare = 0.95f;
 constexpr double limiterCutsPerSecond = 11;
 
@@ -65,7 +66,7 @@ void EngineSynth::Update(float seconds)
     blowOffSource.SetPaused(turbo.paused);
     if (load < 0.3f && boost > blowOffBoost) {
         if (voice.blowOff)
-            blowOffSource.PlayOneShot(*voice.blowOff, 4 * boost * turbo.masterVolume * voice.turbo.gain);
+            blowOffSource.PlayOneShot(*voice.blowOff, blowOffGain * boost * turbo.masterVolume * voice.turbo.gain);
         boost = 0;
     }
 }
