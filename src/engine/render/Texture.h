@@ -17,6 +17,8 @@ struct TextureSampling {
     bool repeat = false;
     bool mipmaps = false;
     bool smooth = true;
+
+    bool operator==(const TextureSampling&) const = default;
 };
 
 /// What the renderer keeps for a texture or mesh; freed with its owner.
@@ -27,7 +29,7 @@ struct GpuResource {
 class Texture {
 public:
     /// A blank (transparent) picture.
-    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
+    Texture(int columns, int rows, PixelFormat pixelFormat = PixelFormat::Rgba);
 
     /// The PNG or JPEG at `path` under the content folder ("images/ui/coin.png"), shared between callers. Only its
     /// size is read now; it is decoded when first drawn. Throws when the file is missing or no image.
@@ -48,12 +50,17 @@ public:
 private:
     friend class GpuTexture;
 
+    std::size_t PixelBytes() const { return format == PixelFormat::Rgba ? 4 : 1; }
+    std::size_t RowBytes() const;
+
     int width;
     int height;
     PixelFormat format;
     std::string file;
     std::vector<std::uint8_t> pixels;
-    bool changed = true;
+    // The rows that the GPU has not seen yet.
+    int changedTop = 0;
+    int changedBottom = 0;
     std::unique_ptr<GpuResource> gpu;
 };
 

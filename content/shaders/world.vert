@@ -1,0 +1,54 @@
+// The vertex stage of every world material, particles and trails included: the only place where the world bends.
+#include "scene.glsl"
+
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 texCoord;
+layout(location = 3) in vec4 vertexColor;
+layout(location = 4) in mat3x4 placement; // rows of the instance's matrix
+layout(location = 7) in vec4 tint;
+
+uniform vec4 color;
+uniform vec4 textureTransform; // xy: tiling, zw: offset
+uniform vec4 options;          // x: share of fog, y: share of bend, z: pull toward the camera, w: emissive
+uniform vec4 heightColor;
+uniform vec4 heightRange;      // world height * x + y is the share of heightColor
+uniform vec4 screenShift;
+
+out vec4 vColor;
+out vec4 vSurface; // xy: texture coordinate, z: fog, w: fade into the sky
+out vec3 vPosition;
+out vec3 vNormal;
+
+vec3 Lighting(vec3 n, vec3 toEye)
+{
+    float edge = 1.0 - 0.6 * abs(dot(n, toEye));
+    vec3 rims = leftRim.rgb * max(-n.x, 0.0) + rightRim.rgb * max(n.x, 0.0);
+    return mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) +
+           keyLight.rgb * max(dot(n, keyDirection.xyz) * 0.8 + 0.2, 0.0) + rims * edge;
+}
+
+void main()
+{
+    vec3 p = vec4(position, 1.0) * placement;
+    float heightShare = clamp((p.y + origin.y) * heightRange.x + heightRange.y, 0.0, 1.0) * heightColor.a;
+    float ahead = max(p.z - bend.z, 0.0);
+    p.xy += bend.xy * (ahead * ahead * options.y);
+
+    vColor = vertexColor * tint * vec4(mix(color.rgb, heightColor.rgb, heightShare), color.a);
+#ifdef LIT
+    vNormal = normalize(vec4(normal, 0.0) * placement);
+    vColor.rgb *= Lighting(vNormal, -normalize(p)) + options.w;
+#else
+    vNormal = normal;
+    vColor.rgb *= max(options.w, 1.0);
+#endif
+
+    float depth = dot(p, forward.xyz);
+    vSurface = vec4(texCoord * textureTransform.xy + textureTransform.zw, depth * fogRange.xz + fogRange.yw);
+    vPosition = p;
+
+    // Moving along the line of sight changes the depth and not the picture.
+    gl_Position = viewProjection * vec4(p * (1.0 - options.z), 1.0);
+    gl_Position.xy += screenShift.xy * gl_Position.w;
+}

@@ -1,0 +1,42 @@
+#include "engine/render/Mesh.h"
+
+namespace torvask {
+namespace {
+
+Bounds BoundsOf(const std::vector<MeshVertex>& vertices, std::span<const std::uint32_t> indices)
+{
+    if (indices.empty())
+        return {};
+    Vec3 low = vertices[indices.front()].position;
+    Vec3 high = low;
+    for (const std::uint32_t index : indices) {
+        low = glm::min(low, vertices[index].position);
+        high = glm::max(high, vertices[index].position);
+    }
+    return {(low + high) * 0.5f, (high - low) * 0.5f};
+}
+
+} // namespace
+
+Mesh::Mesh(std::vector<MeshVertex> corners, std::vector<std::uint32_t> triangles, std::vector<MeshPart> ranges)
+    : vertices(std::move(corners)), indices(std::move(triangles)), parts(std::move(ranges)),
+      bounds(BoundsOf(vertices, indices))
+{
+    if (parts.empty())
+        parts.push_back({0, static_cast<std::uint32_t>(indices.size())});
+    for (MeshPart& part : parts)
+        part.bounds = BoundsOf(vertices, std::span(indices).subspan(part.firstIndex, part.indexCount));
+}
+
+const MeshPtr& Mesh::GroundQuad()
+{
+    static const MeshPtr quad = [] {
+        std::vector<MeshVertex> corners;
+        for (const Vec2& uv : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)})
+            corners.push_back({.position = {uv.x - 0.5f, 0, 0.5f - uv.y}, .uv = uv});
+        return std::make_shared<const Mesh>(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+    }();
+    return quad;
+}
+
+} // namespace torvask

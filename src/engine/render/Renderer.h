@@ -1,0 +1,49 @@
+// Draws a frame: every live camera's picture, the effects over it, then the interface.
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace torvask {
+
+class Canvas;
+
+/// Of one frame, the interface and the effects included. Triangles that face away count too.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Red, green and blue bytes, top row first.
+struct Screenshot {
+    /// False when the file cannot be written.
+    [[nodiscard]] bool SavePng(const std::string& path) const;
+
+    glm::ivec2 size;
+    std::vector<std::uint8_t> pixels;
+};
+
+/// Needs a current OpenGL ES 3 context for all its life. Nothing else in the game needs a Renderer.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Into the context's own framebuffer, which is `pixels` large.
+    void Draw(glm::ivec2 pixels, const Canvas& canvas);
+    /// Waits until the frame is complete.
+    void Finish() const;
+    /// The frame drawn last; call it before the window presents.
+    Screenshot Capture() const;
+    RenderStats Stats() const;
+
+private:
+    struct Passes;
+    std::unique_ptr<Passes> passes;
+};
+
+} // namespace torvask

@@ -1,0 +1,63 @@
+#include "engine/render/Texture.h"
+
+#include "engine/content/Content.h"
+
+#include <map>
+#include <stb_image.h>
+
+namespace torvask {
+
+Texture::Texture(int columns, int rows, PixelFormat pixelFormat) : width(columns), height(rows), format(pixelFormat) {}
+
+TexturePtr Texture::Load(const std::string& path)
+{
+    static std::map<std::string, TexturePtr> loaded;
+    if (const auto known = loaded.find(path); known != loaded.end())
+        return known->second;
+
+    int columns = 0, rows = 0, channels = 0;
+    if (!stbi_info(Content::FullPath(path).c_str(), &columns, &rows, &channels))
+        throw ContentError(path + ": is missing, or is no image");
+    auto texture = std::make_shared<Texture>(columns, rows);
+    texture->file = path;
+    return loaded[path] = texture;
+}
+
+std::size_t Texture::RowBytes() const
+{
+    return static_cast<std::size_t>(width) * PixelBytes();
+}
+
+void Texture::Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> source)
+{
+    const std::size_t length = static_cast<std::size_t>(columns) * PixelBytes();
+    if (std::min({x, y, columns, rows}) < 0 || x + columns > width || y + rows > height ||
+        source.size() < length * static_cast<std::size_t>(rows))
+        throw std::out_of_range("the rectangle does not fit the texture");
+    Pixels();
+    file.clear();
+    for (std::size_t row = 0; row < static_cast<std::size_t>(rows); ++row)
+        std::ranges::copy(source.subspan(row * length, length), pixels.data() +
+                                                                    static_cast<std::size_t>(x) * PixelBytes() +
+                                                                    (static_cast<std::size_t>(y) + row) * RowBytes());
+    const bool clean = changedTop >= changedBottom;
+    changedTop = clean ? y : std::min(changedTop, y);
+    changedBottom = clean ? y + rows : std::max(changedBottom, y + rows);
+}
+
+std::span<const std::uint8_t> Texture::Pixels()
+{
+    const std::size_t size = RowBytes() * static_cast<std::size_t>(height);
+    if (pixels.empty() && !file.empty()) {
+        int columns = 0, rows = 0, channels = 0;
+        const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+            stbi_load(Content::FullPath(file).c_str(), &columns, &rows, &channels, 4), stbi_image_free);
+        if (!decoded || columns != width || rows != height)
+            throw ContentError(file + ": cannot be decoded");
+        pixels.assign(decoded.get(), decoded.get() + size);
+    }
+    pixels.resize(size);
+    return pixels;
+}
+
+} // namespace torvask

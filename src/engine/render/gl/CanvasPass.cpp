@@ -1,0 +1,103 @@
+#include "engine/render/gl/CanvasPass.h"
+
+#include "engine/render/gl/GpuTexture.h"
+
+namespace torvask::gl {
+namespace {
+
+// A call with several textures reads all of them for every pixel, so only small shapes share one. In screens.
+constexpr float largestSharedArea = 0.2f;
+constexpr std::uint8_t yes = 255;
+
+float AreaOf(const Canvas& canvas, std::span<const std::uint32_t> indices)
+{
+    float doubled = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const CanvasVertex& a = canvas.vertices[indices[i]];
+        const CanvasVertex& b = canvas.vertices[indices[i + 1]];
+        const CanvasVertex& c = canvas.vertices[indices[i + 2]];
+        doubled += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    }
+    return doubled / (2 * canvas.width * canvas.height);
+}
+
+void Scissor(const CanvasClip& clip, Vec2 size, glm::ivec2 pixels)
+{
+    const auto toPixels = [&](float x, float y) {
+        return glm::ivec2(glm::round(glm::clamp(Vec2(x, y), Vec2(), size) / size * Vec2(pixels)));
+    };
+    const glm::ivec2 low = toPixels(clip.left, clip.top);
+    const glm::ivec2 high = glm::max(toPixels(clip.right, clip.bottom), low);
+    glScissor(low.x, pixels.y - high.y, high.x - low.x, high.y - low.y);
+}
+
+} // namespace
+
+std::size_t CanvasPass::Call::SlotOf(const Texture* texture) const
+{
+    return static_cast<std::size_t>(std::find(textures.data(), textures.data() + textureCount, texture) -
+                                    textures.data());
+}
+
+bool CanvasPass::Call::Takes(const CanvasBrush& brush, float addedArea) const
+{
+    const std::size_t needed = textureCount + (brush.texture && SlotOf(brush.texture) == textureCount);
+    return brush.clip == clip && needed <= slotCount && (needed <= 1 || area + addedArea <= largestSharedArea);
+}
+
+void CanvasPass::Draw(const Canvas& canvas, glm::ivec2 pixels)
+{
+    vertices.resize(canvas.vertices.size());
+    calls.clear();
+    for (const Canvas::Run& run : canvas.runs)
+        AddRun(canvas, run);
+
+    geometry.Fill(vertices, canvas.indices, GL_STREAM_DRAW);
+    Attribute(0, 4, GL_FLOAT, sizeof(Vertex), offsetof(CanvasVertex, x));
+    Attribute(1, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(CanvasVertex, r));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, mode));
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Call& call : calls)
+        Issue(call, canvas, pixels);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void CanvasPass::AddRun(const Canvas& canvas, const Canvas::Run& run)
+{
+    const auto indices = std::span(canvas.indices).subspan(run.firstIndex, run.indexCount);
+    const float area = AreaOf(canvas, indices);
+    if (calls.empty() || !calls.back().Takes(run.brush, area))
+        calls.push_back({run.brush.clip, run.firstIndex});
+    Call& call = calls.back();
+    call.indexCount += run.indexCount;
+    call.area += area;
+
+    std::array<std::uint8_t, 4> mode{yes, run.brush.blend == CanvasBlend::Add ? yes : std::uint8_t()};
+    if (Texture* texture = run.brush.texture) {
+        const std::size_t slot = call.SlotOf(texture);
+        call.textures[slot] = texture;
+        call.textureCount = std::max(call.textureCount, slot + 1);
+        mode[0] = static_cast<std::uint8_t>(slot);
+        mode[2] = GpuTexture::IsCameraPicture(*texture) ? yes : 0;
+    }
+    for (const std::uint32_t index : indices)
+        vertices[index] = {canvas.vertices[index], mode};
+}
+
+void CanvasPass::Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels)
+{
+    const bool shared = call.textureCount > 1;
+    Program& program = shared ? several : single;
+    program.Use();
+    program.Set("size", Vec4(canvas.width, canvas.height, 0, 0));
+    for (std::size_t slot = 0; slot < (shared ? slotCount : 1); ++slot)
+        GpuTexture::Bind(call.textures[slot], static_cast<int>(slot));
+    Scissor(call.clip, {canvas.width, canvas.height}, pixels);
+    DrawTriangles(call.firstIndex, call.indexCount);
+}
+
+} // namespace torvask::gl

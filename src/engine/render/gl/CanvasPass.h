@@ -1,0 +1,50 @@
+// Draws the interface's draw list.
+#pragma once
+
+#include "engine/render/Canvas.h"
+#include "engine/render/gl/Draw.h"
+#include "engine/render/gl/Program.h"
+
+#include <array>
+
+namespace torvask::gl {
+
+class CanvasPass {
+public:
+    /// Into whatever is bound, which is `pixels` large.
+    void Draw(const Canvas& canvas, glm::ivec2 pixels);
+
+private:
+    static constexpr std::size_t slotCount = 6;
+
+    struct Vertex {
+        CanvasVertex corner;
+        /// The texture's slot, or 255 for none; whether it adds; whether the texture is premultiplied.
+        std::array<std::uint8_t, 4> mode{};
+    };
+
+    /// Neighbouring runs that go out in one draw call.
+    struct Call {
+        CanvasClip clip;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        std::array<Texture*, slotCount> textures{};
+        std::size_t textureCount = 0;
+        /// Screens' worth of pixels.
+        float area = 0;
+
+        std::size_t SlotOf(const Texture* texture) const;
+        bool Takes(const CanvasBrush& brush, float addedArea) const;
+    };
+
+    void AddRun(const Canvas& canvas, const Canvas::Run& run);
+    void Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels);
+
+    std::vector<Vertex> vertices;
+    std::vector<Call> calls;
+    Geometry geometry;
+    Program single{"canvas.vert", "canvas.frag"};
+    Program several{"canvas.vert", "canvas.frag", "#define SEVERAL\n"};
+};
+
+} // namespace torvask::gl

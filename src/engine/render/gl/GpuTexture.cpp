@@ -1,0 +1,113 @@
+#include "engine/render/gl/GpuTexture.h"
+
+#include <algorithm>
+
+namespace torvask {
+namespace {
+
+constexpr std::size_t fileBudgetBytes = 48 << 20;
+
+std::int64_t frame = 0;
+// Textures from files live as long as the program.
+std::vector<Texture*> uploadedFiles;
+
+Texture& White()
+{
+    static const TexturePtr white = [] {
+        auto texture = std::make_shared<Texture>(1, 1);
+        const std::uint8_t pixel[] = {255, 255, 255, 255};
+        texture->Update(0, 0, 1, 1, pixel);
+        return texture;
+    }();
+    return *white;
+}
+
+void SetSampling(const TextureSampling& sampling, PixelFormat format)
+{
+    const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (format == PixelFormat::Alpha) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
+}
+
+} // namespace
+
+GpuTexture& GpuTexture::Of(Texture& texture)
+{
+    if (!texture.gpu || static_cast<GpuTexture&>(*texture.gpu).name.IsStale())
+        texture.gpu = std::make_unique<GpuTexture>();
+    return static_cast<GpuTexture&>(*texture.gpu);
+}
+
+void GpuTexture::Bind(Texture* texture, int unit)
+{
+    Texture& source = texture ? *texture : White();
+    GpuTexture& gpu = Of(source);
+    gpu.lastDrawn = frame;
+    if (gpu.target)
+        return gpu.target->BindTexture(unit);
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    if (gpu.sampling != source.sampling || source.changedTop < source.changedBottom)
+        gpu.Upload(source);
+}
+
+void GpuTexture::Upload(Texture& texture)
+{
+    const bool rgba = texture.format == PixelFormat::Rgba;
+    const GLenum layout = rgba ? GL_RGBA : GL_RED;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!sampling)
+        glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, texture.width, texture.height, 0, layout,
+                     GL_UNSIGNED_BYTE, texture.Pixels().data());
+    else if (texture.changedTop < texture.changedBottom)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.changedTop, texture.width,
+                        texture.changedBottom - texture.changedTop, layout, GL_UNSIGNED_BYTE,
+                        &texture.Pixels()[static_cast<std::size_t>(texture.changedTop) * texture.RowBytes()]);
+    texture.changedTop = texture.changedBottom = 0;
+
+    sampling = texture.sampling;
+    SetSampling(texture.sampling, texture.format);
+    if (texture.sampling.mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+
+    if (!texture.file.empty()) {
+        texture.pixels = std::vector<std::uint8_t>();
+        if (std::ranges::find(uploadedFiles, &texture) == uploadedFiles.end())
+            uploadedFiles.push_back(&texture);
+    }
+}
+
+gl::RenderTarget& GpuTexture::TargetFor(Texture& texture, int samples)
+{
+    return gl::RenderTarget::Fit(Of(texture).target, {texture.width, texture.height, true, samples});
+}
+
+bool GpuTexture::IsCameraPicture(const Texture& texture)
+{
+    return texture.gpu && static_cast<const GpuTexture&>(*texture.gpu).target;
+}
+
+void GpuTexture::Trim()
+{
+    ++frame;
+    std::size_t bytes = 0;
+    for (const Texture* texture : uploadedFiles)
+        bytes += texture->RowBytes() * static_cast<std::size_t>(texture->height);
+    if (bytes <= fileBudgetBytes)
+        return;
+    const auto oldest =
+        std::ranges::min_element(uploadedFiles, {}, [](Texture* texture) { return Of(*texture).lastDrawn; });
+    if (Of(**oldest).lastDrawn < frame - 1) {
+        (*oldest)->gpu.reset();
+        uploadedFiles.erase(oldest);
+    }
+}
+
+} // namespace torvask

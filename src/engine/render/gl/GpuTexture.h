@@ -1,0 +1,32 @@
+// A Texture's copy on the GPU, or the picture that a camera draws in its place.
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/RenderTarget.h"
+
+#include <optional>
+
+namespace torvask {
+
+class GpuTexture : public GpuResource {
+public:
+    /// Uploads whatever the GPU lacks. No texture reads as white.
+    static void Bind(Texture* texture, int unit);
+    static gl::RenderTarget& TargetFor(Texture& texture, int samples);
+    /// A camera's picture has its colour multiplied by its alpha already.
+    static bool IsCameraPicture(const Texture& texture);
+    /// Call once a frame. While pictures from files take too much memory, drops the one drawn longest ago.
+    static void Trim();
+
+private:
+    static GpuTexture& Of(Texture& texture);
+    void Upload(Texture& texture);
+
+    gl::Name name{gl::Kind::Texture};
+    std::unique_ptr<gl::RenderTarget> target;
+    /// As last uploaded; empty until then.
+    std::optional<TextureSampling> sampling;
+    std::int64_t lastDrawn = 0;
+};
+
+} // namespace torvask

@@ -1,0 +1,89 @@
+#include "engine/render/gl/PostPass.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/gl/Draw.h"
+
+namespace torvask::gl {
+namespace {
+
+constexpr float bloomThreshold = 0.5f;
+constexpr float noThreshold = -1;
+constexpr float bloomStrength = 1.1f;
+constexpr float plainVignette = 0.18f;
+constexpr float partingPerOffset = 0.004f;
+constexpr int framesPerJump = 3;
+
+Program& Use(std::optional<Program>& slot, const char* fragmentFile, const char* define = "", const char* another = "")
+{
+    if (!slot)
+        slot.emplace("screen.vert", fragmentFile, std::string(define) + another);
+    slot->Use();
+    return *slot;
+}
+
+Vec2 TexelOf(const RenderTarget& picture)
+{
+    return 1.0f / Vec2(picture.shape.width, picture.shape.height);
+}
+
+} // namespace
+
+bool PostPass::Glitches(const PostEffects& effects)
+{
+    // A smaller offset parts the colours by less than a pixel, which is not worth a pass.
+    constexpr float leastOffset = 0.4f;
+    return effects.chromaticAberration && (effects.glitchAmount > 0 || effects.aberrationOffset > leastOffset);
+}
+
+void PostPass::Filter(const RenderTarget& from, const RenderTarget& to, float reach, float threshold)
+{
+    to.Begin();
+    from.BindTexture(mainUnit);
+    Use(bloom, "bloom.frag").Set("settings", Vec4(TexelOf(from) * reach, threshold, 0));
+    DrawScreenQuad();
+}
+
+void PostPass::GatherBloom(const RenderTarget& picture)
+{
+    const RenderTarget* above = &picture;
+    for (auto& rung : ladder) {
+        const bool first = above == &picture;
+        const int divisor = first ? 4 : 2;
+        RenderTarget::Fit(rung,
+                          {std::max(above->shape.width / divisor, 1), std::max(above->shape.height / divisor, 1)});
+        Filter(*above, *rung, 1, first ? bloomThreshold : noThreshold);
+        above = rung.get();
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (std::size_t rung = ladder.size() - 1; rung > 0; --rung)
+        Filter(*ladder[rung], *ladder[rung - 1], 0.75f, noThreshold);
+    glDisable(GL_BLEND);
+}
+
+void PostPass::Composite(const RenderTarget& picture, const PostEffects& effects)
+{
+    static constexpr std::array filters{"", "#define SMOOTH\n", "#define BLUR\n"};
+    const std::size_t filter = effects.blur && effects.blurAmount > 0 ? 2 : picture.shape.samples == 0 ? 1 : 0;
+    Program& program = Use(composites[filter][effects.bloom], "composite.frag", filters[filter],
+                           effects.bloom ? "#define BLOOM\n" : "");
+
+    const Vec2 lens = effects.distortion ? Vec2(effects.lensDistortion, effects.fishEye) : Vec2();
+    program.Set("settings", Vec4(TexelOf(picture), effects.bloomIntensity * bloomStrength, effects.blurAmount));
+    program.Set("lens", Vec4(lens.x * lens.y / 2, plainVignette + lens.y, 0, 0));
+    picture.BindTexture(mainUnit);
+    if (effects.bloom)
+        ladder.front()->BindTexture(secondUnit);
+    DrawScreenQuad();
+}
+
+void PostPass::Glitch(const RenderTarget& picture, const PostEffects& effects)
+{
+    const auto jump = static_cast<float>(Time::FrameCount() / framesPerJump % 97);
+    Use(glitch, "glitch.frag")
+        .Set("settings", Vec4(effects.glitchAmount, effects.aberrationOffset * partingPerOffset, jump, 0));
+    picture.BindTexture(mainUnit);
+    DrawScreenQuad();
+}
+
+} // namespace torvask::gl

@@ -1,0 +1,32 @@
+// The passes over a whole picture: bloom, the composite that brings the 3D picture to the window, and the glitch.
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/RenderTarget.h"
+
+#include <array>
+
+namespace torvask::gl {
+
+class PostPass {
+public:
+    static bool Glitches(const PostEffects& effects);
+
+    /// Comes before a Composite with bloom, and leaves another target bound.
+    void GatherBloom(const RenderTarget& picture);
+    // These two draw into whatever is bound.
+    void Composite(const RenderTarget& picture, const PostEffects& effects);
+    void Glitch(const RenderTarget& picture, const PostEffects& effects);
+
+private:
+    void Filter(const RenderTarget& from, const RenderTarget& to, float reach, float threshold);
+
+    std::array<std::unique_ptr<RenderTarget>, 4> ladder;
+    // Each is built when it is first needed: most players never see most of them.
+    std::optional<Program> bloom;
+    std::optional<Program> glitch;
+    std::array<std::array<std::optional<Program>, 2>, 3> composites;
+};
+
+} // namespace torvask::gl

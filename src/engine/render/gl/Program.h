@@ -1,0 +1,39 @@
+// A linked pair of shaders from content/shaders.
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/render/gl/Gl.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace torvask::gl {
+
+/// Shaders may `#include "file"`. A fragment shader that says `#pragma lit` gets its vertex stage built with LIT.
+class Program {
+public:
+    /// Throws with the files' names and the compiler's words when they do not build.
+    Program(const std::string& vertexFile, const std::string& fragmentFile, std::string defines = {});
+
+    void Use() const { glUseProgram(program); }
+
+    /// For the program in use. A uniform that it lacks is skipped. `uniform` must be a literal.
+    void Set(const char* uniform, const glm::vec4& value);
+    void Set(const char* uniform, const glm::mat4& value);
+
+private:
+    GLint Location(const char* uniform);
+    void BindSlots() const;
+
+    Name program{Kind::Program};
+    std::vector<std::pair<const char*, GLint>> locations;
+};
+
+/// Texture units: `mainTexture` reads the first, `reflectionMap` and `bloomTexture` the second, `slots` one each.
+inline constexpr int mainUnit = 0;
+inline constexpr int secondUnit = 1;
+inline constexpr GLuint sceneBlockSlot = 0;
+
+} // namespace torvask::gl

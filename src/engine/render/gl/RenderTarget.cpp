@@ -1,0 +1,67 @@
+#include "engine/render/gl/RenderTarget.h"
+
+#include <algorithm>
+
+namespace torvask::gl {
+
+RenderTarget::RenderTarget(TargetShape shape) : shape(shape)
+{
+    BindTexture(0);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, shape.width, shape.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+
+    if (shape.samples > 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
+        AttachRenderbuffer(sampledColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
+    if (shape.depth) {
+        AttachRenderbuffer(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    }
+}
+
+void RenderTarget::AttachRenderbuffer(GLuint buffer, GLenum format, GLenum attachment) const
+{
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(shape.samples, mostSamples), format, shape.width,
+                                     shape.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+RenderTarget& RenderTarget::Fit(std::unique_ptr<RenderTarget>& slot, TargetShape shape)
+{
+    if (!slot || slot->shape != shape || slot->IsStale()) {
+        slot.reset();
+        slot = std::make_unique<RenderTarget>(shape);
+    }
+    return *slot;
+}
+
+void RenderTarget::Begin() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, shape.samples > 0 ? sampledFramebuffer : framebuffer);
+    glViewport(0, 0, shape.width, shape.height);
+}
+
+void RenderTarget::Resolve() const
+{
+    if (shape.samples > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, shape.width, shape.height, 0, 0, shape.width, shape.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+}
+
+void RenderTarget::BindTexture(int unit) const
+{
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, color);
+}
+
+} // namespace torvask::gl

@@ -1,0 +1,45 @@
+// A picture on the GPU that can be drawn into and then read as a texture.
+#pragma once
+
+#include "engine/render/gl/Gl.h"
+
+#include <memory>
+
+namespace torvask::gl {
+
+struct TargetShape {
+    int width = 0;
+    int height = 0;
+    bool depth = false;
+    int samples = 0;
+
+    bool operator==(const TargetShape&) const = default;
+};
+
+class RenderTarget {
+public:
+    explicit RenderTarget(TargetShape shape);
+
+    /// The target in `slot`, made anew when it is missing or has another shape.
+    static RenderTarget& Fit(std::unique_ptr<RenderTarget>& slot, TargetShape shape);
+
+    /// Directs drawing here, over the whole picture.
+    void Begin() const;
+    /// Needed between drawing and reading when the target has samples.
+    void Resolve() const;
+    void BindTexture(int unit) const;
+    bool IsStale() const { return color.IsStale(); }
+
+    const TargetShape shape;
+
+private:
+    void AttachRenderbuffer(GLuint buffer, GLenum format, GLenum attachment) const;
+
+    Name color{Kind::Texture};
+    Name framebuffer{Kind::Framebuffer};
+    Name sampledFramebuffer{Kind::Framebuffer};
+    Name sampledColor{Kind::Renderbuffer};
+    Name depth{Kind::Renderbuffer};
+};
+
+} // namespace torvask::gl

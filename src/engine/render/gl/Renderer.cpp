@@ -1,0 +1,178 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/gl/CanvasPass.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/render/gl/PostPass.h"
+#include "engine/render/gl/ScenePass.h"
+
+#include <stb_image_write.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace torvask {
+namespace {
+
+constexpr int panelSamples = 4;
+
+/// A software rasteriser frees megabytes after each frame. Handing them back to the system and faulting them in again
+/// triples the cost of a triangle.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+bool Shows(const Canvas& canvas, const Texture* texture)
+{
+    return std::ranges::any_of(canvas.runs, [=](const Canvas::Run& run) { return run.brush.texture == texture; });
+}
+
+/// The cameras that draw to the window share one picture, and so the effects of the first and the lens.
+PostEffects SeenThroughLens(PostEffects effects)
+{
+    if (!effects.distortion) {
+        effects.distortion = Graphics::lens.distortion;
+        effects.lensDistortion = Graphics::lens.lensDistortion;
+        effects.fishEye = Graphics::lens.fishEye;
+    }
+    return effects;
+}
+
+} // namespace
+
+struct Renderer::Passes {
+    void DrawPanelCameras(const Canvas& canvas);
+    const gl::RenderTarget& DrawWindowCameras();
+    void DrawWorld(const gl::RenderTarget* destination);
+    /// Null is the window.
+    void Begin(const gl::RenderTarget* destination) const;
+    const gl::RenderTarget* GlitchTarget(std::unique_ptr<gl::RenderTarget>& slot, const PostEffects& effects) const;
+
+    glm::ivec2 size;
+    gl::ScenePass scene;
+    gl::PostPass post;
+    gl::CanvasPass interface;
+    std::unique_ptr<gl::RenderTarget> picture;
+    std::unique_ptr<gl::RenderTarget> beforeCameraGlitch;
+    std::unique_ptr<gl::RenderTarget> beforeLensGlitch;
+};
+
+void Renderer::Passes::Begin(const gl::RenderTarget* destination) const
+{
+    if (destination)
+        return destination->Begin();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+const gl::RenderTarget* Renderer::Passes::GlitchTarget(std::unique_ptr<gl::RenderTarget>& slot,
+                                                       const PostEffects& effects) const
+{
+    return gl::PostPass::Glitches(effects) ? &gl::RenderTarget::Fit(slot, {size.x, size.y}) : nullptr;
+}
+
+void Renderer::Passes::DrawPanelCameras(const Canvas& canvas)
+{
+    for (const Camera* camera : Camera::AllLive()) {
+        if (camera->target && Shows(canvas, camera->target.get())) {
+            const gl::RenderTarget& target = GpuTexture::TargetFor(*camera->target, panelSamples);
+            scene.Draw(*camera, target, true);
+            target.Resolve();
+        }
+    }
+}
+
+const gl::RenderTarget& Renderer::Passes::DrawWindowCameras()
+{
+    const int rows = Graphics::PictureRows(size.y, Graphics::resolutionScale);
+    const gl::RenderTarget& target =
+        gl::RenderTarget::Fit(picture, {std::max(size.x * rows / size.y, 1), rows, true, Graphics::samples});
+    bool first = true;
+    for (const Camera* camera : Camera::AllLive())
+        if (!camera->target)
+            scene.Draw(*camera, target, std::exchange(first, false));
+    target.Resolve();
+    return target;
+}
+
+void Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
+{
+    if (!Camera::Main()) {
+        Begin(destination);
+        glClearColor(0, 0, 0, 1);
+        return glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const PostEffects effects = SeenThroughLens(Camera::Main()->post);
+    const gl::RenderTarget& world = DrawWindowCameras();
+    if (effects.bloom)
+        post.GatherBloom(world);
+
+    const gl::RenderTarget* unbroken = GlitchTarget(beforeCameraGlitch, effects);
+    Begin(unbroken ? unbroken : destination);
+    post.Composite(world, effects);
+    if (unbroken) {
+        Begin(destination);
+        post.Glitch(*unbroken, effects);
+    }
+}
+
+Renderer::Renderer()
+{
+    KeepFreedMemory();
+    gl::ForgetContext();
+    passes = std::make_unique<Passes>();
+}
+
+Renderer::~Renderer()
+{
+    passes.reset();
+    gl::ForgetContext();
+}
+
+void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
+{
+    passes->size = pixels;
+    gl::frameStats = {};
+    GpuTexture::Trim();
+    passes->DrawPanelCameras(canvas);
+
+    const gl::RenderTarget* unbroken = passes->GlitchTarget(passes->beforeLensGlitch, Graphics::lens);
+    passes->DrawWorld(unbroken);
+    passes->interface.Draw(canvas, pixels);
+    if (unbroken) {
+        passes->Begin(nullptr);
+        passes->post.Glitch(*unbroken, Graphics::lens);
+    }
+}
+
+void Renderer::Finish() const
+{
+    glFinish();
+}
+
+RenderStats Renderer::Stats() const
+{
+    return gl::frameStats;
+}
+
+Screenshot Renderer::Capture() const
+{
+    Screenshot shot{passes->size, {}};
+    std::vector<PackedColor> row(static_cast<std::size_t>(shot.size.x));
+    for (int y = shot.size.y - 1; y >= 0; --y) {
+        glReadPixels(0, y, shot.size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+        for (const PackedColor& pixel : row)
+            shot.pixels.insert(shot.pixels.end(), {pixel.r, pixel.g, pixel.b});
+    }
+    return shot;
+}
+
+bool Screenshot::SavePng(const std::string& path) const
+{
+    return stbi_write_png(path.c_str(), size.x, size.y, 3, pixels.data(), size.x * 3) != 0;
+}
+
+} // namespace torvask

@@ -1,0 +1,244 @@
+#include "engine/render/gl/ScenePass.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/gl/GpuTexture.h"
+
+namespace torvask::gl {
+namespace {
+
+constexpr float meltShare = 0.25f;
+constexpr float decalPull = 0.004f;
+constexpr float outlinePull = 0.02f;
+constexpr double wrapLength = 3600;
+constexpr GLuint firstInstanceAttribute = 4;
+
+/// The Scene block of scene.glsl, which explains the fields.
+struct SceneUniforms {
+    Mat4 viewProjection;
+    Vec4 forward, bend, fogColor, fogRange;
+    Vec4 skyLight, groundLight, keyDirection, keyLight, leftRim, rightRim;
+    Vec4 zenith, horizon, glow, street, origin;
+};
+
+struct GpuMesh : GpuResource {
+    Geometry geometry;
+};
+
+/// x and y of the line `value * x + y` that is 0 at `from` and 1 at `to`.
+Vec2 Slope(float from, float to)
+{
+    const float scale = 1 / (to == from ? 0.001f : to - from);
+    return {scale, -from * scale};
+}
+
+float MeltStart(const Environment& environment)
+{
+    return Lerp(environment.fogEnd, environment.fogStart, meltShare);
+}
+
+Vec4 FogRange(const View& view)
+{
+    const Environment& around = view.environment;
+    if (!view.camera.fog)
+        return {};
+    return {Slope(around.fogStart, around.fogEnd), Slope(MeltStart(around), around.fogEnd)};
+}
+
+SceneUniforms UniformsFor(const View& view, const Mat4& viewProjection)
+{
+    constexpr float zenithRate = 5;
+    const Environment& around = view.environment;
+    const float mapsPerMetre = 1 / around.reflectionLength;
+    return {viewProjection,
+            Vec4(view.forward, 0),
+            Vec4(view.curvature, view.bendStart, 0),
+            around.fogColor,
+            FogRange(view),
+            around.skyLight,
+            around.groundLight,
+            Vec4(Normalized(around.keyDirection), 0),
+            around.keyLight,
+            around.leftRim,
+            around.rightRim,
+            Vec4(Vec3(around.zenith), around.stars),
+            Vec4(Vec3(around.horizon), zenithRate),
+            Vec4(Vec3(around.glow), 1 / std::sin(std::max(around.glowHeight, 0.1f) * degToRad)),
+            Vec4(glm::fract(view.eye.z / around.reflectionLength), mapsPerMetre,
+                 around.reflection ? around.reflectionStrength : 0, 0),
+            Vec4(view.eye.x, view.eye.y, glm::mod(view.eye.z, wrapLength), glm::mod(Time::Now(), wrapLength))};
+}
+
+void DescribeMeshVertex()
+{
+    Attribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    Attribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    Attribute(2, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
+}
+
+const Geometry& GeometryOf(const Mesh& mesh)
+{
+    if (!mesh.gpu || static_cast<GpuMesh&>(*mesh.gpu).geometry.array.IsStale()) {
+        auto gpu = std::make_unique<GpuMesh>();
+        gpu->geometry.Fill(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+        DescribeMeshVertex();
+        mesh.gpu = std::move(gpu);
+    }
+    return static_cast<GpuMesh&>(*mesh.gpu).geometry;
+}
+
+void Clear(const Camera& camera, bool first)
+{
+    // Under a sky, alpha says how much of it is hidden.
+    const Color color = camera.clear == CameraClear::SolidColor
+                            ? Color(Vec3(camera.background) * camera.background.a, camera.background.a)
+                            : Color();
+    glClearColor(color.r, color.g, color.b, color.a);
+    glDepthMask(GL_TRUE);
+    const bool keepsColor = camera.clear == CameraClear::Depth && !first;
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (keepsColor ? 0 : GL_COLOR_BUFFER_BIT));
+}
+
+void SetUniforms(Program& program, const Material& material)
+{
+    const Vec2 scrolled = glm::fract(glm::dvec2(material.scroll) * Time::Now());
+    const Vec2 heights = material.heightRange;
+    program.Set("color", material.color);
+    program.Set("textureTransform", Vec4(material.tiling, material.offset + scrolled));
+    program.Set("options", Vec4(material.fog, material.bends, material.decal ? decalPull : 0, material.emissive));
+    program.Set("heightColor", material.heightColor);
+    program.Set("heightRange", Vec4(heights.x == heights.y ? Vec2(0, 1) : Slope(heights.x, heights.y), 0, 0));
+    program.Set("finish", Vec4(material.gloss, material.reflect, material.metal, 0));
+    program.Set("blending", Vec4(material.blend != Blend::Opaque, material.blend != Blend::Add, 0, 0));
+    program.Set("params", material.params);
+}
+
+} // namespace
+
+void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool first)
+{
+    const Vec2 pixels(target.shape.width, target.shape.height);
+    const View view(camera, pixels.x / pixels.y);
+    list.Build(view);
+    Upload(view);
+
+    target.Begin();
+    Clear(camera, first);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    DrawAll(list.opaque);
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (camera.clear == CameraClear::Sky)
+        DrawSky(view);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawAll(list.blended);
+    for (const Batch& outline : list.outlines)
+        DrawOutline(outline, Vec2(pixels.y / pixels.x, 1) * (2 / layoutHeight));
+
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
+        glDisable(capability);
+}
+
+void ScenePass::Upload(const View& view)
+{
+    flipped = view.camera.target != nullptr;
+    Mat4 flip(1);
+    flip[1][1] = flipped ? -1 : 1;
+    viewProjection = flip * view.viewProjection;
+
+    glBindBufferBase(GL_UNIFORM_BUFFER, sceneBlockSlot, sceneBuffer);
+    Fill(GL_UNIFORM_BUFFER, std::array{UniformsFor(view, viewProjection)}, GL_STREAM_DRAW);
+    sprites.Fill(list.spriteVertices, list.spriteIndices, GL_STREAM_DRAW);
+    DescribeMeshVertex();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    Fill(GL_ARRAY_BUFFER, list.instances, GL_STREAM_DRAW);
+}
+
+void ScenePass::DrawSky(const View& view)
+{
+    const Skyline& skyline = view.environment.skyline;
+    const Vec4 meltPoint = view.projection * Vec4(0, 0, MeltStart(view.environment), 1);
+    const Vec2 rows = Slope(std::tan(skyline.top * degToRad), std::tan(skyline.bottom * degToRad));
+
+    sky.Use();
+    sky.Set("toDirection", glm::inverse(viewProjection));
+    sky.Set("placement", Vec4(view.camera.fog ? std::min(meltPoint.z / meltPoint.w, 1.0f) : 1, 0, 0, 0));
+    sky.Set("skyline", Vec4(skyline.repeats, view.skyTurn / 360, rows));
+    sky.Set("skylineColor", skyline.texture ? skyline.color : Color());
+    GpuTexture::Bind(skyline.texture.get(), mainUnit);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA, GL_ONE, GL_ZERO);
+    DrawScreenQuad();
+}
+
+// The mesh is marked in the stencil, then drawn in plain colour a little to each side wherever it is not marked.
+void ScenePass::DrawOutline(const Batch& batch, Vec2 unit)
+{
+    constexpr int sides = 8;
+    Program& program = ProgramFor("outline");
+    program.Use();
+    program.Set("options", Vec4(0, batch.material->bends, outlinePull, 0));
+    program.Set("color", list.instances[batch.firstInstance].tint);
+    program.Set("screenShift", Vec4());
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawBatch(batch);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (int side = 0; side < sides; ++side) {
+        const float angle = 2 * pi * static_cast<float>(side) / sides;
+        program.Set("screenShift", Vec4(Vec2(std::cos(angle), std::sin(angle)) * unit * batch.outlineWidth, 0, 0));
+        DrawBatch(batch);
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+void ScenePass::DrawAll(const std::vector<Batch>& batches)
+{
+    for (const Batch& batch : batches) {
+        UseMaterial(*batch.material);
+        SetEnabled(GL_CULL_FACE, batch.mesh && !batch.material->twoSided);
+        glFrontFace(batch.mirrored != flipped ? GL_CW : GL_CCW);
+        DrawBatch(batch);
+    }
+}
+
+void ScenePass::DrawBatch(const Batch& batch)
+{
+    glBindVertexArray(batch.mesh ? GeometryOf(*batch.mesh).array : sprites.array);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint row = 0; row < sizeof(Instance) / sizeof(Vec4); ++row) {
+        Attribute(firstInstanceAttribute + row, 4, GL_FLOAT, sizeof(Instance),
+                  batch.firstInstance * sizeof(Instance) + row * sizeof(Vec4));
+        glVertexAttribDivisor(firstInstanceAttribute + row, 1);
+    }
+    DrawTriangles(batch.firstIndex, batch.indexCount, batch.instanceCount);
+}
+
+void ScenePass::UseMaterial(const Material& material)
+{
+    Program& program = ProgramFor(material.shader);
+    program.Use();
+    SetUniforms(program, material);
+    GpuTexture::Bind(material.texture.get(), mainUnit);
+    GpuTexture::Bind((material.reflection ? material.reflection : list.GetView().environment.reflection).get(),
+                     secondUnit);
+    SetEnabled(GL_DEPTH_TEST, material.depthTest);
+}
+
+Program& ScenePass::ProgramFor(const std::string& shader)
+{
+    const auto known = programs.find(shader);
+    return known != programs.end() ? known->second
+                                   : programs.try_emplace(shader, "world.vert", shader + ".frag").first->second;
+}
+
+} // namespace torvask::gl

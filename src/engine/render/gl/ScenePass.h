@@ -1,0 +1,38 @@
+// Draws what one camera sees: solid things, the sky, blended things, then outlines.
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/Draw.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/RenderTarget.h"
+
+#include <map>
+
+namespace torvask::gl {
+
+class ScenePass {
+public:
+    /// `first` is false when an earlier camera has drawn into the target in this frame.
+    void Draw(const Camera& camera, const RenderTarget& target, bool first);
+
+private:
+    void Upload(const View& view);
+    void DrawSky(const View& view);
+    void DrawOutline(const Batch& batch, Vec2 unit);
+    void DrawAll(const std::vector<Batch>& batches);
+    void DrawBatch(const Batch& batch);
+    void UseMaterial(const Material& material);
+    Program& ProgramFor(const std::string& shader);
+
+    DrawList list;
+    Geometry sprites;
+    Name instanceBuffer{Kind::Buffer};
+    Name sceneBuffer{Kind::Buffer};
+    std::map<std::string, Program> programs;
+    Program sky{"sky.vert", "sky.frag"};
+    /// A texture's first row is its top, so a camera draws into one upside down.
+    bool flipped = false;
+    Mat4 viewProjection;
+};
+
+} // namespace torvask::gl
