@@ -1,0 +1,188 @@
+#include "engine/ui/Label.h"
+
+#include "engine/ui/Key.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/text/GlyphAtlas.h"
+
+#include <fmt/format.h>
+
+namespace torvask::ui {
+namespace {
+
+constexpr std::string_view english = "en";
+constexpr std::size_t usualLength = 40;
+/// A glow is the shape fattened by this share of its size, then blurred.
+constexpr float glowSpread = 0.12f;
+
+Color Unpack(std::uint32_t rgba)
+{
+    return Color(rgba >> 24, rgba >> 16 & 0xFF, rgba >> 8 & 0xFF, rgba & 0xFF) / 255.0f;
+}
+
+/// Sizes come in steps, so that the atlas does not fill up with near copies.
+float Stepped(float pixels)
+{
+    return std::round(pixels * 4) / 4;
+}
+
+} // namespace
+
+/// One pass over the characters. Lengths are layout units.
+struct Label::Layer {
+    Paint top;
+    Paint bottom;
+    float spread = 0;
+    float blur = 0;
+    Vec2 offset = {};
+    bool takesMarkup = false;
+};
+
+Label::Label()
+{
+    text.reserve(usualLength);
+}
+
+void Label::SetText(std::string_view value)
+{
+    translations.clear();
+    if (text != value) {
+        text = value;
+        linesStale = true;
+    }
+}
+
+void Label::SetFormatted(fmt::string_view format, fmt::format_args args)
+{
+    fmt::memory_buffer buffer;
+    fmt::vformat_to(fmt::appender(buffer), format, args);
+    SetText({buffer.data(), buffer.size()});
+}
+
+void Label::SetArgument(std::size_t index, fmt::format_args value)
+{
+    fmt::memory_buffer buffer;
+    fmt::vformat_to(fmt::appender(buffer), "{}", value);
+    const std::string_view written(buffer.data(), buffer.size());
+    arguments.resize(std::max(arguments.size(), index + 1));
+    if (arguments[index] != written) {
+        arguments[index] = written;
+        language.clear();
+    }
+}
+
+const std::string& Label::Text() const
+{
+    if (!translations.empty() && language != Ui::Language())
+        Translate();
+    return text;
+}
+
+void Label::Translate() const
+{
+    language = Ui::Language();
+    const auto match = std::ranges::find(translations, language, &Translation::language);
+    const std::string& pattern = (match != translations.end() ? *match : translations.front()).text;
+    text.clear();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool isSlot = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
+        const auto slot = static_cast<std::size_t>(isSlot ? pattern[i + 1] - '0' : -1);
+        if (slot < arguments.size())
+            text += arguments[slot];
+        else if (!isSlot)
+            text += pattern[i];
+        i += isSlot ? 2 : 0;
+    }
+    linesStale = true;
+}
+
+void Label::ReadText(const ContentNode& node)
+{
+    language.clear();
+    translations = {{std::string(english), (node.IsString() ? node : node[english]).As<std::string>()}};
+    if (node.IsString())
+        return;
+    for (const auto& [code, translated] : node.Members())
+        if (code != english && !translated.As<std::string>().empty())
+            translations.push_back({code, translated.As<std::string>()});
+}
+
+bool Label::ReadKey(const Key& key)
+{
+    int third = 0;
+    if (key.name == "text") {
+        ReadText(key.node);
+    } else if (key.Into("align", third, {"left", "center", "right"})) {
+        style.align = static_cast<float>(third) / 2;
+        hasAlign = true;
+    } else if (key.Into("valign", third, {"bottom", "middle", "top"})) {
+        style.valign = static_cast<float>(third) / 2;
+    } else {
+        return key.Into("font", style.size) || key.Into("bold", style.bold) || key.Into("italic", style.italic) ||
+               key.Into("caps", style.caps) || key.Into("spacing", style.spacing) || key.Into("wrap", style.wrap) ||
+               key.Into("lineHeight", style.lineHeight) || key.Into("shrink", style.shrink) ||
+               key.Into("colorBelow", colorBelow) || key.Into("outline", outline) || key.Into("glow", glow) ||
+               key.Into("shadow", shadow) || Widget::ReadKey(key);
+    }
+    return true;
+}
+
+const TextLayout& Label::Lines() const
+{
+    const Vec2 box(lengths[0].automatic ? TextLayout::unbounded : DeclaredExtent(0),
+                   lengths[1].automatic ? TextLayout::unbounded : DeclaredExtent(1));
+    TextStyle wanted = style;
+    wanted.align = hasAlign ? style.align : pivot.value_or(anchor).x;
+    const std::string& shown = Text();
+    if (std::exchange(linesStale, false) || box != linesBox || wanted != linesStyle) {
+        lines.Set(shown, wanted, box.x, box.y, Ui::Get().GetFonts());
+        linesBox = box;
+        linesStyle = wanted;
+    }
+    return lines;
+}
+
+void Label::Draw(Painter& painter) const
+{
+    if (glow.size > 0 && !painter.GetPlace().disabled)
+        DrawLayer(painter, {glow.paint, glow.paint, glow.size * glowSpread, glow.size});
+    if (shadow.size > 0)
+        DrawLayer(painter, {shadow.paint, shadow.paint, outline.size, 0, Vec2(0.5f, -1) * shadow.size});
+    if (outline.size > 0)
+        DrawLayer(painter, {outline.paint, outline.paint, outline.size});
+    DrawLayer(painter, {.top = color, .bottom = colorBelow.value_or(color), .takesMarkup = true});
+}
+
+void Label::DrawLayer(Painter& painter, const Layer& layer) const
+{
+    const TextLayout& set = Lines();
+    const float density = std::min(painter.pixelsPerUnit, GlyphAtlas::largestFont / set.size);
+    const bool unscaled = painter.GetPlace().toScreen.right == Vec2(1, 0);
+    const Vec2 start = unscaled ? painter.Snap(layer.offset) : layer.offset;
+    const Color top = painter.Resolve(layer.top);
+    const Color bottom = painter.Resolve(layer.bottom);
+    for (const PlacedCharacter& placed : set.characters) {
+        if (placed.character <= U' ')
+            continue;
+        const GlyphLook look{placed.character,
+                             placed.marks.bold,
+                             placed.marks.italic,
+                             Stepped(placed.size * density),
+                             Stepped(layer.spread * density),
+                             RoundToInt(layer.blur * density)};
+        const GlyphAtlas::Entry& glyph = painter.glyphs.Find(look, Ui::Get().GetFonts());
+        if (!glyph.page)
+            continue;
+        const auto corner = [&](int right, int down) {
+            const Vec2 fromPen(glyph.left + right, glyph.top - down);
+            const bool marked = layer.takesMarkup && placed.marks.color;
+            return Painter::Corner{start + (glm::round(Vec2(placed.x, placed.y) * density) + fromPen) / density,
+                                   Vec2(glyph.x + right, glyph.y + down) / float{GlyphAtlas::pageSize},
+                                   marked ? painter.Resolve(Unpack(*placed.marks.color))
+                                          : Lerp(bottom, top, fromPen.y / (look.size * Fonts::capHeight))};
+        };
+        painter.Quad(painter.Brush(glyph.page), corner(0, glyph.height), corner(glyph.width, 0));
+    }
+}
+
+} // namespace torvask::ui

@@ -1,0 +1,113 @@
+#include "engine/ui/TextField.h"
+
+#include "engine/ui/Key.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/Ui.h"
+
+namespace torvask::ui {
+namespace {
+
+constexpr float caretWidth = 2;
+constexpr double blinkSeconds = 1;
+constexpr float focusHighlight = 0.15f;
+
+bool StartsCharacter(char byte)
+{
+    return !ContinuesCharacter(byte);
+}
+
+} // namespace
+
+void TextField::SetValue(std::string_view text)
+{
+    const std::string copy(text);
+    value.clear();
+    Append(copy);
+    Refresh();
+}
+
+void TextField::Append(std::string_view text)
+{
+    auto count = std::ranges::count_if(value, StartsCharacter);
+    for (const char byte : text) {
+        if (std::iscntrl(static_cast<unsigned char>(byte)) && !(multiline && byte == '\n'))
+            continue;
+        if (StartsCharacter(byte) && ++count > limit)
+            return;
+        value += byte;
+    }
+}
+
+void TextField::Focus()
+{
+    Ui::Get().GetPointers().focus = this;
+}
+
+bool TextField::HasFocus() const
+{
+    return Ui::Get().GetPointers().focus.Get() == this;
+}
+
+void TextField::FingerUp(bool clicked)
+{
+    if (clicked)
+        Focus();
+}
+
+bool TextField::Type()
+{
+    const std::string before = value;
+    Append(Input::TypedText());
+    if (Input::KeyRepeated("Backspace") && !value.empty())
+        value.erase(std::find_if(value.rbegin(), value.rend() - 1, StartsCharacter).base() - 1, value.end());
+    const bool entered = Input::KeyPressed("Return");
+    if (entered)
+        Append("\n");
+    if (value != before) {
+        Refresh();
+        if (onChange)
+            onChange(value);
+    }
+    if (entered && !multiline && onSubmit)
+        onSubmit();
+    return multiline || !entered;
+}
+
+bool TextField::ReadKey(const Key& key)
+{
+    return key.Into("limit", limit) || key.Into("multiline", multiline) || Control::ReadKey(key);
+}
+
+void TextField::Refresh()
+{
+    if (Widget* hint = Find("Hint"))
+        hint->SetActive(value.empty());
+    if (auto* label = dynamic_cast<Label*>(Find("Value"))) {
+        label->SetText(value);
+        label->style.markup = false;
+        label->style.wrap = multiline;
+    }
+}
+
+void TextField::Dress(Place& place) const
+{
+    Control::Dress(place);
+    place.highlight += HasFocus() ? focusHighlight : 0;
+}
+
+void TextField::Draw(Painter& painter) const
+{
+    Control::Draw(painter);
+    const auto* label = dynamic_cast<const Label*>(Find("Value"));
+    if (!label || !HasFocus() || std::fmod(Time::RealNow(), blinkSeconds) > blinkSeconds * 0.6)
+        return;
+    painter.MoveTo(label->GetPlace());
+    const TextLayout& lines = label->Lines();
+    const Vec2 foot(lines.endX + 1, lines.endY - lines.size * 0.2f);
+    const Color ink = painter.Resolve(painter.GetPlace().accent);
+    painter.Quad(painter.Brush(), {foot, {}, ink}, {foot + Vec2(caretWidth, lines.size * 1.05f), {}, ink});
+}
+
+} // namespace torvask::ui
