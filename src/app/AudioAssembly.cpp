@@ -1,0 +1,29 @@
+#include "app/AudioAssembly.h"
+
+#include "data/GlobalUserData.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Ui.h"
+#include "shell/audio/BGMManager.h"
+#include "shell/audio/SFXManager.h"
+#include "shell/audio/SongToast.h"
+#include "shell/audio/VolumeLevels.h"
+#include "shell/hub/GameManager.h"
+
+namespace torvask {
+
+void AddAudio(GameManager& hub)
+{
+    Object& object = hub.GetObject();
+    const User& record = hub.userData->data;
+
+    hub.SFX = object.Add<SFXManager>();
+    ui::Ui::Get().onButtonClick = SoundSFX::PlaySFXButton;
+
+    hub.BGM = object.Add<BGMManager>(record);
+    hub.BGM->announce = std::bind_front(&SongToast::Show, &object.Add<SongToast>());
+
+    ApplySavedVolumes(record);
+    hub.userData->OnLoadSuccess.push_back([&record] { ApplySavedVolumes(record); });
+}
+
+} // namespace torvask

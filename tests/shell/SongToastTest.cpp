@@ -1,0 +1,40 @@
+#include "shell/audio/SongToast.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Ui.h"
+
+#include <gtest/gtest.h>
+
+namespace torvask {
+namespace {
+
+std::string ShownTitle()
+{
+    const ui::Widget& title = ui::Ui::Root().Get("SongTitle");
+    return title.IsVisible() ? title.PlainText() : "";
+}
+
+TEST(SongToast, ComesLateStartsOverForANewSongAndLeavesDuringAPause)
+{
+    Engine engine;
+    engine.Add<Input>();
+    engine.Add<ui::Ui>();
+    SongToast& toast = Object::Create("Hub").Add<SongToast>();
+
+    toast.Show("ONE", "A");
+    engine.RunSeconds(1.1f);
+    EXPECT_EQ(ShownTitle(), "");
+    engine.RunSeconds(1);
+    EXPECT_EQ(ShownTitle(), "ONE");
+
+    toast.Show("TWO", "B");
+    EXPECT_EQ(ShownTitle(), "");
+    engine.RunSeconds(3);
+    EXPECT_EQ(ShownTitle(), "TWO");
+    Time::SetScale(0);
+    engine.RunSeconds(1.2f);
+    EXPECT_EQ(ShownTitle(), "");
+}
+
+} // namespace
+} // namespace torvask
