@@ -19,6 +19,9 @@ float CruiseSpeed(float speed, float seconds);
 // How hard a bend pushes the player's car sideways. A positive bend pushes it toward +X.
 float BendPush(float bend, float step, float speed, float handlingResponseTime);
 
+// Whether a car drifting by `drift` holds itself against the bend's push, or is between two drifts.
+bool CounterSteers(ControllerDriftState state, float drift, float bend);
+
 // The gain of the steering while the car counter-steers.
 float SteerMult(ControllerDriftState state, ControllerType scheme, float handling);
 

@@ -1,0 +1,36 @@
+// What the cars and cameras of a running race keep asking the hub.
+#pragma once
+
+#include "shell/hub/GameManager.h"
+
+namespace torvask {
+
+struct User;
+
+inline GameManager& Hub()
+{
+    return *GameManager::instance;
+}
+
+// Between the end of the countdown and the decision.
+inline bool RaceIsOn()
+{
+    return Hub().RState == RaceState::RaceBegin;
+}
+
+inline bool GameIsPlaying()
+{
+    return Hub().GState == GameState::Playing;
+}
+
+User& PlayerRecord();
+Difficulty RaceDifficulty();
+// Positive pushes the player toward +X, and looks like a left turn.
+float CurrentBend();
+bool PlayerLeads();
+// Whole metres, whoever leads.
+float GapToRival();
+// False while the game is paused and once the player's car has left the road.
+bool CarsMayMove();
+
+} // namespace torvask

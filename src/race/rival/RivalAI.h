@@ -1,0 +1,59 @@
+// The rival's driver: it leans into the bends and scores for them, boosts when it falls behind, and reacts to what
+// its sensors see. RivalCarEngine moves the car.
+#pragma once
+
+#include "engine/routines/Routine.h"
+#include "race/rival/RivalObjContainer.h"
+#include "race/rival/RivalRules.h"
+
+namespace torvask {
+
+class CarEffects;
+class CarSFXManager;
+class EngineSoundAccellerator;
+class RivalCarEngine;
+
+enum class RivalAIState { TurnLeft, TurnRight, Braking, Idle };
+
+class RivalAI : public Component, public RivalScore {
+public:
+    explicit RivalAI(RivalTemplate rival) : profile(std::move(rival)) {}
+
+    const RivalTemplate profile;
+
+    // Wired up by SpawnRival.
+    Handle<RivalCarEngine> engine;
+    Handle<CarEffects> effects;
+    Handle<EngineSoundAccellerator> engineSound;
+    Handle<CarSFXManager> carSFX;
+    Handle<Object> car;         // leans into the bend
+    Handle<Object> swervePivot; // turns the model, but not the hull
+
+    RivalCarData stats;
+    float accel = 0; // the speed, in metres a second
+    bool nosIsOn = false;
+    bool allowedToUseNitro = true;
+    RivalAIState state = RivalAIState::Idle;
+    bool counterSteer = false; // a sensor saw a wall
+
+    void Brake();
+    void DoSteeringBalance(float angle);
+
+    void Start() override;
+    void Step() override;
+    void Frame() override;
+
+private:
+    void FeedBendToEngine(float bend);
+    void Lean(float bend);
+    void DoSkidTrail(float bend);
+    void UseNitro();
+    Routine NitroSequence();
+    Routine Swerve();
+    Routine SteeringBalance(float angle);
+
+    float turn = 0;
+    double nitroSoundEnds = 0;
+};
+
+} // namespace torvask
