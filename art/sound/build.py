@@ -92,6 +92,11 @@ def faults(sound, loops):
         yield "clicks at an end"
 
 
+def figures(sound):
+    peak = 20 * np.log10(np.abs(sound).max())
+    return f"{sound.shape[1] / dsp.RATE:6.2f} s  peak {peak:5.1f} dB  loudness {dsp.loudness(sound):5.1f}"
+
+
 def main():
     failed = False
     for folder in sys.argv[1:] or FOLDERS:
@@ -101,8 +106,7 @@ def main():
             heard = decode(path, len(np.atleast_2d(sound)))
             found = list(faults(heard, loops))
             failed |= bool(found)
-            print(f"{folder}/{name:22} {heard.shape[1] / dsp.RATE:6.2f} s  peak {20 * np.log10(np.abs(heard).max()):5.1f} dB"
-                  f"  loudness {dsp.loudness(heard):5.1f}  {', '.join(found)}", flush=True)  # fmt: skip
+            print(f"{folder + '/' + name:28}", figures(heard), *found, sep="  ", flush=True)
     sys.exit(failed)
 
 

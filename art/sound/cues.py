@@ -4,7 +4,7 @@ import numpy as np
 
 import instruments
 from dsp import (bandpass, clock, decay, fade, glide, hertz, layer, lowpass, midi, noise, pan, pulse, saw, sine, steady,
-                 sweep, unison, with_reverb)  # fmt: skip
+                 sweep, unison, with_reverb)
 
 
 def ping(note, ring=0.06, shine=1.2, ratio=2):
@@ -49,7 +49,8 @@ def brass(notes, held):
 
 
 def button():
-    return with_reverb(layer((0, 0.5 * tick()), (0, 0.6 * thump(420, 220, 0.015)), (0, run("A5 E6", 0.035, ring=0.03))), 0.3, 0.15)
+    dry = layer((0, 0.5 * tick()), (0, 0.6 * thump(420, 220, 0.015)), (0, run("A5 E6", 0.035, ring=0.03)))
+    return with_reverb(dry, 0.3, 0.15)
 
 
 def cancel():
@@ -108,7 +109,8 @@ def open_loot():
     latch = layer((0, tick(600, 5000, 0.012)), (0, thump(240, 110, 0.03)))
     burst = layer((0, thump(180, 48, 0.16)), (0, brass("A3 E4 B4 E5", 0.5)), (0, 0.2 * instruments.crash()))
     sparkle = 0.5 * run("E6 A6 B6 E7 C#7 A7 E7 B7", 0.055, ring=0.09, shine=0.5)
-    return with_reverb(layer((0, latch), (0.03, whoosh(0.25, 700, 7000, peak=0.85)), (0.26, burst), (0.3, sparkle)), 1, 0.3)
+    dry = layer((0, latch), (0.03, whoosh(0.25, 700, 7000, peak=0.85)), (0.26, burst), (0.3, sparkle))
+    return with_reverb(dry, 1, 0.3)
 
 
 def reveal(chord, sparkle, held):
@@ -152,7 +154,8 @@ def combo():
 
 def multiplier():
     zip_up = fade(lowpass(saw(glide(0.08, 330, 880)), 3500), 0.02, 0.02)
-    return with_reverb(layer((0, 0.5 * zip_up), (0.06, ping("A5", 0.08, 1.8)), (0.06, 0.5 * ping("E6", 0.08))), 0.5, 0.25)
+    dry = layer((0, 0.5 * zip_up), (0.06, ping("A5", 0.08, 1.8)), (0.06, 0.5 * ping("E6", 0.08)))
+    return with_reverb(dry, 0.5, 0.25)
 
 
 def drift_banked():
@@ -161,7 +164,8 @@ def drift_banked():
 
 def drift_broken():
     fall = glide(0.38, 520, 300, 90)
-    return with_reverb(fade(lowpass(pulse(fall, 0.3), 2400) * (0.6 + 0.4 * sine(steady(28, 0.38))), 0.003, 0.2), 0.3, 0.15)
+    dry = fade(lowpass(pulse(fall, 0.3), 2400) * (0.6 + 0.4 * sine(steady(28, 0.38))), 0.003, 0.2)
+    return with_reverb(dry, 0.3, 0.15)
 
 
 def credit():
@@ -176,7 +180,7 @@ def blitz():
 
 def supply_drop():
     return with_reverb(layer((0, thump(240, 80, 0.05)), (0, tick(500, 3000, 0.015)),
-                             (0.05, run("A4 E5 A5 C#6 E6", 0.055, ring=0.1))), 0.8, 0.3)  # fmt: skip
+                             (0.05, run("A4 E5 A5 C#6 E6", 0.055, ring=0.1))), 0.8, 0.3)
 
 
 def win():
@@ -189,8 +193,8 @@ def win():
 INTERFACE = {
     button: -17, cancel: -17, alert: -15, servo: -14, nav: -23, reward: -13, transition: -17, gameover: -13,
     locked: -18, notification: -16, coin: -25, open_loot: -12, sequence1: -15, sequence2: -14, sequence3: -13,
-}  # fmt: skip
+}
 RACE = {
     countdown: -13, go: -12, near_miss: -14, combo: -16, multiplier: -17, drift_banked: -17, drift_broken: -17,
     credit: -18, blitz: -15, supply_drop: -14, win: -12,
-}  # fmt: skip
+}

@@ -171,7 +171,8 @@ def layer(*placed):
 def reverb(sound, seconds):
     """The wet signal only, longer by `seconds`, in which time it falls by 60 dB. The highs die first."""
     room = np.stack([noise(seconds, "room", side) for side in "LR"])
-    room = lowpass(room, 2500) * decay(seconds, seconds / 6.9) + 0.4 * lowpass(room, 9000) * decay(seconds, seconds / 14)
+    highs = 0.4 * lowpass(room, 9000) * decay(seconds, seconds / 14)
+    room = lowpass(room, 2500) * decay(seconds, seconds / 6.9) + highs
     room = fade(highpass(room, 220), 0.025, 0.05)
     return signal.oaconvolve(stereo(sound), room / np.sqrt(np.sum(room**2) / 2), axes=1)
 

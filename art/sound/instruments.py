@@ -5,7 +5,7 @@ from functools import cache
 import numpy as np
 
 from dsp import (TAU, bandpass, clock, decay, fade, glide, hertz, highpass, layer, lowpass, noise, pan, pulse, reverb,
-                 saw, sine, steady, sweep, unison)  # fmt: skip
+                 saw, sine, steady, sweep, unison)
 
 
 def vibrato(note, seconds, cents=16):

@@ -51,7 +51,7 @@ def sodium_rain():
         Section(chorus, full | {"bell": answer, "open": "..X."}, crash=True),
         Section("Am9 Fmaj7 Cmaj7 G", groove | {"bell": tune}, opens=(14000, 2000), crash=True),
         last_chord("Am9"),
-    ])  # fmt: skip
+    ])
 
 
 def vending_machine_moon():
@@ -80,7 +80,7 @@ def vending_machine_moon():
         Section(chorus, full | {"bell": hook, "hat": "XxXx", "bass": "b-b-b-b-b-b-f-o-"}, crash=True),
         Section("Abmaj7 Bbsus", piano | {"pad": HELD, "arp": full["arp"]}, opens=(12000, 2500), crash=True),
         last_chord("Cm9"),
-    ])  # fmt: skip
+    ])
 
 
 def apex_heartbeat():
@@ -122,7 +122,7 @@ def apex_heartbeat():
         Section(chorus, singing | {"voice": hook}, crash=True, fill="toms"),
         Section(riff_chords, riffing | arp, crash=True, fill="toms"),
         last_chord("F#m"),
-    ])  # fmt: skip
+    ])
 
 
 def black_ice_bypass():
@@ -156,7 +156,7 @@ def black_ice_bypass():
         Section(chorus, full, crash=True, fill="toms"),
         Section(chorus, full | {"bell": hook, "stab": "..x-"}, crash=True, fill="toms"),
         last_chord("Em"),
-    ])  # fmt: skip
+    ])
 
 
 def hairpin_comet():
@@ -196,7 +196,7 @@ def hairpin_comet():
         Section(chorus, full | piano | {"bell": hook}, crash=True, fill="toms"),
         Section(verse, groove | arp | piano, opens=(16000, 1500), crash=True, fill="toms"),
         last_chord("Dm9"),
-    ])  # fmt: skip
+    ])
 
 
 SONGS = (sodium_rain, vending_machine_moon, apex_heartbeat, black_ice_bypass, hairpin_comet)

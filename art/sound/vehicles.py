@@ -5,8 +5,8 @@ from dataclasses import dataclass
 import numpy as np
 
 from cues import thump, tick, whoosh
-from dsp import (RATE, TAU, bandpass, clock, count, decay, fade, generator, glide, highpass, hump, layer, lowpass, noise,
-                 noise_loop, phase_loop, shape_loop, sine, steady, sweep, unit)  # fmt: skip
+from dsp import (RATE, TAU, bandpass, clock, count, decay, fade, generator, glide, highpass, hump, layer, lowpass,
+                 noise, noise_loop, phase_loop, shape_loop, sine, steady, sweep, unit)
 
 
 @dataclass
@@ -93,7 +93,8 @@ def squeal(seconds, pitches):
 
 def skid():
     seconds = 4
-    return squeal(seconds, (760, 905, 1090)) + 0.5 * noise_loop(seconds, 1300, 0.8) + 0.5 * noise_loop(seconds, 220, 0.8)
+    scrub = noise_loop(seconds, 1300, 0.8) + noise_loop(seconds, 220, 0.8)
+    return squeal(seconds, (760, 905, 1090)) + 0.5 * scrub
 
 
 def brake():
@@ -117,7 +118,8 @@ def backfire():
 
 
 def nitro_off():
-    return layer((0, 1.2 * whoosh(0.6, 6000, 2400, 1300, peak=0.04)), (0.09, 0.6 * backfire()), (0.22, 0.4 * backfire()))
+    purge = 1.2 * whoosh(0.6, 6000, 2400, 1300, peak=0.04)
+    return layer((0, purge), (0.09, 0.6 * backfire()), (0.22, 0.4 * backfire()))
 
 
 def struck(random, modes, low, high, ring):
@@ -132,9 +134,10 @@ def crash(variant):
     random = generator("crash", variant)
     crumple = bandpass(noise(0.6, variant), 200, 4500) * np.abs(noise_loop(0.6, 45, 1, variant)) * decay(0.6, 0.11)
     impact = layer((0, 1.3 * thump(150 + 20 * variant, 48, 0.08)), (0, 2.2 * fade(crumple, 0.001, 0.1)),
-                   (0, struck(random, 30, 160, 2600, 0.15)), (0.05 + 0.03 * variant, 0.6 * struck(random, 20, 300, 3500, 0.08)))  # fmt: skip
+                   (0, struck(random, 30, 160, 2600, 0.15)),
+                   (0.05 + 0.03 * variant, 0.6 * struck(random, 20, 300, 3500, 0.08)))
     shards = [(at, 0.3 * np.exp(-at * 3) * struck(random, 4, 2800, 9500, 0.025))
-              for at in random.uniform(0.04, 0.75, 8 + 9 * variant)]  # fmt: skip
+              for at in random.uniform(0.04, 0.75, 8 + 9 * variant)]
     return highpass(layer((0, lowpass(np.tanh(1.4 * impact), 8000)), *shards), 30)
 
 
