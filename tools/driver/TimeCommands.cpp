@@ -1,0 +1,102 @@
+// The requests in which time passes.
+#include "driver/Allocations.h"
+#include "driver/Driver.h"
+#include "engine/scene/World.h"
+
+#include <chrono>
+#include <fstream>
+#include <unistd.h>
+
+namespace torvask {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+double MillisecondsSince(Steady::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, double share)
+{
+    if (samples.empty())
+        return 0;
+    std::ranges::sort(samples);
+    return samples[static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size()))) - 1];
+}
+
+Json Spread(const std::vector<double>& samples)
+{
+    return {{"p50", Percentile(samples, 0.5)}, {"p99", Percentile(samples, 0.99)}, {"max", Percentile(samples, 1)}};
+}
+
+double ResidentMegabytes()
+{
+    double size = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> size >> residentPages;
+    return residentPages * getpagesize() / (1024 * 1024);
+}
+
+} // namespace
+
+int Commands::FramesAsked(const Json& request)
+{
+    const double frames = request.contains("frames") ? request["frames"].get<double>() : request.at("seconds").get<double>() * 60;
+    if (frames < 0 || frames > 1e9)
+        throw Refusal("that is no length of time");
+    return static_cast<int>(std::lround(frames));
+}
+
+Json Commands::Wait(Driver& driver, const Json& request)
+{
+    for (int frames = FramesAsked(request); frames > 0 && driver.game.IsRunning(); --frames)
+        driver.RunFrame();
+    return driver.Status();
+}
+
+Json Commands::Record(Driver& driver, const Json& request)
+{
+    const std::string path = request.at("path");
+    const Json length = {{"frames", FramesAsked(request)}};
+    if (!std::ofstream(path))
+        throw Refusal("cannot write " + path);
+    AudioSystem& audio = Engine::Get<AudioSystem>();
+    audio.StartRecording();
+    const Json status = Wait(driver, length);
+    audio.SaveRecording(path);
+    return status;
+}
+
+Json Commands::Stats(Driver& driver, const Json& request)
+{
+    const bool draw = request.value("draw", true);
+    std::vector<double> frameMs, logicMs, allocations;
+    RenderStats largest;
+    for (int frames = FramesAsked(request); frames > 0 && driver.game.IsRunning(); --frames) {
+        const Steady::time_point start = Steady::now();
+        const std::size_t allocationsBefore = AllocationsOnThisThread();
+        driver.RunFrame();
+        const std::size_t allocated = AllocationsOnThisThread() - allocationsBefore;
+        logicMs.push_back(MillisecondsSince(start));
+        allocations.push_back(static_cast<double>(allocated));
+        if (draw) {
+            const Renderer& renderer = driver.game.Draw();
+            renderer.Finish();
+            largest.drawCalls = std::max(largest.drawCalls, renderer.Stats().drawCalls);
+            largest.triangles = std::max(largest.triangles, renderer.Stats().triangles);
+        }
+        frameMs.push_back(MillisecondsSince(start));
+    }
+    Json reply = driver.Status();
+    reply.update({{"frameMs", Spread(frameMs)},
+                  {"logicMs", Spread(logicMs)},
+                  {"drawCalls", largest.drawCalls},
+                  {"triangles", largest.triangles},
+                  {"allocations", static_cast<int>(Percentile(allocations, 0.5))},
+                  {"allocatingFrames", std::ranges::count_if(allocations, [](double count) { return count > 0; })},
+                  {"objects", Engine::Get<World>().ObjectCount()},
+                  {"rssMb", ResidentMegabytes()}});
+    return reply;
+}
+
+} // namespace torvask
