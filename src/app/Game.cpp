@@ -16,12 +16,14 @@ glm::ivec2 ParseWindowSize(const std::string& text)
     constexpr int largest = 8192;
     glm::ivec2 size;
     char extra = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &extra) != 2 || size != glm::clamp(size, smallest, largest))
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &extra) != 2 ||
+        size != glm::clamp(size, smallest, largest))
         throw std::invalid_argument("--size takes a width and a height, such as 1280x720, not \"" + text + "\"");
     return size;
 }
 
-Game::Game(Platform& device, GameOptions gameOptions) : platform(device), options(std::move(gameOptions)), engine(options.seed)
+Game::Game(Platform& device, GameOptions gameOptions)
+    : platform(device), options(std::move(gameOptions)), engine(options.seed)
 {
     Engine::Get<Input>().SetScreenPixels(options.window.size);
     AddSystems();

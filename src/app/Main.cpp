@@ -73,12 +73,15 @@ int main(int argc, char** argv)
 {
     using namespace torvask;
 
-    GameOptions options{.window = {.title = "Harlune Torvask"}, .seed = std::random_device()(), .sound = AudioSystem::Output::Device};
+    GameOptions options{
+        .window = {.title = "Harlune Torvask"}, .seed = std::random_device()(), .sound = AudioSystem::Output::Device};
     std::string dataFolder = DataFolder::Default();
     std::string size = "1280x720";
 
     CLI::App commandLine("Harlune Torvask: drift through a neon city, one district at a time.", "torvask");
-    commandLine.add_option("--data", dataFolder, "The folder that holds your progress")->type_name("DIR")->capture_default_str();
+    commandLine.add_option("--data", dataFolder, "The folder that holds your progress")
+        ->type_name("DIR")
+        ->capture_default_str();
     commandLine.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
     commandLine.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     CLI11_PARSE(commandLine, argc, argv);

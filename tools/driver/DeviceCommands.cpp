@@ -7,7 +7,8 @@ namespace torvask {
 Json Commands::Touch(Driver&, const Json& request)
 {
     using Action = Input::FingerAction;
-    static const std::map<std::string, Action> phases = {{"down", Action::Down}, {"move", Action::Move}, {"up", Action::Up}};
+    static const std::map<std::string, Action> phases = {
+        {"down", Action::Down}, {"move", Action::Move}, {"up", Action::Up}};
     const auto phase = phases.find(request.at("phase"));
     if (phase == phases.end())
         throw Refusal("a touch's phase is down, move or up");

@@ -9,18 +9,9 @@ namespace torvask {
 namespace {
 
 const std::map<std::string, Json (*)(Driver&, const Json&)> commands = {
-    {"wait", Commands::Wait},
-    {"record", Commands::Record},
-    {"stats", Commands::Stats},
-    {"shot", Commands::Shot},
-    {"widgets", Commands::Widgets},
-    {"touch", Commands::Touch},
-    {"key", Commands::Key},
-    {"type", Commands::Type},
-    {"tilt", Commands::Tilt},
-    {"device", Commands::Device},
-    {"get", Commands::Get},
-    {"set", Commands::Set},
+    {"wait", Commands::Wait},       {"record", Commands::Record}, {"stats", Commands::Stats}, {"shot", Commands::Shot},
+    {"widgets", Commands::Widgets}, {"touch", Commands::Touch},   {"key", Commands::Key},     {"type", Commands::Type},
+    {"tilt", Commands::Tilt},       {"device", Commands::Device}, {"get", Commands::Get},     {"set", Commands::Set},
     {"quit", Commands::Quit},
 };
 

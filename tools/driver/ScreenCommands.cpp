@@ -17,7 +17,10 @@ Json Commands::Widgets(Driver&, const Json&)
     Json widgets = Json::array();
     for (const ui::Sighting& seen : ui::Ui::Sightings()) {
         const Vec4 rect = Vec4(seen.rect.position, seen.rect.size) * Input::PixelsPerUnit();
-        widgets.push_back({{"name", seen.name}, {"text", seen.text}, {"rect", {rect.x, rect.y, rect.z, rect.w}}, {"tappable", seen.tappable}});
+        widgets.push_back({{"name", seen.name},
+                           {"text", seen.text},
+                           {"rect", {rect.x, rect.y, rect.z, rect.w}},
+                           {"tappable", seen.tappable}});
     }
     return {{"widgets", widgets}};
 }

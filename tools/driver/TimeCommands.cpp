@@ -41,7 +41,8 @@ double ResidentMegabytes()
 
 int Commands::FramesAsked(const Json& request)
 {
-    const double frames = request.contains("frames") ? request["frames"].get<double>() : request.at("seconds").get<double>() * 60;
+    const double frames =
+        request.contains("frames") ? request["frames"].get<double>() : request.at("seconds").get<double>() * 60;
     if (frames < 0 || frames > 1e9)
         throw Refusal("that is no length of time");
     return static_cast<int>(std::lround(frames));

@@ -22,7 +22,6 @@ public:
 
 private:
     Routine Reveal(int previousBest);
-    void RevealLine(const char* name, const std::string& text);
 
     PopUpPanel panel;
 };
