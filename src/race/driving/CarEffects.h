@@ -30,7 +30,6 @@ public:
 private:
     enum class SmokeState { ON, OFF };
 
-    void PlayAnimationSmoke();
     void ClearSmoke();
     void PlayTireSFX();
     void StopTireSFX();

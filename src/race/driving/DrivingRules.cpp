@@ -28,6 +28,15 @@ float BendPush(float bend, float step, float speed, float handlingResponseTime)
     return bend * step * 10 * speed * handlingResponseTime;
 }
 
+bool CounterSteers(ControllerDriftState state, float drift, float bend)
+{
+    constexpr float slightestBend = 0.05f;
+    const CarDirection side = DriftDirection(drift);
+    const bool againstBend =
+        (side == CarDirection::Right && bend < -slightestBend) || (side == CarDirection::Left && bend > slightestBend);
+    return state == ControllerDriftState::Transition || (state == ControllerDriftState::Drift && againstBend);
+}
+
 float SteerMult(ControllerDriftState state, ControllerType scheme, float handling)
 {
     switch (state) {
