@@ -1,0 +1,11 @@
+// Adds the rewards, the player level, the loot and the counters that races feed to the hub.
+#pragma once
+
+namespace torvask {
+
+class GameManager;
+
+/// After the panels and the currency bar.
+void AddRewards(GameManager& hub);
+
+} // namespace torvask
