@@ -1,4 +1,4 @@
-// torvask-view: draws models with the game's renderer and writes a PNG, for those who make them.
+// torvask-view: draws models and layouts with the game's renderer and writes a PNG, for those who make them.
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldBend.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Ui.h"
 #include "engine/window/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -22,6 +23,10 @@ struct Options {
     std::string out = "view.png";
     std::string environment = "night";
     std::vector<std::string> swaps;
+    std::vector<std::string> layouts;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+    std::string language = "en";
     std::array<int, 2> size{1280, 720};
     std::array<float, 3> eye{4.5f, 1.8f, 5.5f};
     std::array<float, 3> look{0, 0.6f, 0};
@@ -39,6 +44,10 @@ void Describe(CLI::App& app, Options& options)
     app.add_option("-o,--out", options.out, "The PNG to write");
     app.add_option("--env", options.environment, "An entry of content/environments");
     app.add_option("--swap", options.swaps, "OLD=NEW: draws one material in place of another")->allow_extra_args(false);
+    app.add_option("--layout", options.layouts, "Layouts to draw on top, such as race/hud")->delimiter(',');
+    app.add_option("--show", options.shown, "Widgets to make active, opaque and of full size")->delimiter(',');
+    app.add_option("--hide", options.hidden, "Widgets to leave out")->delimiter(',');
+    app.add_option("--language", options.language, "Of the layouts' texts");
     app.add_option("--size", options.size, "WIDTHxHEIGHT")->delimiter('x');
     app.add_option("--eye", options.eye, "X,Y,Z of the camera")->delimiter(',');
     app.add_option("--look", options.look, "X,Y,Z that it looks at")->delimiter(',');
@@ -90,17 +99,38 @@ void BuildScene(const Options& options)
     bend.vertical = options.rise;
 }
 
+Canvas DrawLayouts(const Options& options)
+{
+    ui::Ui::SetLanguage(options.language);
+    for (const std::string& layout : options.layouts)
+        ui::Load(layout);
+    for (const std::string& name : options.shown) {
+        ui::Widget& widget = ui::Ui::Root().Get(name);
+        widget.SetActive(true);
+        widget.SetShown(true);
+        widget.scale = Vec2(1);
+    }
+    for (const std::string& name : options.hidden)
+        ui::Ui::Root().Get(name).SetActive(false);
+    Canvas canvas;
+    ui::Ui::Draw(canvas);
+    return canvas;
+}
+
 int Show(const Options& options)
 {
     const Window window({.title = "View", .size = {options.size[0], options.size[1]}, .offscreen = true});
     Renderer renderer;
-    const Engine engine;
+    Engine engine;
+    engine.Add<ui::Ui>();
+    Engine::Get<Input>().SetScreenPixels(window.Pixels());
     BuildScene(options);
+    const Canvas canvas = DrawLayouts(options);
 
     std::vector<double> times;
     for (int frame = 0; frame <= options.timedFrames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
-        renderer.Draw(window.Pixels(), Canvas());
+        renderer.Draw(window.Pixels(), canvas);
         renderer.Finish();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -117,7 +147,7 @@ int Show(const Options& options)
 
 int main(int argc, char** argv)
 {
-    CLI::App app("Draws models with the game's renderer and writes a PNG.");
+    CLI::App app("Draws models and layouts with the game's renderer and writes a PNG.");
     torvask::Options options;
     torvask::Describe(app, options);
     CLI11_PARSE(app, argc, argv);
