@@ -50,5 +50,9 @@ void main()
 
     // Moving along the line of sight changes the depth and not the picture.
     gl_Position = viewProjection * vec4(p * (1.0 - options.z), 1.0);
+#ifdef MIRRORED
+    // A mirror image under the ground takes the depth of where it is seen: a hair above the ground.
+    gl_Position.z += viewProjection[3].z * (-p.y / max(origin.y - 0.03, 0.01) - 1.0);
+#endif
     gl_Position.xy += screenShift.xy * gl_Position.w;
 }

@@ -4,6 +4,14 @@
 
 namespace torvask {
 
+Object* World::FindWithTag(std::string_view tag)
+{
+    for (const auto& object : Engine::Get<World>().objects)
+        if (object->tag == tag && object->ActiveInHierarchy())
+            return object.get();
+    return nullptr;
+}
+
 Object& World::NewObject()
 {
     return *objects.emplace_back(std::make_unique<Object>());

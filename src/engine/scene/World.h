@@ -9,6 +9,8 @@ namespace torvask {
 class World : public System {
 public:
     std::size_t ObjectCount() const { return objects.size(); }
+    /// The first active object with that tag, or null.
+    static Object* FindWithTag(std::string_view tag);
 
 private:
     friend class Assembly;

@@ -8,13 +8,15 @@
 
 namespace torvask {
 
+class WorldBend;
+
 class CurvedHandler : public Component {
 public:
     CurvedHandler(const BendSettings& bendSettings, RoadSpawnerType road, RaceType race, Difficulty level);
 
-    float currentHorizontal() const { return bend.x; }
-    float currentVertical() const { return bend.y; }
-    CurvedDirection Direction() const { return DirectionOfBend(bend.x); }
+    float currentHorizontal() const;
+    float currentVertical() const;
+    CurvedDirection Direction() const { return DirectionOfBend(currentHorizontal()); }
     RaceDirection curvedDirection() const { return raceDirection; }
 
     float currentCornerPreset();
@@ -27,9 +29,9 @@ public:
     CornerType cornerType = CornerType::None;
     RaceDirection raceDirection = RaceDirection::Straight;
 
+    void Created() override;
     void Start() override;
     void Step() override;
-    void Destroyed() override;
 
 private:
     Routine Generate();
@@ -40,7 +42,7 @@ private:
     RoadSpawnerType spawnType;
     RaceType raceType;
     Difficulty difficulty;
-    Vec2 bend;
+    Handle<WorldBend> curved;
     float bufferHorizontal = 0;
     float velocityX = 0;
     float velocityY = 0;

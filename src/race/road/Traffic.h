@@ -19,12 +19,12 @@ public:
     /// Settled and driving.
     bool spawned = false;
 
-    void Created() override;
     void Spawned() override;
     void Despawned() override;
     void Step() override;
 
 private:
+    void SetSettled(bool value);
     void SetPresent(bool value);
 
     Handle<RigidBody> rb;

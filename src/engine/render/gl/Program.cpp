@@ -49,6 +49,9 @@ Program::Program(const std::string& vertexFile, const std::string& fragmentFile,
     if (fragment.find("#pragma lit") != std::string::npos) {
         defines += "#define LIT\n";
     }
+    if (fragment.find("#pragma mirrored") != std::string::npos) {
+        defines += "#define MIRRORED\n";
+    }
     Attach(program, GL_VERTEX_SHADER, vertexFile, defines + ReadWithIncludes(vertexFile));
     Attach(program, GL_FRAGMENT_SHADER, fragmentFile, defines + fragment);
     glLinkProgram(program);

@@ -11,7 +11,8 @@
 
 namespace torvask::gl {
 
-/// Shaders may `#include "file"`. A fragment shader that says `#pragma lit` gets its vertex stage built with LIT.
+/// Shaders may `#include "file"`. A fragment shader that says `#pragma lit` gets its vertex stage built with LIT,
+/// and one that says `#pragma mirrored` with MIRRORED.
 class Program {
 public:
     /// Throws with the files' names and the compiler's words when they do not build.

@@ -1,0 +1,1 @@
+"""The streets: road pieces, their textures and the skylines behind them."""

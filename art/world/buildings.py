@@ -1,0 +1,114 @@
+"""Shops with their signs, the blocks behind them and the towers behind those."""
+import numpy as np
+
+from common import mesh
+from common.palette import CYAN, MAGENTA, VIOLET
+
+from . import facades, furniture
+from .piece import LENGTH, cells, facing_road
+
+BLOCK_SIZE, TOWER_SIZE = (16, 32), (32, 80)
+STOREY = 3.2
+SHOP_HEIGHT = 4.2
+STREET_LINE = 9.2
+
+
+def _walls(piece, picture, covers, centre, size, bottom, rows=1):
+    """The three walls that can be seen from the road, their windows the right size."""
+    (x, z), (width, height, depth) = centre, size
+    side = np.sign(x) or 1
+    for low in np.arange(0, height - 0.1, covers[1]):
+        tall = min(covers[1], height - low)
+
+        def wall(length, columns=1):
+            share = np.clip(round(2 * length / covers[0]) / 2, 0.5, 1)
+            return mesh.panel(length, tall, columns, rows).in_atlas((0, 0, share, tall / covers[1]))
+
+        shell = mesh.merge([wall(width).moved(z=-depth / 2), wall(width).rotated(yaw=180).moved(z=depth / 2),
+                            facing_road(wall(depth, len(cells(0, depth, 14))), side).moved(x=-side * width / 2)])
+        piece.add(shell.moved(x, bottom + low + tall / 2, z), picture, 0.8)
+
+
+def block(piece, centre, size, bottom=0.0, rows=1):
+    _walls(piece, f"block{piece.rng.integers(len(facades.BLOCKS))}", BLOCK_SIZE, centre, size, bottom, rows)
+
+
+def _roof_gear(piece, centre, size, top):
+    (x, z), (width, _, depth) = centre, size
+    piece.add(mesh.box((width * 0.45, 2.6, depth * 0.4), (x, top + 1.3, z - depth * 0.25), skip=("-y", "+y")), color=0.35)
+
+
+def tower(piece, centre, width, height, bottom):
+    (x, z), top = centre, bottom + height
+    _walls(piece, f"tower{piece.rng.integers(len(facades.TOWERS))}", TOWER_SIZE, centre, (width, height, 18), bottom)
+    left, right, front = x - width / 2, x + width / 2, z - 9.4
+    accent = piece.pick((CYAN, MAGENTA, VIOLET))
+    piece.lamp((x, bottom, front - 6), accent, 45, 1.2)
+    crown = piece.rng.integers(4)
+    if crown == 0:
+        furniture.neon_path(piece, [(left, top, front), (right, top, front)], accent, 3.5)
+    elif crown == 1:
+        for edge in (left, right):
+            furniture.neon_path(piece, [(edge, bottom, front), (edge, top, front)], accent, 2.4, 0.8)
+    elif crown == 2:
+        furniture.billboard(piece, (x, top - width * 0.25, front), width * 0.85)
+    _roof_gear(piece, centre, (width, height, 18), top)
+    furniture.post(piece, x, z - 4, top + 9, 0.4, furniture.DARK_STEEL, top)
+    furniture.beacon(piece, (x, top + 9, z - 4.5), size=6)
+
+
+def towers(piece, side, xs, bottom, span=(0, LENGTH), heights=(48, 80)):
+    for x in xs:
+        centre = (side * (x + piece.rng.uniform(-5, 5)), piece.rng.uniform(span[0] + 10, span[1] - 10))
+        tower(piece, centre, piece.rng.uniform(18, 27), piece.rng.uniform(*heights), bottom)
+
+
+def block_row(piece, side, x, bottom, storeys, span=(0, LENGTH), signed=0.6):
+    """Mid-rise buildings seen from an elevated road, many with a board on the roof."""
+    for near, far in cells(*span, 20):
+        size = (15, piece.rng.integers(*storeys) * STOREY, far - near - 5)
+        centre, top = (side * (x + 7.5 + piece.rng.uniform(0, 4)), (near + far) / 2), bottom + size[1]
+        block(piece, centre, size, bottom)
+        _roof_gear(piece, centre, size, top)
+        if piece.rng.random() < signed:
+            furniture.billboard(piece, (centre[0] - side, top + 3.2, near + 2.2), 12.5)
+        elif top > 9:
+            furniture.upright_sign(piece, centre[0] - side * 8.7, top - 10, near + 2.8, 2.3)
+
+
+def _shop_front(piece, side, x, near, far):
+    depth, middle = far - near, (near + far) / 2
+    front = facing_road(mesh.panel(depth, SHOP_HEIGHT), side).moved(side * x, SHOP_HEIGHT / 2, middle)
+    flanks = [mesh.panel(12, SHOP_HEIGHT).rotated(yaw=yaw).moved(side * (x + 6), SHOP_HEIGHT / 2, z)
+              for yaw, z in ((0, near), (180, far))]
+    index = piece.rng.integers(len(facades.SHOPS))
+    _, color, inside, _ = facades.SHOPS[index]
+    piece.add(mesh.merge([front, *flanks]), f"shop{index}")
+    piece.lamp((side * (x - 1.5), 2, middle), inside, 10, 1.5)
+    piece.road.pool(side * 6.5, middle, inside, 0.5, (2.4, 4))
+    piece.reflect((side * x, 2.5, middle), 2.2, color, 0.4)
+
+
+def _shop_building(piece, side, near, far):
+    x = STREET_LINE + piece.rng.uniform(0, 1.3)
+    size = (12, piece.rng.integers(3, 10) * STOREY, far - near)
+    centre, top = (side * (x + 6), (near + far) / 2), SHOP_HEIGHT + size[1]
+    _shop_front(piece, side, x, near, far)
+    block(piece, centre, size, SHOP_HEIGHT, rows=3)
+    bottom = piece.rng.uniform(3.2, 5.5)
+    for z in (near + 0.5, centre[1] + 0.5):
+        width = piece.rng.uniform(1.4, 2.1)
+        if bottom + width * 4 < top + 2:
+            furniture.upright_sign(piece, side * (x - width / 2 - 0.1), bottom, z, width)
+        bottom += piece.rng.uniform(4, 9)
+    if top < 22:
+        furniture.billboard(piece, (side * (x + 3.5), top + 2.4, near + 1), 10)
+    elif piece.rng.random() < 0.6:
+        accent = piece.pick((CYAN, MAGENTA, VIOLET))
+        corner = side * (x - 0.1)
+        furniture.neon_path(piece, [(corner, SHOP_HEIGHT, near - 0.2), (corner, top, near - 0.2)], accent, 1.1)
+
+
+def shop_row(piece, side, span):
+    for near, far in cells(*span, 12):
+        _shop_building(piece, side, near, far)
