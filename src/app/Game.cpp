@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/ShellAssembly.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -30,6 +31,7 @@ Game::Game(Platform& device, GameOptions gameOptions)
     Content::LoadAllTunings();
     for (const std::string& layout : Content::List("layouts", ".json"))
         ContentFile{layout}; // a screen is built when it is first needed, but bad syntax should stop the launch
+    StartShell();
 }
 
 void Game::AddSystems()

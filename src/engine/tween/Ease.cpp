@@ -17,6 +17,14 @@ float Cubic(float t)
 {
     return t * t * t;
 }
+float Quart(float t)
+{
+    return Quad(Quad(t));
+}
+float Quint(float t)
+{
+    return Quart(t) * t;
+}
 float Expo(float t)
 {
     return std::exp2(10 * (t - 1));
@@ -60,7 +68,7 @@ float Evaluate(Ease ease, float t)
         return Flash(t);
 
     // The rest come in families of three: in, out, in-out.
-    constexpr float (*families[])(float) = {Sine, Quad, Cubic, Expo, Back, Bounce};
+    constexpr float (*families[])(float) = {Sine, Quad, Cubic, Quart, Quint, Expo, Back, Bounce};
     const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     const auto in = families[index / 3];
     return index % 3 == 0 ? in(t) : index % 3 == 1 ? Out(in, t) : InOut(in, t);

@@ -145,10 +145,9 @@ public:
 
 private:
     Routine Wipe(MenuState state, bool spawn);
-    void ShowScreenTutorial(MenuState state);
     void CloseOverlays();
     void Select(int carIndex);
-    void ToLoadingScreen(float time);
+    void ToLoadingScreen(float seconds);
     void LeaveRaceForHome();
     void SetRaceSoundPaused(bool paused);
 };

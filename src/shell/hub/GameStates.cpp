@@ -1,7 +1,5 @@
 #include "shell/hub/GameStates.h"
 
-#include "engine/content/Content.h"
-
 #include <iterator>
 
 namespace torvask {
@@ -26,14 +24,6 @@ NameList MemberNames(RaceState)
 {
     static constexpr std::string_view names[] = {"OnHold", "RaceBegin", "RaceEnd", "Lose", "Win", "Tutorial"};
     return names;
-}
-
-void Read(const ContentNode& node, MenuState& state)
-{
-    const auto named = MemberNamed<MenuState>(node.As<std::string>());
-    if (!named)
-        node.Fail("no such screen");
-    state = *named;
 }
 
 } // namespace torvask

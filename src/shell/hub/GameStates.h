@@ -60,11 +60,7 @@ enum class MenuState {
     PopUpOffers,
 };
 
-class ContentNode;
-
 NameList MemberNames(MenuState);
 NameList MemberNames(RaceState);
-/// Content spells a screen by its name.
-void Read(const ContentNode& node, MenuState& state);
 
 } // namespace torvask

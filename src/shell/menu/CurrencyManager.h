@@ -2,19 +2,24 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
+
+#include <functional>
 
 namespace torvask {
 
-namespace ui {
-class Label;
-class Widget;
-} // namespace ui
+/// One figure of the reward bar, and the effects that it plays as it counts.
+struct RewardFigure {
+    ui::Label* label = nullptr;
+    std::function<void(float seconds)> shake;
+    std::function<void()> shine;
+};
 
 class CurrencyManager : public Component {
 public:
-    /// The reward bar's figures, which the shared reward panel hands over. They shake and shine as they count.
-    ui::Label* miscCredit = nullptr;
-    ui::Label* miscBlitz = nullptr;
+    /// The shared reward panel fills these in.
+    RewardFigure miscCredit;
+    RewardFigure miscBlitz;
     /// The bar itself, inside the panel twMisc.
     ui::Widget* bar = nullptr;
     int addedCredit = 0;

@@ -3,6 +3,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
 
 #include <exception>
 #include <functional>
@@ -12,10 +13,6 @@
 #include <string_view>
 
 namespace torvask {
-
-namespace ui {
-class Widget;
-}
 
 enum class PromptType {
     Visual,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
 #include "shell/hub/GameStates.h"
 
 #include <functional>
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace torvask {
-
-namespace ui {
-class Widget;
-}
 
 class PanelManager : public Component {
 public:

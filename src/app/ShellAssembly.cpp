@@ -1,0 +1,136 @@
+#include "app/ShellAssembly.h"
+
+#include "app/AudioAssembly.h"
+#include "data/Catalogue.h"
+#include "data/GlobalUserData.h"
+#include "data/HarluneConstantVariable.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "garage/display/VehicleContainer.h"
+#include "online/backend/BackendManager.h"
+#include "platform/Localization.h"
+#include "platform/Platform.h"
+#include "shell/audio/Ambience.h"
+#include "shell/consent/PrivacyPolicyManager.h"
+#include "shell/home/GarageRoom.h"
+#include "shell/home/HomeScreenManager.h"
+#include "shell/home/RunnerManager.h"
+#include "shell/home/StartCruise.h"
+#include "shell/hub/GameManager.h"
+#include "shell/hub/PlayerCarContainer.h"
+#include "shell/hub/SaveWatcher.h"
+#include "shell/hub/TimestampManager.h"
+#include "shell/menu/CurrencyManager.h"
+#include "shell/menu/MainMenuHandler.h"
+#include "shell/menu/StartScreen.h"
+#include "shell/notification/NotificationManager.h"
+#include "shell/panels/CameraManager.h"
+#include "shell/panels/PanelManager.h"
+#include "shell/panels/UICamEffectManager.h"
+#include "shell/startup/LoadingScreenHandler.h"
+#include "shell/startup/StartupManager.h"
+#include "shell/tutorial/TutorialManager.h"
+#include "shell/widgets/ScreenFade.h"
+
+namespace torvask {
+
+namespace {
+
+void AddUserData(GameManager& hub)
+{
+    hub.userData = hub.GetObject().Add<GlobalUserData>(Platform::Get().store, Catalogue::Get());
+    hub.time = hub.GetObject().Add<TimestampManager>();
+    UserDataLinks& links = hub.userData->links;
+    links.readPlaytime = [&hub] { return static_cast<float>(hub.time->timestamp); };
+    links.writePlaytime = [&hub](float seconds) { hub.time->timestamp = seconds; };
+    links.applyResolution = [](float factor) { Graphics::resolutionScale = factor; };
+    links.backendPlayerId = [] { return BackendManager::playfabId; };
+    links.cloudReachable = [&hub] { return !hub.useLocalOnly && !hub.internetOFF(); };
+    hub.userData->OnLoadSuccess.push_back([&hub] { hub.time->inited = true; });
+}
+
+void AddShell(GameManager& hub)
+{
+    Object& object = hub.GetObject();
+    hub.panel = object.Add<PanelManager>();
+    hub.fader = object.Add<ScreenFade>();
+    hub.notification = object.Add<NotificationManager>();
+    hub.currency = object.Add<CurrencyManager>();
+    hub.mainMenu = object.Add<MainMenuHandler>();
+    hub.privacyPolicyManager = object.Add<PrivacyPolicyManager>();
+    hub.tutorialManager = object.Add<TutorialManager>();
+    hub.UICamEffectManager = object.Add<UICamEffectManager>();
+    hub.playerCarContainer = object.Add<PlayerCarContainer>();
+    object.Add<StartScreen>();
+    object.Add<SaveWatcher>();
+}
+
+/// The managers are Created in this order once all are there: the hub loads the record, then the panels are made.
+void BuildHub()
+{
+    auto& hub = Object::Create("Hub").Add<GameManager>();
+    AddUserData(hub);
+    AddShell(hub);
+    AddAudio(hub);
+}
+
+CameraManager& BuildCameraRigs(Object& startCamera)
+{
+    Object& rigs = Object::Create("Cameras");
+    auto& cameras = rigs.Add<CameraManager>();
+    cameras.startCamera = startCamera;
+    cameras.menuCamera = rigs.CreateChild("MenuCamera");
+    cameras.garageCamera = rigs.CreateChild("GarageCamera");
+    cameras.stagesCamera = rigs.CreateChild("StagesCamera");
+    for (Object* rig : {cameras.startCamera, cameras.menuCamera, cameras.garageCamera, cameras.stagesCamera})
+        rig->SetActive(false);
+    return cameras;
+}
+
+VehicleContainer& BuildDisplaySpots(const StartCruise& cruise, const CameraManager& cameras)
+{
+    auto& cars = Object::Create("DisplayCars").Add<VehicleContainer>();
+    cars.containerStart = cruise.GetObject();
+    cars.containerStart->SetActive(false);
+    cars.pivotCarsStart = cruise.car;
+    const auto addRoom = [](std::string_view name, Object& rig, Handle<Object>& container, Handle<Object>& pivot) {
+        const GarageRoom& room = BuildGarageRoom(name, rig);
+        container = room.GetObject();
+        pivot = room.pivot;
+    };
+    addRoom("lobby", *cameras.menuCamera, cars.containerMenu, cars.pivotCarLobby);
+    addRoom("showroom", *cameras.garageCamera, cars.containerGarage, cars.pivotCarGarage);
+    addRoom("workshop", *cameras.menuCamera, cars.containerWorkshop, cars.pivotCarWorkshop);
+    return cars;
+}
+
+void BuildHome()
+{
+    if (!GameManager::instance)
+        BuildHub();
+
+    auto& home = Object::Create("Home").Add<HomeScreenManager>();
+    const StartCruise& cruise = BuildStartCruise();
+    home.runner = cruise.GetObject().GetInChildren<RunnerManager>();
+    home.cam = BuildCameraRigs(*cruise.camera);
+    home.vehicleContainer = BuildDisplaySpots(cruise, *home.cam);
+    AddCityAmbience();
+}
+
+} // namespace
+
+void StartShell()
+{
+    const bool indonesian =
+        Localization::CurrentLanguage(Platform::Get().store) == NameOf(AvailableLanguages::Indonesian);
+    ui::Ui::SetLanguage(indonesian ? "id" : "en");
+
+    Scenes::Register(StartupManager::scene, [] { Object::Create("Startup").Add<StartupManager>(); });
+    Scenes::Register(LoadingScreenHandler::scene, [] { Object::Create("Loading").Add<LoadingScreenHandler>(); });
+    Scenes::Register(HarluneConstantVariable::homeScreen, BuildHome);
+    Scenes::Load(StartupManager::scene);
+}
+
+} // namespace torvask

@@ -1,0 +1,139 @@
+#include "shell/consent/PrivacyPolicyManager.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Widgets.h"
+#include "online/backend/BackendManager.h"
+#include "platform/Browser.h"
+#include "platform/Platform.h"
+#include "shell/audio/SoundSFX.h"
+#include "shell/hub/GameManager.h"
+#include "shell/notification/NotificationManager.h"
+#include "shell/panels/PanelManager.h"
+#include "shell/tutorial/TutorialManager.h"
+
+namespace torvask {
+
+namespace {
+
+struct ConsentSettings {
+    std::string url;
+    Color check;
+    Color uncheck;
+};
+
+void Read(const ContentNode& node, ConsentSettings& settings)
+{
+    node.Required("url", settings.url);
+    node.Required("check", settings.check);
+    node.Required("uncheck", settings.uncheck);
+}
+
+const Tuning<ConsentSettings> settings("data/shell/consent.json");
+
+} // namespace
+
+void PrivacyPolicyManager::Created()
+{
+    screen = &ui::Load("shell/consent", *GameManager::instance->panel->twPolicy);
+    twRetrieveAccount = &screen->Get("RetrieveAccount");
+    screen->OnClick("ToggleProceedButton", [this] { ToggleProceedButton(); });
+    screen->OnClick("Proceed", [this] { Proceed(); });
+    screen->OnClick("ShowPrivacyPolicy", [this] { ShowPrivacyPolicy(); });
+    screen->OnClick("ShowRetrieveAccountPanel", [this] { ShowRetrieveAccountPanel(); });
+    screen->OnClick("CloseRetrieveAccountPanel", [this] { CloseRetrieveAccountPanel(); });
+    screen->OnClick("LoginFacebook", [this] { LoginFacebook(); });
+    screen->OnClick("LoginGoogle", [this] { LoginGoogle(); });
+    screen->Get("ShowPrivacyPolicy").SetActive(!settings->url.empty());
+    screen->Get("ShowRetrieveAccountPanel").SetActive(BackendManager::HasSignInProviders());
+}
+
+void PrivacyPolicyManager::InitPolicy()
+{
+    GameManager::instance->CheckMenuState(MenuState::Policy);
+    ShowAcceptance();
+}
+
+void PrivacyPolicyManager::ToggleProceedButton()
+{
+    accept = !accept;
+    ShowAcceptance();
+}
+
+void PrivacyPolicyManager::ShowAcceptance()
+{
+    screen->Get("Tick").color = accept ? settings->check : settings->uncheck;
+    screen->Get("Proceed").alpha = accept ? 1 : 0.4f;
+}
+
+void PrivacyPolicyManager::Proceed()
+{
+    if (!accept) {
+        SoundSFX::PlayAlertSFXButton();
+        ui::Widget& box = screen->Get("ToggleProceedButton");
+        Tweens::Shake(box, 0.4f, {14, 0, 0}, 20, [&box](Vec3 offset) { box.position.x = offset.x; });
+        return;
+    }
+    Platform::Get().store.SetInt(policy, 1);
+    GameManager& hub = *GameManager::instance;
+    if (hub.tutorialManager->skipTutorialMechanic())
+        return hub.Transition(MenuState::Start);
+    Log::Info("Proceed Privacy Policy");
+    hub.tutorialManager->ProceedTutorialMechanic();
+    hub.SaveGame(false);
+    SoundSFX::PlaySFXButton();
+}
+
+void PrivacyPolicyManager::ShowPrivacyPolicy()
+{
+    OpenUrl(settings->url);
+    SoundSFX::PlaySFXButton();
+}
+
+void PrivacyPolicyManager::ShowRetrieveAccountPanel()
+{
+    twRetrieveAccount->PlayForward();
+    SoundSFX::PlaySFXButton();
+}
+
+void PrivacyPolicyManager::CloseRetrieveAccountPanel()
+{
+    if (busy)
+        return SoundSFX::PlayAlertSFXButton();
+    twRetrieveAccount->PlayReverse();
+    SoundSFX::PlaySFXButton();
+}
+
+void PrivacyPolicyManager::LoginFacebook()
+{
+    RetrieveAccount(BackendManager::LoginFacebook);
+}
+
+void PrivacyPolicyManager::LoginGoogle()
+{
+    RetrieveAccount(BackendManager::LoginGoogle);
+}
+
+void PrivacyPolicyManager::RetrieveAccount(SignIn signIn)
+{
+    if (!BackendManager::IsLoggedIn())
+        return;
+    busy = true;
+    GameManager::instance->notification->ShowLoading();
+    signIn([this] { EndRetrieval(true); }, [this] { EndRetrieval(false); });
+}
+
+void PrivacyPolicyManager::EndRetrieval(bool succeeded)
+{
+    busy = false;
+    NotificationManager& notification = *GameManager::instance->notification;
+    notification.HideLoading();
+    notification.AlertNotification(succeeded ? "Success Retrieving Account Data" : "Failed Retrieving Account Data");
+    if (succeeded)
+        CloseRetrieveAccountPanel();
+    else
+        SoundSFX::PlayAlertSFXButton();
+}
+
+} // namespace torvask

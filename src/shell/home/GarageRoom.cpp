@@ -1,0 +1,56 @@
+#include "shell/home/GarageRoom.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Object.h"
+
+#include <fmt/core.h>
+
+namespace torvask {
+
+namespace {
+
+constexpr float fieldOfView = 36;
+// The floor's reflections are baked for the viewpoint, so the camera may only stray a little from it.
+constexpr float swayDegrees = 3.5f;
+constexpr float swayPeriod = 22;
+
+void AddRoomCamera(Object& rig)
+{
+    auto& camera = rig.Add<Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.clear = CameraClear::SolidColor;
+    camera.fog = camera.bends = false;
+    camera.farClip = 60;
+    camera.environment = Environment::Named("garage");
+}
+
+} // namespace
+
+GarageRoom& BuildGarageRoom(std::string_view name, Object& rig)
+{
+    Object& model = SpawnModel(fmt::format("models/garage/{}.glb", name));
+    model.SetActive(false);
+    if (!rig.Get<Camera>())
+        AddRoomCamera(rig);
+    auto& room = model.Add<GarageRoom>();
+    room.pivot = model.Require("pivot");
+    room.viewpoint = model.Require("camera");
+    room.turntable = model.Find("turntable");
+    room.rig = rig;
+    return room;
+}
+
+void GarageRoom::Frame()
+{
+    if (turntable)
+        turntable->SetLocalRotation(
+            glm::normalize(turntable->LocalRotation() * Euler(0, -turntableSpeed * Time::Delta(), 0)));
+    const Quat sway = Euler(0, swayDegrees * static_cast<float>(std::sin(Time::Now() / swayPeriod * 2 * pi)), 0);
+    rig->SetPosition(sway * viewpoint->Position());
+    rig->SetRotation(sway * viewpoint->Rotation());
+    rig->Get<Camera>()->lensShift = lensShift;
+}
+
+} // namespace torvask

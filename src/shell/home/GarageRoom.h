@@ -1,0 +1,34 @@
+// A room of the player's garage, with the spot for the car and the camera that it was lit for.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string_view>
+
+namespace torvask {
+
+/// While its object is active it holds the rig's camera on the room, swaying a little, and turns any turntable.
+class GarageRoom : public Component {
+public:
+    Handle<Object> pivot;
+    /// Degrees a second; a screen that lets the player turn the car sets it to 0.
+    float turntableSpeed = 12;
+    /// Null in a room without one.
+    Handle<Object> turntable;
+    /// Slides the picture, as Camera::lensShift does, so that a screen's panels leave the car in view.
+    Vec2 lensShift;
+
+    void Frame() override;
+    void Enabled() override { Frame(); }
+
+private:
+    friend GarageRoom& BuildGarageRoom(std::string_view name, Object& rig);
+
+    Handle<Object> viewpoint;
+    Handle<Object> rig;
+};
+
+/// "lobby", "showroom" or "workshop", inactive. `rig` gets a Camera unless it has one.
+GarageRoom& BuildGarageRoom(std::string_view name, Object& rig);
+
+} // namespace torvask

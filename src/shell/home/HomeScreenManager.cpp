@@ -1,0 +1,19 @@
+#include "shell/home/HomeScreenManager.h"
+
+#include "data/GlobalUserData.h"
+#include "garage/display/VehicleContainer.h"
+#include "shell/hub/GameManager.h"
+
+namespace torvask {
+
+void HomeScreenManager::InitializeHomeScreenReferences()
+{
+    GameManager& hub = *GameManager::instance;
+    hub.cameraManager = cam;
+    hub.vehicleContainer = vehicleContainer;
+    hub.runner = runner;
+    hub.FadeAlpha(1);
+    vehicleContainer->SpawnVehicleStart(hub.userData->indexCar());
+}
+
+} // namespace torvask

@@ -1,0 +1,34 @@
+// The start screen's drive: the car drifts from bend to bend, with the camera swinging round its tail.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace torvask {
+
+class RunnerManager;
+class WorldBend;
+
+/// Its object travels forward as fast as the runner's street runs back under it. The street therefore stands still in
+/// the world, and smoke, skid marks and reflections behave as they do in a race.
+class StartCruise : public Component {
+public:
+    /// Children of this component's object.
+    Handle<Object> car;
+    Handle<Object> camera;
+
+    void Created() override;
+    void Enabled() override;
+    void Step() override;
+
+private:
+    void Pose();
+
+    Handle<RunnerManager> runner;
+    Handle<WorldBend> bend;
+    float seconds = 0;
+};
+
+/// The street, the pivot of the car and the camera rig, under a new object.
+StartCruise& BuildStartCruise();
+
+} // namespace torvask

@@ -1,0 +1,360 @@
+#include "shell/hub/GameManager.h"
+
+#include "data/Catalogue.h"
+#include "data/GlobalUserData.h"
+#include "data/HarluneConstantVariable.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Widget.h"
+#include "garage/display/VehicleContainer.h"
+#include "platform/Platform.h"
+#include "race/flow/RaceManager.h"
+#include "shell/audio/SoundSFX.h"
+#include "shell/consent/PrivacyPolicyManager.h"
+#include "shell/home/RunnerManager.h"
+#include "shell/hub/PlayerCarContainer.h"
+#include "shell/menu/CurrencyManager.h"
+#include "shell/notification/NotificationManager.h"
+#include "shell/panels/PanelManager.h"
+#include "shell/tutorial/TutorialManager.h"
+#include "shell/widgets/ScreenFade.h"
+#include "worldmap/WorldMapHandler.h"
+
+#include <cstdlib>
+
+namespace torvask {
+
+namespace {
+
+/// TORVASK_DEBUG="skipTutorial,demo"
+bool DebugSwitch([[maybe_unused]] std::string_view name)
+{
+#ifndef NDEBUG
+    if (const char* switches = std::getenv("TORVASK_DEBUG"))
+        return std::string_view(switches).find(name) != std::string_view::npos;
+#endif
+    return false;
+}
+
+void StartNetworkClock()
+{
+    std::vector<std::string> addresses;
+    for (const ClockData& source : HarluneConstantVariable::clocks)
+        addresses.emplace_back(source.URL);
+    Platform::Get().networkClock.Start(addresses);
+}
+
+bool OffersWayBack(MenuState state)
+{
+    using enum MenuState;
+    constexpr MenuState without[] = {Start,   GameOver, Playing,     Pause, WaitOnPlaying, Reload, TutorialMechanic,
+                                     Rotater, Exit,     DailyReward, Ads,   AvatarCreation};
+    return std::ranges::count(without, state) == 0;
+}
+
+TutorialType TutorialOf(MenuState state)
+{
+    switch (state) {
+    case MenuState::Menu: return TutorialType::MainMenu;
+    case MenuState::VehicleSelect: return TutorialType::Garage;
+    case MenuState::Shop: return TutorialType::Shop;
+    case MenuState::StageSelect: return TutorialType::Worldmap;
+    default: return TutorialType::None;
+    }
+}
+
+} // namespace
+
+GameManager::GameManager()
+{
+    instance = this;
+}
+
+GameManager::~GameManager()
+{
+    instance = nullptr;
+}
+
+void GameManager::Created()
+{
+    debugMode = DebugSwitch("debugMode");
+    debugPurchase = DebugSwitch("debugPurchase");
+    demo = DebugSwitch("demo");
+    skipTutorial = DebugSwitch("skipTutorial");
+    debugClash = DebugSwitch("debugClash");
+    useLocalOnly = DebugSwitch("useLocalOnly");
+
+    GetObject().KeepAcrossScenes();
+    StartNetworkClock();
+    userData->Load();
+
+    Application& application = Platform::Get().application;
+    application.OnQuit([this] { SaveGame(true); });
+    application.OnPause([this](bool paused) {
+        if (paused)
+            SaveGame(false);
+    });
+}
+
+void GameManager::Frame()
+{
+    if (Input::KeyPressed("Escape"))
+        Back();
+}
+
+void GameManager::Transition(MenuState state, bool spawn)
+{
+    if (std::exchange(transition, true))
+        return;
+    Routines::Start(Wipe(state, spawn), {.owner = this, .tag = "transition", .time = TimeBase::Real});
+}
+
+Routine GameManager::Wipe(MenuState state, bool spawn)
+{
+    if (spawn && MState != MenuState::Pause && vehicleContainer)
+        vehicleContainer->SpawnVehicleStart(userData->indexCar());
+    co_await NextFrame();
+
+    SoundSFX::PlayTransitionSFX();
+    fader->Fade(ScrollDirection::Right, 1);
+    co_await Seconds(0.5f);
+
+    if (runner)
+        runner->Flush();
+    MState = state;
+    if (runner && state == MenuState::Start)
+        runner->Generate();
+    CheckMenuState(state);
+    co_await Seconds(0.2f);
+
+    if (const TutorialType tutorial = TutorialOf(state); tutorial != TutorialType::None)
+        tutorialManager->CommenceTutorial(tutorial);
+    transition = false;
+}
+
+void GameManager::CheckMenuState(MenuState state)
+{
+    if (panel)
+        panel->CheckMenuState(state);
+}
+
+void GameManager::InitUI()
+{
+    if (FreshStart()) {
+        Log::Info("Fresh Start");
+        privacyPolicyManager->InitPolicy();
+        FadeOut(0.5f);
+    } else if (PassTutorialMechanic() || skipTutorial) {
+        FadeOut(0.5f);
+        Transition(MenuState::Start);
+    } else {
+        tutorialManager->ProceedTutorialMechanic();
+    }
+    GState = GameState::Playing;
+    SetStarterCar();
+}
+
+void GameManager::StartGame()
+{
+    const bool nameless =
+        Platform::Get().store.GetString(HarluneConstantVariable::gamertag).empty() && userData->gamerTag().empty();
+    if (nameless && socialMenuManager) {
+        Log::Info("Create Avatar");
+        Transition(MenuState::AvatarCreation);
+    } else {
+        if (demo)
+            userData->inventory.Cheat();
+        Transition(MenuState::Menu);
+    }
+    currency->Refresh();
+}
+
+void GameManager::BackToStart()
+{
+    Transition(MenuState::Start);
+}
+
+void GameManager::StayOnGame()
+{
+    Transition(MenuState::Start);
+    panel->twExit->PlayReverse();
+}
+
+void GameManager::SelectVehicleMenu()
+{
+    Transition(MenuState::VehicleSelect);
+}
+
+void GameManager::ShopMenu()
+{
+    Transition(MenuState::Shop);
+}
+
+void GameManager::MenuShop()
+{
+    Transition(MenuState::Shop);
+}
+
+void GameManager::CloseMenuShop()
+{
+    panel->twShop->PlayReverse();
+    Transition(MenuState::Menu);
+}
+
+void GameManager::MenuSettings()
+{
+    Transition(MenuState::Settings);
+}
+
+void GameManager::CloseMenuSettings()
+{
+    Transition(MenuState::Menu);
+    SaveGame(false);
+}
+
+void GameManager::OpenPauseSettingMenu()
+{
+    panel->twPauseSetting->PlayForward();
+}
+
+void GameManager::ClosePauseSettingMenu()
+{
+    SaveGame(false);
+    panel->twPauseSetting->PlayReverse();
+}
+
+void GameManager::StageSelectMenu()
+{
+    HideMisc();
+    Transition(MenuState::StageSelect);
+    if (worldMap)
+        worldMap->Init();
+}
+
+void GameManager::Playing()
+{
+    GState = GameState::Playing;
+    MState = MenuState::WaitOnPlaying;
+}
+
+void GameManager::ToggleFPS()
+{
+    panel->twFPS->Play(showFPS);
+    panel->ToggleFPSPanel(showFPS);
+}
+
+void GameManager::BackToMenu()
+{
+    Transition(MenuState::Menu);
+    if (MState == MenuState::StageSelect && worldMap)
+        worldMap->ExitWorldmap();
+}
+
+void GameManager::Back()
+{
+    // During a wipe the change of screen would be dropped, and the screen's own exit would still run.
+    if (transition || MState == MenuState::Tutorial || MState == MenuState::Policy)
+        return;
+    if (exitGame()) {
+        CheckMenuState(MenuState::Exit);
+        SoundSFX::PlayCancelSFXButton();
+        return;
+    }
+    if (notification->DismissModal() || disallowBack())
+        return;
+
+    if (MState == MenuState::Menu)
+        Transition(MenuState::Start);
+    else if (backButton())
+        BackToMenu();
+    CloseOverlays();
+    Log::Info("Back!");
+}
+
+void GameManager::CloseOverlays()
+{
+    if (worldMap)
+        worldMap->ShowWorlMap(false);
+}
+
+void GameManager::SetStarterCar()
+{
+    playerObject = playerCarContainer->SelectedCar(Catalogue::Get().cars.at(static_cast<std::size_t>(index)).carId);
+}
+
+void GameManager::InitSelectedCar(std::string_view car)
+{
+    const int listed = Catalogue::Get().CarIndex(car);
+    if (listed >= 0)
+        Select(listed);
+}
+
+void GameManager::Select(int carIndex)
+{
+    index = carIndex;
+    playerCar = selectedCarId = Catalogue::Get().cars.at(static_cast<std::size_t>(index)).carId;
+    userData->SetindexCar(index);
+    userData->data.carId = selectedCarId;
+    playerObject = playerCarContainer->SelectedCar(selectedCarId);
+}
+
+int GameManager::initialMoney() const
+{
+    return userData->Credit();
+}
+
+int GameManager::initialBlitz() const
+{
+    return userData->Blitz();
+}
+
+bool GameManager::internetOFF() const
+{
+    return !Platform::Get().network.IsReachable();
+}
+
+bool GameManager::netTimeIsNotReady() const
+{
+    return !Platform::Get().networkClock.IsReady();
+}
+
+std::int64_t GameManager::netTime() const
+{
+    return Platform::Get().networkClock.Now().ticks;
+}
+
+RaceType GameManager::raceType() const
+{
+    return raceManager ? raceManager->raceType : RaceType::None;
+}
+
+bool GameManager::disallowBack() const
+{
+    // The race type outlasts the lesson, and must not lock the menus that follow it.
+    const bool inLesson = raceType() == RaceType::Tutorial && !cameraManager;
+    return notification->isOpen || tutorialManager->isOpen || MState == MenuState::LootRewardRace || inLesson;
+}
+
+bool GameManager::backButton() const
+{
+    return OffersWayBack(MState) && RState == RaceState::OnHold;
+}
+
+bool GameManager::SocialMenu() const
+{
+    return MState == MenuState::SocialAvatar || MState == MenuState::SocialFriendlist ||
+           MState == MenuState::SocialGarage;
+}
+
+bool GameManager::FreshStart() const
+{
+    return Platform::Get().store.GetInt(PrivacyPolicyManager::policy) <= 0;
+}
+
+bool GameManager::PassTutorialMechanic() const
+{
+    return tutorialManager->tutorialIsFinished(TutorialType::Mechanic);
+}
+
+} // namespace torvask

@@ -1,0 +1,39 @@
+#include "shell/hub/SaveWatcher.h"
+
+#include "data/GlobalUserData.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Widget.h"
+#include "platform/Platform.h"
+#include "shell/audio/SoundSFX.h"
+#include "shell/hub/GameManager.h"
+#include "shell/notification/NotificationManager.h"
+#include "shell/panels/PanelManager.h"
+
+namespace torvask {
+
+void SaveWatcher::Created()
+{
+    Store& store = Platform::Get().store;
+    if (GameManager::instance->userData->recordWasUnreadable || !store.DamagedCopy().empty())
+        news = "Your saved game could not be read. A copy was kept, and a new game has begun.";
+    store.onSaveFailed = [this](const std::string& reason) {
+        Log::Warning("Saving failed: {}", reason);
+        news = "Your progress could not be saved: " + reason;
+    };
+}
+
+void SaveWatcher::Frame()
+{
+    GameManager& hub = *GameManager::instance;
+    if (news.empty() || hub.transition || hub.panel->screenBlock->alpha > 0 || !hub.panel->twNotification->IsActive())
+        return;
+    hub.notification->AlertWarning(std::exchange(news, {}));
+    SoundSFX::PlayAlertSFXButton();
+}
+
+void SaveWatcher::Destroyed()
+{
+    Platform::Get().store.onSaveFailed = nullptr;
+}
+
+} // namespace torvask

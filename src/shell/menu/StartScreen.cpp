@@ -1,0 +1,44 @@
+#include "shell/menu/StartScreen.h"
+
+#include "engine/ui/Widgets.h"
+#include "shell/hub/GameManager.h"
+#include "shell/panels/PanelManager.h"
+#include "shell/widgets/WidgetEffects.h"
+
+namespace torvask {
+
+void StartScreen::Created()
+{
+    GameManager& hub = *GameManager::instance;
+    ui::Widget& screen = ui::Load("shell/start", *hub.panel->twStartMenu);
+    logo = &screen.Get<ui::Sprite>("Logo");
+    screen.OnClick("StartGame", [&hub] { hub.StartGame(); });
+    screen.OnClick("Quit", [&hub] { hub.Back(); });
+    hub.panel->OnEnter(MenuState::Start, [this] { PlayTitleAnimation(); });
+
+    ui::Widget& exitPrompt = ui::Load("shell/exit", *hub.panel->twExit);
+    exitPrompt.OnClick("ExitGame", [&hub] { hub.ExitGame(); });
+    exitPrompt.OnClick("StayOnGame", [&hub] { hub.StayOnGame(); });
+}
+
+void StartScreen::PlayTitleAnimation()
+{
+    logo->position.x = 2500;
+    Routines::Start(TitleSequence(), {.owner = this});
+}
+
+Routine StartScreen::TitleSequence()
+{
+    const SpriteEffectManager startFX(*logo);
+    co_await Seconds(0.25f);
+    logo->TweenAlpha(1, 0.25f).SetEase(Ease::InFlash);
+    startFX.DoFlashVFX(0.75f);
+    logo->TweenPosition({0, 0}, 0.25f);
+    logo->TweenScale(2, 0.2f);
+    co_await Seconds(0.25f);
+    logo->TweenScale(1, 0.2f);
+    co_await Seconds(0.5f);
+    startFX.DoShineVFX();
+}
+
+} // namespace torvask

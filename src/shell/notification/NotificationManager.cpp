@@ -1,0 +1,275 @@
+#include "shell/notification/NotificationManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Widgets.h"
+#include "shell/audio/SoundSFX.h"
+#include "shell/hub/GameManager.h"
+#include "shell/menu/CurrencyManager.h"
+#include "shell/panels/PanelManager.h"
+
+#include <filesystem>
+
+namespace torvask {
+
+namespace {
+
+constexpr float popSeconds = 0.1f;
+constexpr float toastSeconds = 3.5f;
+constexpr float loadingFadeSeconds = 0.25f;
+
+/// On real time, so that the prompt also opens over a paused race.
+void ScaleTo(ui::Widget& root, Vec2 scale, Ease ease)
+{
+    Tweens::Field(root, root.scale, scale, popSeconds).SetEase(ease).SetId("animation notif").SetRealTime();
+}
+
+void PlayAnswerSound(PromptType type)
+{
+    if (type == PromptType::Visual || type == PromptType::Performance)
+        SoundSFX::PlayServoSFX();
+    else if (type != PromptType::Livery)
+        SoundSFX::PlaySFXButton();
+}
+
+std::string_view ShopTypeName(ShopType type)
+{
+    constexpr std::string_view names[] = {"Boxes", "Blitz", "Credit", "Offer1", "Offer2"};
+    return names[static_cast<int>(type)];
+}
+
+} // namespace
+
+std::string VehicleNoticeText(const VehicleNotifData& data)
+{
+    switch (data.type) {
+    case VehicleNotificationType::Performance: return "Performance Upgraded : " + data.text;
+    case VehicleNotificationType::PerformanceWarning: return "you've maxed out :  " + data.text;
+    case VehicleNotificationType::Visual: return "Visual Upgrade: +" + data.text + " Applied.";
+    case VehicleNotificationType::Bought: return data.text + " Bought.";
+    default: return data.text + " Purchased.";
+    }
+}
+
+void NotificationManager::PopUp::Show() const
+{
+    fade->PlayForward();
+    ScaleTo(*root, {1, 1}, Ease::OutQuad);
+}
+
+void NotificationManager::PopUp::Hide() const
+{
+    ScaleTo(*root, {3, 0}, Ease::InOutQuad);
+    fade->PlayReverse();
+}
+
+void NotificationManager::PopUp::SetText(std::string_view label, std::string_view text) const
+{
+    root->Get<ui::Label>(label).SetText(text);
+}
+
+void NotificationManager::Created()
+{
+    GameManager& hub = *GameManager::instance;
+    ui::Widget& layer = ui::Load("shell/notifications", *hub.panel->twNotification);
+    const auto popUp = [&layer](std::string_view name) {
+        return PopUp{&layer.Get(name), &layer.Get(name).Get("Root")};
+    };
+    prompt = popUp("Prompt");
+    whiteToast = popUp("Toast");
+    redAlert = popUp("Alert");
+    currencyAlert = popUp("CurrencyAlert");
+    vehicleNotice = popUp("VehicleNotice");
+    loadingContainer = &layer.Get("LoadingOverlay");
+
+    layer.OnClick("Proceed", [this] { Proceed(); });
+    layer.OnClick("Cancel", [this] { Cancel(); });
+    layer.OnClick("CloseAlertCurrency", [this] { CloseAlertCurrency(); });
+    layer.OnClick("OpenIAPShopButton", [this] {
+        CloseAlertCurrency();
+        openStore(missingCurrency);
+    });
+    OnProceed(PromptType::ResetGame, [&hub] { hub.ProceedReset(); });
+    OnProceed(PromptType::ResetWorldmap, [&hub] { hub.ProceedResetWorldmap(); });
+}
+
+void NotificationManager::OnProceed(PromptType promptType, std::function<void()> yes, std::function<void()> no)
+{
+    answers[promptType] = {std::move(yes), std::move(no)};
+}
+
+void NotificationManager::OnOpenStore(std::function<void(ShopType)> open)
+{
+    openStore = std::move(open);
+    currencyAlert.root->Get("OpenIAPShopButton").SetActive(true);
+}
+
+void NotificationManager::PromptNotification(std::string_view message)
+{
+    awaitingAnswer = true;
+    prompt.SetText("Message", message);
+    prompt.Show();
+}
+
+void NotificationManager::Proceed()
+{
+    if (!std::exchange(awaitingAnswer, false))
+        return;
+    const PromptType answered = type;
+    if (const auto& yes = answers[answered].yes)
+        yes();
+    if (!awaitingAnswer)
+        ClosePromptNotification();
+    PlayAnswerSound(answered);
+    GameManager::instance->currency->Refresh();
+}
+
+void NotificationManager::Cancel()
+{
+    if (!awaitingAnswer)
+        return;
+    ClosePromptNotification();
+    if (const auto& no = answers[type].no)
+        no();
+    SoundSFX::PlayCancelSFXButton();
+}
+
+void NotificationManager::ClosePromptNotification()
+{
+    awaitingAnswer = false;
+    Routines::Start(ClosingPrompt(), {.owner = this, .time = TimeBase::Real});
+}
+
+Routine NotificationManager::ClosingPrompt()
+{
+    isOpen = true;
+    co_await Seconds(popSeconds);
+    // A new question may have been asked meanwhile.
+    if (!awaitingAnswer)
+        prompt.Hide();
+    isOpen = false;
+}
+
+bool NotificationManager::DismissModal()
+{
+    if (currencyAlertStands)
+        CloseAlertCurrency();
+    else if (awaitingAnswer)
+        Cancel();
+    else
+        return false;
+    return true;
+}
+
+void NotificationManager::AlertNotification(std::string_view message)
+{
+    whiteToast.SetText("Message", message);
+    Routines::Start(AnimationSequence(whiteToast), {.owner = this});
+}
+
+void NotificationManager::AlertWarning(std::string_view message)
+{
+    RedAlert("Alert", message);
+}
+
+void NotificationManager::AlertUpgradeRequirement(std::string_view message)
+{
+    RedAlert("Missing Requirement", message);
+}
+
+void NotificationManager::RedAlert(std::string_view title, std::string_view message)
+{
+    redAlert.SetText("Title", title);
+    redAlert.SetText("Message", fmt::format("\n{}", message));
+    Routines::Start(AnimationSequence(redAlert), {.owner = this});
+}
+
+Routine NotificationManager::AnimationSequence(PopUp toast)
+{
+    isOpen = true;
+    toast.Show();
+    co_await Seconds(toastSeconds);
+    toast.Hide();
+    isOpen = false;
+}
+
+void NotificationManager::AlertCurrency(ShopType currency)
+{
+    missingCurrency = currency;
+    currencyAlertStands = true;
+    Routines::Start(OpeningCurrencyAlert(), {.owner = this});
+    ClosePromptNotification();
+}
+
+Routine NotificationManager::OpeningCurrencyAlert()
+{
+    const bool blitz = missingCurrency == ShopType::Blitz;
+    isOpen = true;
+    ScaleTo(*currencyAlert.root, {3, 0}, Ease::InOutQuad);
+    currencyAlert.SetText("Title", blitz ? "Not Enough Blitz" : "Not Enough Credit");
+    currencyAlert.SetText(
+        "Message", fmt::format("Not enough {}! you could purchase more from the store", ShopTypeName(missingCurrency)));
+    currencyAlert.root->Get<ui::Sprite>("Currency").SetImage(blitz ? "icons/blitz" : "icons/credit");
+    co_await Seconds(popSeconds);
+    currencyAlert.Show();
+}
+
+void NotificationManager::CloseAlertCurrency()
+{
+    currencyAlertStands = false;
+    const auto close = [this] {
+        currencyAlert.Hide();
+        isOpen = false;
+    };
+    Routines::After(popSeconds, close, {.owner = this});
+}
+
+void NotificationManager::VehicleNotification(const VehicleNotifData& data)
+{
+    vehicleNotice.SetText("Message", VehicleNoticeText(data));
+    Routines::Start(VehicleNoticeSequence(), {.owner = this});
+}
+
+Routine NotificationManager::VehicleNoticeSequence()
+{
+    co_await Seconds(0.25f);
+    vehicleNotice.Show();
+    co_await Seconds(1.75f);
+    vehicleNotice.Hide();
+}
+
+void NotificationManager::ShowLoading()
+{
+    isOpen = true;
+    loadingContainer->SetActive(true);
+    Tweens::Between(*this, 0.0f, 1.0f, loadingFadeSeconds, [this](float alpha) {
+        LoadingFade(alpha);
+    }).SetEase(Ease::InOutQuad);
+}
+
+void NotificationManager::HideLoading()
+{
+    Tweens::Between(*this, 1.0f, 0.0f, loadingFadeSeconds, [this](float alpha) { LoadingFade(alpha); })
+        .SetEase(Ease::InOutQuad)
+        .OnComplete([this] {
+            loadingContainer->SetActive(false);
+            isOpen = false;
+        });
+}
+
+void NotificationManager::LoadingFade(float alpha)
+{
+    loadingContainer->alpha = alpha;
+}
+
+void NotificationManager::ShowNotificationError(const std::exception& error, std::source_location where)
+{
+    Log::Error("{}", error.what());
+    const std::string file = std::filesystem::path(where.file_name()).stem();
+    std::string_view function = where.function_name();
+    function = function.substr(0, function.find('('));
+    function.remove_prefix(function.find_last_of(": ") + 1);
+    AlertNotification(fmt::format("Exception error at {} - {} : {}", file, function, where.line()));
+}
+
+} // namespace torvask

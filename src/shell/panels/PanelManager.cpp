@@ -1,0 +1,188 @@
+#include "shell/panels/PanelManager.h"
+
+#include "data/EnumContent.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Widgets.h"
+#include "garage/display/VehicleContainer.h"
+#include "shell/audio/SoundSFX.h"
+#include "shell/hub/GameManager.h"
+#include "shell/notification/NotificationManager.h"
+#include "shell/panels/CameraManager.h"
+
+#include <map>
+
+namespace torvask {
+
+namespace {
+
+struct ActivityRule {
+    std::string panel;
+    std::vector<MenuState> states;
+    bool activeWhenListed = true;
+};
+
+struct EntryActions {
+    std::optional<int> spot;
+    std::vector<std::string> show;
+    std::vector<std::string> hide;
+};
+
+struct PanelTable {
+    std::vector<ActivityRule> activity;
+    std::map<MenuState, EntryActions> onEnter;
+};
+
+void Read(const ContentNode& node, PanelTable& table)
+{
+    for (const auto& [panel, states] : node["activeIn"].Members())
+        table.activity.push_back({panel, states.As<std::vector<MenuState>>(), true});
+    for (const auto& [panel, states] : node["activeExceptIn"].Members())
+        table.activity.push_back({panel, states.As<std::vector<MenuState>>(), false});
+    for (const auto& [name, row] : node["onEnter"].Members()) {
+        const auto state = MemberNamed<MenuState>(name);
+        if (!state)
+            row.Fail("no such screen");
+        EntryActions& actions = table.onEnter[*state];
+        row.Optional("spot", actions.spot);
+        row.Optional("show", actions.show);
+        row.Optional("hide", actions.hide);
+    }
+}
+
+const Tuning<PanelTable> table("data/shell/panels.json");
+
+// clang-format off
+#define PANEL(name) {#name, &PanelManager::name}
+constexpr std::pair<std::string_view, ui::Widget* PanelManager::*> panelFields[] = {
+    PANEL(twPolicy), PANEL(twStartMenu), PANEL(twPauseMenu), PANEL(twHUD), PANEL(twMenu), PANEL(twVehicleSelect),
+    PANEL(twGarageCustomization), PANEL(twStages), PANEL(twShop), PANEL(twSettings), PANEL(twProfile), PANEL(twMisc),
+    PANEL(twGameover), PANEL(twFinish), PANEL(twStartRace), PANEL(twInventory), PANEL(twGachaShop),
+    PANEL(twTutorial), PANEL(twRotater), PANEL(twExit), PANEL(twPauseSetting), PANEL(twSupplyDrop),
+    PANEL(twZoneEffect), PANEL(twRaceClash), PANEL(twDailyRun), PANEL(twDriftRun), PANEL(twDailyReward),
+    PANEL(twRewardAds), PANEL(twDailyTaskAchievement), PANEL(twNotification), PANEL(twLootReward),
+    PANEL(twSocialAvatar), PANEL(twSocialFriendlist), PANEL(twSocialProfile), PANEL(twAvatarCreation),
+    PANEL(twRacePhotoMode), PANEL(twNewsletterReedemCode), PANEL(twPopUpOffers), PANEL(lootboxA), PANEL(lootboxB),
+    PANEL(lootboxC), PANEL(levelUp), PANEL(twFPS), PANEL(screenBlock), PANEL(twFlash),
+};
+#undef PANEL
+// clang-format on
+
+} // namespace
+
+void PanelManager::Created()
+{
+    root = &ui::Load("shell/panels");
+    for (const auto& [name, field] : panelFields)
+        this->*field = &Panel(name);
+    // A misspelt panel fails at launch, and not on the screen that names it.
+    for (const auto& [state, actions] : table->onEnter)
+        for (const auto* names : {&actions.show, &actions.hide})
+            for (const std::string& name : *names)
+                Panel(name);
+}
+
+void PanelManager::Start()
+{
+    ToggleFPSPanel(false);
+    Routines::After(1, [] { GameManager::instance->InitUI(); }, {.owner = this});
+}
+
+ui::Widget& PanelManager::Panel(std::string_view name) const
+{
+    for (const auto& child : root->Children())
+        if (child->name == name)
+            return *child;
+    throw ContentError("layouts/shell/panels.json: no panel named " + std::string(name));
+}
+
+void PanelManager::OnEnter(MenuState state, std::function<void()> action)
+{
+    OnEveryState([state, action = std::move(action)](MenuState entered) {
+        if (entered == state)
+            action();
+    });
+}
+
+void PanelManager::OnEveryState(std::function<void(MenuState)> action)
+{
+    listeners.push_back(std::move(action));
+}
+
+void PanelManager::CheckMenuState(MenuState state)
+{
+    GameManager& hub = *GameManager::instance;
+    const MenuState previous = std::exchange(hub.MState, state);
+    if (hub.cameraManager) {
+        hub.cameraManager->initialState = previous;
+        hub.cameraManager->SwitchCamera(state);
+    }
+    CheckPanelActivity(state);
+    try {
+        RunActions(state);
+    } catch (const std::exception& error) {
+        hub.notification->ShowNotificationError(error);
+    }
+}
+
+void PanelManager::CheckPanelActivity(MenuState state)
+{
+    for (const ActivityRule& rule : table->activity) {
+        const bool listed = std::ranges::count(rule.states, state) > 0;
+        Panel(rule.panel).SetActive(listed == rule.activeWhenListed);
+    }
+}
+
+void PanelManager::RunActions(MenuState state)
+{
+    if (const auto row = table->onEnter.find(state); row != table->onEnter.end()) {
+        const EntryActions& actions = row->second;
+        if (actions.spot)
+            ToggleVehicleContainer(*actions.spot);
+        for (const std::string& name : actions.hide)
+            Panel(name).PlayReverse();
+        for (const std::string& name : actions.show)
+            Panel(name).PlayForward();
+    }
+    for (const auto& listener : listeners)
+        listener(state);
+}
+
+void PanelManager::ToggleVehicleContainer(int index)
+{
+    VehicleContainer* cars = GameManager::instance->vehicleContainer;
+    if (!cars)
+        return;
+    int spot = 0;
+    for (Object* container : {cars->containerStart, cars->containerMenu, cars->containerGarage, cars->containerWorkshop,
+                              cars->containerFriendlist}) {
+        const bool shown = ++spot == index;
+        if (container)
+            container->SetActive(shown);
+    }
+    cars->AnimateWheels(index == 1);
+}
+
+void PanelManager::ToggleFPSPanel(bool toggle)
+{
+    twFPS->SetActive(toggle);
+}
+
+void PanelManager::ToggleTutorialPanel(bool toggle)
+{
+    twTutorial->SetActive(toggle);
+    twTutorial->Play(toggle);
+}
+
+void PanelManager::DoFlash()
+{
+    SoundSFX::PlayTransitionSFX();
+    Tweens::Field(*this, twFlash->alpha, 1.0f, 0.25f);
+}
+
+void PanelManager::HideFlash()
+{
+    Tweens::Field(*this, twFlash->alpha, 0.0f, 0.25f);
+}
+
+} // namespace torvask

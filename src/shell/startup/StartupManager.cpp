@@ -1,0 +1,88 @@
+#include "shell/startup/StartupManager.h"
+
+#include "data/HarluneConstantVariable.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Widgets.h"
+#include "online/backend/BackendManager.h"
+#include "platform/Platform.h"
+#include "shell/startup/LoadingScreenHandler.h"
+#include "shell/widgets/ScrollingTextures.h"
+
+namespace torvask {
+
+namespace {
+
+bool isLocalDataExist()
+{
+    return Platform::Get().store.Has(HarluneConstantVariable::userData);
+}
+
+Routine AtMost(float seconds, bool (*done)())
+{
+    for (float waited = 0; !done() && waited < seconds; waited += Time::Delta())
+        co_await NextFrame();
+}
+
+} // namespace
+
+void StartupManager::Created()
+{
+    screen = ui::Load("shell/startup");
+    screen->DestroyWith(*this);
+}
+
+void StartupManager::Start()
+{
+    Routines::Start(Sequence(), {.owner = this});
+}
+
+void StartupManager::SetProgress(float oldValue, float newValue, std::string_view message)
+{
+    screen->Get<ui::Label>("Status").SetText(message);
+    auto& bar = screen->Get<ui::Slider>("Progress");
+    Tweens::Between(bar, oldValue / 100, newValue / 100, 0.3f, [&bar](float value) { bar.SetValue(value); });
+}
+
+Routine StartupManager::Sequence()
+{
+    ui::Widget& blocker = screen->Get("Blocker");
+    SetProgress(0, 0, "Booting");
+    GetObject().Add<Scrolling2DTexture>(screen->Get<ui::Sprite>("Scrolling"), ScrollDirection::Right, 2.0f).Init();
+    co_await Seconds(2);
+
+    blocker.PlayReverse();
+    co_await Seconds(3);
+    blocker.Get("Splash").SetActive(false);
+
+    SetProgress(0, 30, "Initiating Data");
+    co_await Seconds(1);
+
+    SetProgress(30, 70, "Check Authentication");
+    if (Platform::Get().network.IsReachable()) {
+        co_await SignIn();
+    } else {
+        SetProgress(40, 90, "Connection Failure");
+        co_await Seconds(1);
+    }
+
+    SetProgress(90, 100, "Finishing Startup");
+    co_await Seconds(1);
+    blocker.PlayForward();
+    co_await Seconds(1);
+
+    LoadingScreenHandler::LoadHome();
+}
+
+Routine StartupManager::SignIn()
+{
+    BackendManager::Login(false);
+    co_await AtMost(5, BackendManager::IsLoggedIn);
+
+    if (!isLocalDataExist())
+        BackendManager::LoadGameDataUser();
+    SetProgress(70, 90, "Init Account Data");
+    co_await AtMost(10, [] { return BackendManager::cloudSaveisLoaded || isLocalDataExist(); });
+}
+
+} // namespace torvask
