@@ -10,6 +10,8 @@
 
 namespace torvask {
 
+enum class RewardType { Credit, Blitz, SupplyDrop, CustomBox };
+
 class RewardIndicator : public Component {
 public:
     explicit RewardIndicator(ui::Widget& hud);
