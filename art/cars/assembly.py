@@ -14,7 +14,7 @@ from canvas import Unwrap, swatched
 from shell import Density
 from surface import both_sides
 
-DENSITIES = {True: (Density(9, 6, 14), Density(6, 4, 5)), False: (Density(5, 3, 6), Density(3, 2, 3))}
+DENSITIES = {True: (Density(12, 8, 18), Density(8, 5, 6)), False: (Density(5, 3, 6), Density(3, 2, 3))}
 POP_UP_ANGLE = -40
 TRIM_MATERIAL = "car_trim_albedo"
 
@@ -69,14 +69,18 @@ class Assembly:
             band = 0.085 + self.kit.flare * 0.7
             flare, well = parts.arch(
                 self.probe, centre, self.arch_radius, self.lip_x(z), band,
-                lambda z: np.interp(-z, -sill[:, 2], sill[:, 1]), 12 if self.fine else 6,
+                lambda z: np.interp(-z, -sill[:, 2], sill[:, 1]), 16 if self.fine else 8,
             )  # fmt: skip
             self.flares += flare
             hub = self.hub(z)
-            self.trim += well + surface.moved(wheels.caliper(self.kit.rim, design.wheel_radius, self.tyre_width, design.caliper), hub)
+            self.trim += well + surface.moved(
+                wheels.caliper(self.kit.rim, design.wheel_radius, self.tyre_width, design.caliper), hub
+            )
             for side, turn in (("l", 0), ("r", 180)):
                 origin = hub * (-1 if turn else 1, 1, 1)
-                self.nodes.append(Node(f"wheel_{end}{side}", surface.moved(wheel, origin, surface.rotation(1, turn)), origin=origin))
+                self.nodes.append(
+                    Node(f"wheel_{end}{side}", surface.moved(wheel, origin, surface.rotation(1, turn)), origin=origin)
+                )
         floor = surface.box((-0.56, 0.15, design.body.tail + 0.4), (0.56, 0.4, design.body.nose - 0.4))
         self.whole_trim += trim.plain(floor, trim.SHADOW, "matte")
 
@@ -92,28 +96,36 @@ class Assembly:
     def add_aprons(self):
         design, sill, stage = self.design, self.rings[0], self.stage
         if stage > 0:
-            gap, reach = self.arch_radius + 0.01, 0.045 + 0.055 * stage
+            gap, reach = self.arch_radius + 0.01, 0.04 + 0.045 * stage
             profile = [(reach, -0.062), (reach, -0.04), (0.04, -0.01), (0.01, 0.04)]
             front = parts.stretch(sill, sill[0, 2], design.axle + gap)
             flank = parts.stretch(sill, design.axle - gap, gap - design.axle)
-            self.trim += trim.plain(parts.apron(front, profile) + parts.apron(flank[:: len(flank) - 1] if not self.fine else flank, profile), trim.CARBON)
-            self.trim += parts.diffuser(sill[-1, 2] - 0.03 * stage, sill[-1, 1] + 0.01, 0.3 + 0.14 * stage, stage + 1)
+            self.trim += trim.plain(
+                parts.apron(front, profile)
+                + parts.apron(flank[:: len(flank) - 1] if not self.fine else flank, profile),
+                trim.CARBON,
+            )
+        self.trim += parts.diffuser(
+            sill[-1, 2] - 0.02 * stage, sill[-1, 1] + 0.02, 0.3 + 0.14 * stage, max(2, stage + 1)
+        )
         if stage == 2 and self.fine:
             width = self.rings[2][self.rings[2][:, 2] > design.body.nose - 0.45, 0].max()
             self.trim += parts.canard(self.probe, 0.3, width) + parts.canard(self.probe, 0.39, width)
         if self.kit.ducktail:
             edge, rise = self.rings[-1][-DENSITIES[self.fine][0].lid - 1 :], self.kit.ducktail
-            self.swatches += swatched(parts.apron(edge, [(0.01, -0.02), (0.06, rise - 0.012), (0.05, rise), (-0.14, -0.005)]), "base")
+            self.swatches += swatched(
+                parts.apron(edge, [(0.01, -0.02), (0.06, rise - 0.012), (0.05, rise), (-0.14, -0.005)]), "base"
+            )
 
     def add_wing(self):
         wing = self.kit.wing
         if not wing:
             return
-        blade = parts.blade(wing.z, wing.y, wing.span, wing.chord, 3 if self.fine else 1)
+        blade = parts.blade(wing.z, wing.y, wing.span, wing.chord, 4 if self.fine else 1)
         post, plate = parts.wing_post(wing, self.roof_probe), parts.end_plate(wing) if wing.plate else []
         if wing.moving == "hydraulic":
             hinge = (0, wing.y, wing.z - wing.chord * 0.4)
-            blade = swatched(blade, "base" if wing.painted else "black") + swatched(plate, "accent")
+            blade = swatched(blade, "base" if wing.painted else "accent") + swatched(plate, "base")
             flap = Node("spoiler_flap", both_sides(blade), self.paint, hinge)
             self.nodes.append(Node("spoiler", both_sides(trim.plain(post, trim.CARBON)), origin=hinge, children=[flap]))
             return
@@ -135,19 +147,26 @@ class Assembly:
                 depth = max(self.probe.point(view, 0.001, height + dy)[2] * facing for dy in (-0.07, 0, 0.07))
                 self.whole_trim += parts.number_plate(np.array([0, height, (depth + 0.008) * facing]), facing)
         for index, (x, y, radius) in enumerate(self.kit.exhausts):
-            tip = (x, y, self.probe.point("rear", abs(x) + 0.001, max(y + radius, self.rings[1, -1, 1]))[2] - 0.045)
+            tip = (x, y, self.probe.point("rear", abs(x) + 0.001, max(y + radius, self.rings[1, -1, 1]))[2] - 0.025)
             self.whole_trim += parts.exhaust(tip, radius, self.fine)
             self.nodes.append(Node(f"exhaust_{index}", origin=tip))
 
     def _glow(self, lamps, is_tail):
         (a0, b0), (a1, b1) = details.glow_bounds(lamps)
-        _, lit = surface.cut(self.uncut, lamps.view, [(a0, b0), (a1, b0), (a1, b1), (a0, b1)], 0.4 if lamps.view == "top" else 1.4)
+        _, lit = surface.cut(
+            self.uncut, lamps.view, [(a0, b0), (a1, b0), (a1, b1), (a0, b1)], 0.4 if lamps.view == "top" else 1.4
+        )
         return surface.lifted(details.map_glow(lit, lamps, is_tail), 0.006)
 
     def _pop_up(self, material):
         """Modelled raised, then folded into the bonnet."""
         inner, outer, hinge_z, front_z = self.design.pop_up
-        lid = np.array([self.probe.point("top", x, z) + (0, 0.006, 0) for x, z in ((inner, hinge_z), (outer, hinge_z), (outer, front_z), (inner, front_z))])
+        lid = np.array(
+            [
+                self.probe.point("top", x, z) + (0, 0.006, 0)
+                for x, z in ((inner, hinge_z), (outer, hinge_z), (outer, front_z), (inner, front_z))
+            ]
+        )
         hinge = lid[:2].mean(axis=0) * (0, 1, 1)
 
         def turned(faces, degrees):
@@ -155,28 +174,52 @@ class Assembly:
 
         raised = turned([surface.vertices(lid)], POP_UP_ANGLE)[0][:, :3]
         drop = np.array([0, 0.175, 0])
-        cheeks = [surface.face([raised[a], raised[b], raised[b] - drop], (side, 0, 0)) for a, b, side in ((0, 3, -1), (1, 2, 1))]
+        cheeks = [
+            surface.face([raised[a], raised[b], raised[b] - drop], (side, 0, 0))
+            for a, b, side in ((0, 3, -1), (1, 2, 1))
+        ]
         front = surface.face([raised[3], raised[2], raised[2] - drop, raised[3] - drop], (0, 0, 1))
         middle = front[:, :3].mean(axis=0)
         lens = surface.face(middle + (front[:, :3] - middle) * (0.76, 0.56, 1) + (0, 0.008, 0.003), (0, 0, 1))
         glow = surface.lifted([front], 0.008)
         glow[0][:, surface.UV] = np.where(glow[0][:, :2] > middle[:2], (1, 0), (0, 0.5))
-        housing = turned(swatched(cheeks + [front], "black") + swatched([lens], "lens"), -POP_UP_ANGLE)
+        housing = turned(
+            swatched(cheeks, "base") + swatched([front], "black") + swatched([lens], "lens"), -POP_UP_ANGLE
+        )
         lights = Node("head_lights", both_sides(turned(glow, -POP_UP_ANGLE)), material, hinge)
-        return Node("popup", both_sides(housing) + self.unwrap.apply(both_sides([surface.face(lid, (0, 1, 0))]), "top"), self.paint, hinge, [lights])
+        return Node(
+            "popup",
+            both_sides(housing) + self.unwrap.apply(both_sides([surface.face(lid, (0, 1, 0))]), "top"),
+            self.paint,
+            hinge,
+            [lights],
+        )
 
     def add_lamps(self):
         design = self.design
         head, tail = (f"{design.name}_{end}_lights_albedo" for end in ("head", "tail"))
         self.nodes.append(Node("tail_lights", both_sides(self._glow(design.tail, True)), tail))
-        self.nodes.append(self._pop_up(head) if design.pop_up else Node("head_lights", both_sides(self._glow(design.head, False)), head))
+        self.nodes.append(
+            self._pop_up(head)
+            if design.pop_up
+            else Node("head_lights", both_sides(self._glow(design.head, False)), head)
+        )
         for name, lamps in (("beam", design.head), ("trail", design.tail)):
             point = self.probe.point(lamps.view, *lamps.centre)
             self.nodes += [Node(f"{name}_l", origin=point), Node(f"{name}_r", origin=point * (-1, 1, 1))]
 
     def build(self):
-        for step in (self.add_wheels, self.add_intakes, self.add_aprons, self.add_wing, self.add_fittings, self.add_lamps):
+        for step in (
+            self.add_wheels,
+            self.add_intakes,
+            self.add_aprons,
+            self.add_wing,
+            self.add_fittings,
+            self.add_lamps,
+        ):
             step()
-        painted = self.unwrap.apply(both_sides(self.body + self.cabin)) + self.unwrap.apply(both_sides(self.flares), "side")
-        body = Node("body", parts.occluded(painted + both_sides(self.swatches)), self.paint)
+        painted = self.unwrap.apply(both_sides(self.body + self.cabin)) + self.unwrap.apply(
+            both_sides(self.flares), "side"
+        )
+        body = Node("body", parts.occluded(painted) + both_sides(self.swatches), self.paint)
         return [body, Node("trim", both_sides(self.trim) + self.whole_trim), *self.nodes]

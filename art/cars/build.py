@@ -2,6 +2,7 @@
 """Remakes the cars, the traffic, the pickups and the drone, with their materials and their lists.
 
 Name some cars (build.py kitsune tengu) to remake only those cars' models and textures.
+The menus' pictures are photographed afterwards, by thumbnails.py.
 """
 
 import json
@@ -51,12 +52,28 @@ def build_car(design):
 
 
 def car_materials(design):
-    glow = {"shader": "unlit", "texture": image_path(f"{design.name}_lights"), "blend": "add", "clamp": True, "decal": True}
-    materials = {f"{design.name}_head_lights_albedo": glow, f"{design.name}_tail_lights_albedo": {**glow, "color": "#B47878"}}
+    glow = {
+        "shader": "unlit",
+        "texture": image_path(f"{design.name}_lights"),
+        "blend": "add",
+        "clamp": True,
+        "decal": True,
+    }
+    materials = {
+        f"{design.name}_head_lights_albedo": glow,
+        f"{design.name}_tail_lights_albedo": {**glow, "color": "#B07070", "emissive": 1.6},
+    }
     for stage, kit in enumerate(design.kits):
         for position in range(len(kit.liveries)):
             name = paint_material(design, stage, position)
-            materials[name] = {"shader": "paint", "texture": image_path(name), "gloss": 1.0, "reflect": 0.8, "metal": 0.6, "clamp": True}
+            materials[name] = {
+                "shader": "paint",
+                "texture": image_path(name),
+                "gloss": 1.0,
+                "reflect": 0.8,
+                "metal": 0.6,
+                "clamp": True,
+            }
     return materials
 
 
@@ -103,8 +120,21 @@ def build_shared():
     """Everything but the five cars' own models and textures."""
     trim.save_texture(CONTENT / TRIM_TEXTURE)
     materials = {
-        TRIM_MATERIAL: {"shader": "paint", "texture": TRIM_TEXTURE, "gloss": 1.0, "reflect": 0.6, "metal": 0.6, "clamp": True},
-        traffic.TRIM_MATERIAL: {"shader": "unlit", "texture": TRIM_TEXTURE, "fog": 0.6, "clamp": True},
+        TRIM_MATERIAL: {
+            "shader": "paint",
+            "texture": TRIM_TEXTURE,
+            "gloss": 1.0,
+            "reflect": 0.6,
+            "metal": 0.6,
+            "clamp": True,
+        },
+        traffic.TRIM_MATERIAL: {
+            "shader": "unlit",
+            "texture": TRIM_TEXTURE,
+            "fog": 0.6,
+            "emissive": 1.25,
+            "clamp": True,
+        },
         **props.build(),
     }
     models = []

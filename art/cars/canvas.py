@@ -68,7 +68,9 @@ class Unwrap:
             scores = {"side": abs(x), "top": y * 0.9, "front": z, "rear": -z}
             chosen = view or max(scores, key=scores.get)
             left, top, width, height = PANELS[chosen, -1 if chosen == "side" and corners[:, 0].mean() < 0 else 1]
-            corners[:, UV] = (self.fractions(corners[:, POSITION], chosen) * (width, height) + (left, top)) / LAYOUT_SIZE
+            corners[:, UV] = (
+                self.fractions(corners[:, POSITION], chosen) * (width, height) + (left, top)
+            ) / LAYOUT_SIZE
         return faces
 
 

@@ -34,6 +34,7 @@ class Windows:
     pillars: tuple  # the z of each black post in the side glass
     rear_sill: float = 0.03  # how far the rear window starts above the deck
     pillar_width: float = 0.035
+    louvres: bool = False  # slats across the rear window
 
 
 @dataclass

@@ -9,7 +9,11 @@ from surface import COLOUR, NORMAL, POSITION, UV
 
 def _game_mesh(faces, origin):
     """The surfaces are right-handed, as glTF is; the writer takes the game's space."""
-    corners = surface.triangles(faces).reshape(-1, surface.COLUMNS)
+    triangles = surface.triangles(faces)
+    # Where a loft closes to a point it has no normal of its own.
+    for triangle, corner in np.argwhere(np.linalg.norm(triangles[..., NORMAL], axis=-1) < 0.01):
+        triangles[triangle, corner, NORMAL] = surface.area_vector(triangles[triangle])
+    corners = triangles.reshape(-1, surface.COLUMNS)
     colours = np.hstack([corners[:, COLOUR], np.ones((len(corners), 1))])
     positions, normals = (corners[:, POSITION] - origin) * glb.MIRROR, surface.unit(corners[:, NORMAL]) * glb.MIRROR
     return mesh.Mesh(positions, normals, corners[:, UV], colours, np.arange(len(corners)).reshape(-1, 3)).welded()

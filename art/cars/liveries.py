@@ -35,8 +35,11 @@ class Painter:
         self.x, self.y, self.z = np.abs(texels.x), texels.y, texels.z
         self.on_body = 1.0 * ~texels.cabin
         self.on_flank = self.on_body * (self.x > 0.62)
-        # Down the flank from the shoulder and in across the deck are one direction, as on a flattened skin.
-        self.girth = self.y + np.maximum(0.8 - self.x, 0) * smoothstep(0.5, 0.75, self.y)
+        # The skin laid flat: `girth` climbs the flank and carries on across the deck, `run` carries on round the tail.
+        inboard = np.maximum(0.8 - self.x, 0)
+        on_tail = (self.z < -design.axle) * smoothstep(0.022, 0.028, design.body.deck_height(self.x, self.z) - self.y)
+        self.girth = self.y + inboard * (1 - on_tail)
+        self.run = self.z - inboard * on_tail
         self.random = np.random.default_rng(sum(livery.name.encode()))
 
     def accent(self, distance, within=1.0):
@@ -55,7 +58,14 @@ class Painter:
     def dark_bonnet(self):
         body, cowl = self.design.body, self.design.cabin.base[0]
         edge = max(body.width.values()) * 0.68
-        bonnet = [(-1, cowl - 0.3), (edge + 0.04, cowl - 0.3), (edge, cowl + 0.3), (edge - 0.12, body.nose - 0.3), (0.3, body.nose - 0.23), (-1, body.nose - 0.2)]
+        bonnet = [
+            (-1, cowl - 0.3),
+            (edge + 0.04, cowl - 0.3),
+            (edge, cowl + 0.3),
+            (edge - 0.12, body.nose - 0.3),
+            (0.3, body.nose - 0.23),
+            (-1, body.nose - 0.2),
+        ]
         self.layer.stamp("top", shapes.polygon(bonnet), "#1A1B21", 0.6, within=self.on_body)
 
     def twin_stripes(self):
@@ -74,55 +84,60 @@ class Painter:
         self.layer.stamp("side", name, self.livery.accent, legible=True)
 
     def speed_lines(self):
-        rise = self.y - 0.9 * np.logaddexp(0, (-self.z - 0.45) * 9) / 9
+        rise = self.y - 0.36 * smoothstep(-0.25, -1.0, self.z) - 0.1
         colours = [self.livery.accent, (rgb(self.livery.accent) + rgb(self.livery.second)) / 2, self.livery.second]
         for index, colour in enumerate(colours):
-            self.layer.field(np.abs(rise - 0.44 + index * -0.085) - 0.034, colour)
+            self.layer.field(np.abs(rise - 0.4 + index * 0.075) - 0.03, colour, within=self.on_body)
 
     def swoosh(self):
-        sweep = self.y - 0.3 - 0.5 * smoothstep(1.4, -2.0, self.z)
-        thickness = 0.13 * smoothstep(1.3, -1.2, self.z)
+        sweep = self.y - 0.3 - 0.5 * smoothstep(1.4, -2.0, self.run)
+        thickness = 0.13 * smoothstep(1.3, -1.2, self.run)
         self.accent(np.abs(sweep) - thickness + 0.004, self.on_body)
         self.second(np.abs(sweep - thickness * 1.45) - thickness * 0.22 + 0.004, self.on_body)
 
     def slashes(self):
-        along = (self.z - 1.1 * self.girth + 0.75) * 0.67
+        along = (self.run - 1.1 * self.girth + 0.75) * 0.67
         self.accent(along + 0.28)
-        for centre, half, paint in ((-0.2, 0.045, self.second), (-0.07, 0.04, self.accent), (0.05, 0.022, self.second), (0.14, 0.01, self.accent)):
+        for centre, half, paint in (
+            (-0.2, 0.045, self.second),
+            (-0.07, 0.04, self.accent),
+            (0.05, 0.022, self.second),
+            (0.14, 0.01, self.accent),
+        ):
             paint(np.abs(along - centre) - half)
 
     def arrow(self):
-        along = (self.z + 1.6 * np.abs(self.girth - 0.55) - 0.9) * 0.53
+        along = (self.run + 1.6 * np.abs(self.girth - 0.55) - 0.9) * 0.53
         for index in range(5):
             (self.second if index % 2 else self.accent)(np.abs(along + index * 0.24) - 0.1 + index * 0.017)
 
     def fade(self):
-        u, v = (self.z + self.girth) / 0.1, (self.z - self.girth) / 0.1
+        u, v = (self.run + self.girth) / 0.1, (self.run - self.girth) / 0.1
         dots = np.hypot(u % 1 - 0.5, v % 1 - 0.5) * 0.07
-        self.accent(dots - 0.058 * np.clip((0.9 - self.z - self.girth * 0.6) / 1.7, -1, 2) + 0.003)
+        self.accent(dots - 0.058 * np.clip((0.9 - self.run - self.girth * 0.6) / 1.7, -1, 2) + 0.003)
 
     def chequer(self):
-        u, v = (self.z - self.y * 0.5) / 0.13, (self.girth + 0.03 * np.sin(self.z * 4)) / 0.13
+        u, v = (self.run - self.y * 0.5) / 0.13, (self.girth + 0.03 * np.sin(self.run * 4)) / 0.13
         square = np.maximum(np.abs(u % 1 - 0.5), np.abs(v % 1 - 0.5)) * 0.13
-        size = 0.066 * np.clip((0.6 - self.z) / 1.3, -1, 1)
+        size = 0.066 * np.clip((0.6 - self.run) / 1.3, -1, 1)
         self.accent(square - size, ((np.floor(u) + np.floor(v)) % 2) * self.on_body)
 
     def flames(self):
-        lane = (self.girth + 0.035 * np.sin(self.z * 6.5 + self.girth * 5) + self.z * 0.05) / 0.15
+        lane = (self.girth + 0.035 * np.sin(self.run * 6.5 + self.girth * 5) + self.run * 0.05) / 0.15
         reach = (1.0 + 0.8 * self.random.random(64))[np.floor(lane).astype(int) % 64]
         tongue = (1 - np.abs(lane % 1 - 0.5) * 2) ** 1.6 * reach
-        edge = (1.0 - tongue - self.z) * 0.09
+        edge = (1.0 - tongue - self.run) * 0.09
         self.second(edge - 0.012, self.on_body)
         self.accent(edge, self.on_body)
-        self.layer.fill(coverage(edge) * smoothstep(0.5, 1.9, self.z) * self.on_body, self.livery.second)
+        self.layer.fill(coverage(edge) * smoothstep(0.5, 1.9, self.run) * self.on_body, self.livery.second)
 
     def waves(self):
         radius = 0.17
         rows = np.floor(self.girth / (radius / 2))
         ring, crest = np.ones_like(self.y), np.zeros_like(self.y)
         for row in (rows, rows - 1, rows - 2):
-            centre_z = (np.round(self.z / (2 * radius) - row % 2 / 2) + row % 2 / 2) * 2 * radius
-            distance = np.hypot(self.z - centre_z, self.girth - row * radius / 2)
+            centre_z = (np.round(self.run / (2 * radius) - row % 2 / 2) + row % 2 / 2) * 2 * radius
+            distance = np.hypot(self.run - centre_z, self.girth - row * radius / 2)
             under_tide = row * radius / 2 < 0.42 - 0.24 * centre_z + 0.07 * np.sin(centre_z * 3)
             covers = (distance < radius) & under_tide
             ring, crest = np.where(covers, distance, ring), np.where(covers, 1, crest)
@@ -130,29 +145,47 @@ class Painter:
         self.second(np.abs((ring + 0.034) % 0.048 - 0.024) - 0.007, crest * self.on_body)
 
     def scales(self):
-        u = self.z / 0.2
+        u = self.run / 0.2
         v = self.girth / 0.2 + np.floor(u * 2) / 2
         arc = np.hypot(1 - (u * 2) % 1, (v % 1 - 0.5) * 1.7) * 0.1
-        strength = smoothstep(1.5, -0.8, self.z)
+        strength = smoothstep(1.5, -0.8, self.run)
         self.layer.fill(smoothstep(0.02, 0.1, arc) * coverage(arc - 0.1) * strength * self.on_body, self.livery.accent)
         self.second(np.abs(arc - 0.096) - 0.005, strength * self.on_body)
 
     def splinters(self):
-        points = self.random.uniform((-3.5, 0), (3.5, 5), (230, 2))
-        _, cell = cKDTree(points).query(np.stack([self.z + self.girth, (self.girth + self.z * 0.2) * 2.6], axis=-1), p=1)
+        points = self.random.uniform((-3.5, -0.5), (3.5, 5), (260, 2))
+        _, cell = cKDTree(points).query(
+            np.stack([self.run + self.girth, (self.girth + self.run * 0.2) * 2.6], axis=-1), p=1
+        )
         pick = self.random.random(len(points)) + points[:, 0] * 0.16
         self.layer.fill(1.0 * (pick[cell] < 0.55), self.livery.accent)
         self.layer.fill(1.0 * (pick[cell] < 0.55) * (cell % 3 == 0), self.livery.second)
 
     def claws(self):
-        lane = (self.z - self.girth * 0.7 + 0.05 * np.sin(self.girth * 13) + 0.015 * np.sin(self.girth * 41 + self.z * 9)) / 0.3
-        length = self.random.uniform(0.7, 1.35, 64)[np.floor(lane).astype(int) % 64] - self.z * 0.1
+        lane = (
+            self.run
+            - self.girth * 0.7
+            + 0.05 * np.sin(self.girth * 13)
+            + 0.015 * np.sin(self.girth * 41 + self.run * 9)
+        ) / 0.3
+        length = self.random.uniform(0.7, 1.35, 64)[np.floor(lane).astype(int) % 64] - self.run * 0.1
         distance = np.abs(lane % 1 - 0.5) * 0.25 - 0.1 * (1 - self.girth / length)
         self.second(distance - 0.008, self.on_body)
         self.accent(distance, self.on_body)
 
     def lightning(self):
-        side = [(1.75, 0.62), (0.35, 0.76), (0.5, 0.62), (-0.75, 0.8), (-0.6, 0.66), (-2.2, 0.86), (-0.2, 0.4), (-0.33, 0.56), (0.9, 0.38), (0.75, 0.55)]
+        side = [
+            (1.75, 0.62),
+            (0.35, 0.76),
+            (0.5, 0.62),
+            (-0.75, 0.8),
+            (-0.6, 0.66),
+            (-2.2, 0.86),
+            (-0.2, 0.4),
+            (-0.33, 0.56),
+            (0.9, 0.38),
+            (0.75, 0.55),
+        ]
         top = [(0.08, 2.1), (0.36, 1.4), (0.24, 1.44), (0.5, 0.7), (0.1, 1.28), (0.22, 1.25)]
         for view, points in (("side", side), ("top", top)):
             self.layer.stamp(view, shapes.polygon(points, 0.022), self.livery.second, within=self.on_body)
@@ -161,28 +194,38 @@ class Painter:
     def circuit(self):
         for index in range(7):
             bend, start = self.random.uniform(-1.0, 0.8), 1.9 - self.random.uniform(0, 1.3)
-            track = self.girth - 0.27 - index * 0.125 - np.clip(bend - self.z, 0, 0.085)
-            node = np.hypot(track, self.z - start)
-            distance = np.minimum(np.maximum(np.abs(track) - 0.011, self.z - start + 0.03), np.abs(node - 0.032) - 0.009)
+            track = self.girth - 0.27 - index * 0.125 - np.clip(bend - self.run, 0, 0.085)
+            node = np.hypot(track, self.run - start)
+            distance = np.minimum(
+                np.maximum(np.abs(track) - 0.011, self.run - start + 0.03), np.abs(node - 0.032) - 0.009
+            )
             self.layer.fill(0.3 * coverage(distance - 0.01, 0.03) * self.on_body, self.livery.accent)
             (self.second if index % 3 == 1 else self.accent)(distance, self.on_body)
 
     def blossom(self):
         for index in range(64):
             view = "top" if index % 3 == 0 else "side"
-            z, across, size = 1.9 - 4 * self.random.random() ** 0.55, self.random.uniform(0.15, 0.9), self.random.uniform(0.05, 0.14)
+            z, across, size = (
+                1.9 - 4 * self.random.random() ** 0.55,
+                self.random.uniform(0.15, 0.9),
+                self.random.uniform(0.05, 0.14),
+            )
             a, b = (across - 0.1, -z) if view == "top" else (z, across)
             angles = np.arange(5) * 0.4 * np.pi + index
-            petals = shapes.union([shapes.disc(a + np.cos(t) * size * 0.6, b + np.sin(t) * size * 0.6, size * 0.38) for t in angles])
+            petals = shapes.union(
+                [shapes.disc(a + np.cos(t) * size * 0.6, b + np.sin(t) * size * 0.6, size * 0.38) for t in angles]
+            )
             self.layer.stamp(view, petals, self.livery.accent if index % 4 else self.livery.second)
-            self.layer.stamp(view, shapes.disc(a, b, size * 0.2), self.livery.second if index % 4 else self.livery.accent)
+            self.layer.stamp(
+                view, shapes.disc(a, b, size * 0.2), self.livery.second if index % 4 else self.livery.accent
+            )
 
     def lettering(self, view, words, a, b, height, colour=PAPER, edge=INK):
         """Words with an edge. On the flank `a` is a z, and the words read properly on both sides."""
         for side in (1, -1) if view == "side" else (0,):
             shape = shapes.text(words, -a * side if side else a, b, height)
             within = self.on_body * (self.texels.x * side >= 0)
-            self.layer.stamp(view, shape.grown(height * 0.09 + 0.002), edge, within=within, legible=True)
+            self.layer.stamp(view, shape.grown(height * 0.05 + 0.008), edge, within=within, legible=True)
             self.layer.stamp(view, shape, colour, within=within, legible=True)
 
     def kanji(self):
@@ -195,10 +238,10 @@ class Painter:
         self.layer.stamp("side", panel, PAPER)
         self.lettering("side", number, z, 0.54, 0.19, INK, PAPER)
         names = list(self.random.permutation(SPONSORS))
-        self.lettering("side", names[0], z - 0.66, 0.6, 0.075)
+        if not any(intake.view == "side" for intake in self.design.intakes):
+            self.lettering("side", names[0], z - 0.66, 0.6, 0.075)
         for name, along in zip(names[1:], (0.45, 0, -0.45)):
             self.lettering("side", name, along, 0.31, 0.045)
-        self.lettering("top", names[0], 0, 0.5 - self.design.body.nose, 0.12)
 
     def banner(self):
         texels = self.texels
@@ -212,9 +255,8 @@ def paint(design, texels, details, livery):
     painter = Painter(design, texels, livery)
     for graphic in livery.graphics:
         getattr(painter, graphic)()
-    if livery.number:
-        painter.race_numbers()
     painter.layer.cover_with(details)
     if livery.number:
+        painter.race_numbers()
         painter.banner()
     return painter.layer

@@ -42,7 +42,9 @@ def recess(faces, intake):
                 inward = -(np.eye(3)[across] * direction[0] + np.eye(3)[up] * direction[1])
                 walls.append(surface.face([*on_edge, *(on_edge[::-1] + push)], inward))
     low = np.maximum(np.min(intake.outline, axis=0), (-9 if intake.view == "side" else 0, -9))
-    back = trim.mapped(surface.moved(inside, push), intake.filling, lambda corners: (corners[:, [across, up]] - low) / (0.9, 0.55))
+    back = trim.mapped(
+        surface.moved(inside, push), intake.filling, lambda corners: (corners[:, [across, up]] - low) / (0.9, 0.55)
+    )
     return kept, trim.plain(walls, "#121318") + back
 
 
@@ -67,7 +69,9 @@ def _arch_foot(probe, centre, direction, reach):
 def arch(probe, hub, radius, lip_x, band, sill, steps):
     """A flared wheel arch, and the dark well behind it. `hub` is (z, y); `sill` gives the body's lowest y at a z."""
     spokes = [(np.array(hub), np.array([np.cos(a), np.sin(a)])) for a in arch_angles(steps)]
-    low = [(np.array([hub[0], sill(hub[0] + side * (radius + band)) + 0.012]), np.array([side, 0.0])) for side in (1, -1)]
+    low = [
+        (np.array([hub[0], sill(hub[0] + side * (radius + band)) + 0.012]), np.array([side, 0.0])) for side in (1, -1)
+    ]
     rows, feet = [], []
     for centre, direction in [low[0], *spokes, low[1]]:
         foot = _arch_foot(probe, centre, direction, radius + band)
@@ -103,11 +107,15 @@ def apron(path, profile):
 
 def blade(z, y, span, chord, steps, sweep=0.06):
     """An aerofoil whose leading edge passes through (z, y)."""
-    section = np.array([(0, 0), (-0.15, 0.05), (-0.6, 0.07), (-1, 0.2), (-0.62, -0.03), (-0.18, -0.07)]) * chord
-    rows = [[(t * span, y + dy, z + dz + sweep * (t * t - 1)) for dz, dy in section] for t in np.linspace(0, 1, steps + 1)]
+    section = np.array([(0, 0), (-0.15, 0.08), (-0.6, 0.1), (-1, 0.16), (-0.7, -0.04), (-0.18, -0.08)]) * chord
+    rows = [
+        [(t * span, y + dy, z + dz + sweep * (t * t - 1)) for dz, dy in section] for t in np.linspace(0, 1, steps + 1)
+    ]
     rows = np.array(rows)
     closed = np.concatenate([rows, rows[:, :1]], axis=1)
-    return surface.outward(surface.loft(closed, column_creases=(3,)), rows.mean(axis=(0, 1))) + [surface.face(rows[-1], (1, 0, 0))]
+    return surface.outward(surface.loft(closed, column_creases=(3,)), rows.mean(axis=(0, 1))) + [
+        surface.face(rows[-1], (1, 0, 0))
+    ]
 
 
 def end_plate(wing):
@@ -119,7 +127,9 @@ def end_plate(wing):
 def wing_post(wing, probe):
     thick = 0.05 if wing.painted else 0.016
     foot_z = wing.z + 0.06
-    foot = min(probe.point("top", wing.posts - thick, z)[1] for z in (foot_z, foot_z - 0.12)) - (0.2 if wing.moving == "hydraulic" else 0.04)
+    foot = min(probe.point("top", wing.posts - thick, z)[1] for z in (foot_z, foot_z - 0.12)) - (
+        0.2 if wing.moving == "hydraulic" else 0.04
+    )
     length = wing.chord * (0.9 if wing.painted else 0.42)
     top_z = wing.z - (0.01 if wing.posts == wing.span else 0.09)
     side = [(foot, foot_z), (wing.y, top_z), (wing.y + length * 0.12, top_z - length * 0.9), (foot, foot_z - length)]
@@ -129,18 +139,24 @@ def wing_post(wing, probe):
 def mirror(root, fine):
     """The painted housing, and its stalk and glass."""
     angles = np.linspace(0, 2 * np.pi, 8 if fine else 4, endpoint=False) + np.pi / (8 if fine else 4)
-    oval = np.stack([np.cos(angles) * 0.092, np.sin(angles) * 0.052 + np.cos(angles) * 0.008, -np.cos(angles) * 0.02], axis=-1)
+    oval = np.stack(
+        [np.cos(angles) * 0.092, np.sin(angles) * 0.052 + np.cos(angles) * 0.008, -np.cos(angles) * 0.02], axis=-1
+    )
     centre = root + (0.135, 0.055, -0.03)
     sections = [centre + oval * scale + (0, 0, z) for z, scale in ((-0.035, 1), (0.02, 0.92), (0.055, 0.5))]
-    stalk = surface.slab(root + [(-0.03, -0.02, 0.03), (0.1, 0.02, 0), (0.1, 0.02, -0.04), (-0.03, -0.02, -0.05)], (0, 0.022, 0))
-    glass = trim.plain([surface.face(sections[0], (0, 0, -1))], "#39445C", "gloss")
-    return surface.solid(sections, caps=(False, True)), trim.plain(stalk, trim.CARBON) + glass
+    stalk = surface.slab(
+        root + [(-0.03, -0.02, 0.03), (0.1, 0.02, 0), (0.1, 0.02, -0.04), (-0.03, -0.02, -0.05)], (0, 0.022, 0)
+    )
+    glass = trim.plain([surface.face(centre + oval * 0.8 - (0, 0, 0.039), (0, 0, -1))], "#39445C", "gloss")
+    return surface.solid(sections), trim.plain(stalk, trim.CARBON) + glass
 
 
 def exhaust(tip, radius, fine):
     """A whole tail pipe."""
     segments = 10 if fine else 6
-    pipe = trim.plain(surface.lathe([(-0.25, radius), (0, radius), (0, radius * 0.8)], segments, (1,)), trim.STEEL, "gloss")
+    pipe = trim.plain(
+        surface.lathe([(-0.25, radius), (0, radius), (0, radius * 0.8)], segments, (1,)), trim.STEEL, "gloss"
+    )
     soot = trim.plain(surface.lathe([(0, radius * 0.8), (-0.015, 0)], segments), trim.SHADOW, "matte")
     return surface.moved(pipe + soot, tip, surface.rotation(1, 90))
 
@@ -157,27 +173,35 @@ def scoop(probe, z, length, half_width, height):
     rows = []
     for along, rise in ((0, 1), (0.4, 0.85), (1, 0)):
         section = [(0, 1), (0.8, 0.92), (1, -0.1)]
-        rows.append([probe.point("top", x * half_width, z - along * length) + (0, up * rise * height, 0) for x, up in section])
+        rows.append(
+            [probe.point("top", x * half_width, z - along * length) + (0, up * rise * height, 0) for x, up in section]
+        )
     mouth = surface.face([*rows[0], rows[0][0] - (0, height * 1.1, 0)], (0, 0, 1))
     return surface.loft(rows, column_creases=(1,)), trim.plain([mouth], trim.SHADOW, "matte")
 
 
 def canard(probe, y, width):
-    inner, middle, outer = (probe.point("front", width * x, y + rise) for x, rise in ((0.72, 0), (0.88, 0.025), (0.975, 0.08)))
-    return trim.plain(surface.slab([inner, middle + (0.08, -0.01, 0.08), outer + (0.1, 0, 0.02), outer - (0.1, 0, 0)], (0, 0.01, 0)), trim.CARBON)
+    inner, middle, outer = (
+        probe.point("front", width * x, y + rise) for x, rise in ((0.72, 0), (0.88, 0.025), (0.975, 0.08))
+    )
+    return trim.plain(
+        surface.slab([inner, middle + (0.08, -0.01, 0.08), outer + (0.1, 0, 0.02), outer - (0.1, 0, 0)], (0, 0.01, 0)),
+        trim.CARBON,
+    )
 
 
 def diffuser(tail, top, half_width, fins):
-    faces = [surface.face([(0, 0.12, tail + 0.6), (half_width, 0.12, tail + 0.6), (half_width, top, tail + 0.03), (0, top, tail + 0.03)], (0, -1, 0))]
+    faces = []
     for x in (np.arange(fins) + 0.5) * half_width / (fins - 0.5):
-        fin = surface.face([(x, 0.11, tail + 0.6), (x, top + 0.03, tail + 0.12), (x, top - 0.02, tail - 0.03), (x, 0.11, tail + 0.02)])
-        faces += [fin, *surface.flipped([fin])]
-    return trim.plain(faces, "#2A2C35")
+        side = [(0.14, tail + 0.5), (top + 0.02, tail + 0.14), (top, tail - 0.01), (0.17, tail + 0.04)]
+        faces += surface.slab([(x, y, z) for y, z in side], (-0.022, 0, 0))
+    valance = surface.box((0, 0.16, tail + 0.16), (half_width, top + 0.03, tail + 0.6))
+    return trim.plain(faces, "#30333E") + trim.plain(valance, trim.SHADOW, "matte")
 
 
 def occluded(faces):
     """Darkens the vertices that the road and the body above them hide from the sky."""
     for corners in faces:
-        sky = 0.55 + 0.45 * surface.smoothstep(0.1, 0.55, corners[:, 1])
+        sky = 0.62 + 0.38 * surface.smoothstep(0.1, 0.55, corners[:, 1])
         corners[:, COLOUR] *= (sky * (1 + 0.35 * np.minimum(corners[:, 4], 0)))[:, None]
     return faces

@@ -23,8 +23,18 @@ def _stroke(start, end, width, depth):
 def credit():
     profile = [(0, -0.04), (0.38, -0.04), (0.41, -0.08), (0.47, -0.08), (0.5, -0.04)]
     coin = mesh.lathe(profile + [(radius, -y) for radius, y in profile[::-1]], 16).rotated(pitch=90).smoothed(30)
-    coin = coin.painted(lambda points: np.where(np.hypot(points[:, :1], points[:, 1:2]) < 0.4, palette.rgba("#D87E0A"), palette.rgba("#FFC828")))
-    strokes = [((-0.13, 0.16), (0.19, 0.16)), ((-0.11, 0.2), (-0.15, -0.2)), ((-0.17, -0.16), (0.15, -0.16)), ((0.03, 0.16), (0.04, 0.3)), ((-0.02, -0.16), (-0.03, -0.3))]
+    coin = coin.painted(
+        lambda points: np.where(
+            np.hypot(points[:, :1], points[:, 1:2]) < 0.4, palette.rgba("#D87E0A"), palette.rgba("#FFC828")
+        )
+    )
+    strokes = [
+        ((-0.13, 0.16), (0.19, 0.16)),
+        ((-0.11, 0.2), (-0.15, -0.2)),
+        ((-0.17, -0.16), (0.15, -0.16)),
+        ((0.03, 0.16), (0.04, 0.3)),
+        ((-0.02, -0.16), (-0.03, -0.3)),
+    ]
     return {METAL: coin, GLOW: mesh.merge(_stroke(*ends, 0.09, 0.075) for ends in strokes).painted("#FFF6B0")}
 
 
@@ -37,10 +47,14 @@ def blitz():
 
 
 def supply_box(colour):
-    crate = mesh.box((0.84, 0.56, 0.6)).painted(palette.mix(DARK, colour, 0.3)) + mesh.box((0.88, 0.1, 0.64), (0, 0.25, 0)).painted(DARK)
-    guards = mesh.merge(mesh.box((0.12, 0.66, 0.68), (x, 0, 0)) for x in (-0.36, 0.36)).painted("#8A92A8")
-    emblem = mesh.box((0.2, 0.2, 0.65)).rotated(roll=45).moved(y=-0.06) + mesh.box((0.87, 0.2, 0.2)).rotated(pitch=45).moved(y=-0.06)
-    seams = mesh.box((0.86, 0.05, 0.62), (0, 0.17, 0)) + mesh.box((0.44, 0.02, 0.3), (0, 0.305, 0))
+    crate = mesh.box((0.84, 0.56, 0.6)).painted(palette.mix(DARK, colour, 0.3)) + mesh.box(
+        (0.88, 0.1, 0.64), (0, 0.25, 0)
+    ).painted(DARK)
+    guards = mesh.merge(mesh.box((0.12, 0.66, 0.68), (x, 0, 0)) for x in (-0.39, 0.39)).painted("#8A92A8")
+    emblem = mesh.box((0.2, 0.2, 0.65)).rotated(roll=45).moved(y=-0.06) + mesh.box((0.93, 0.2, 0.2)).rotated(
+        pitch=45
+    ).moved(y=-0.06)
+    seams = mesh.box((0.92, 0.05, 0.62), (0, 0.17, 0)) + mesh.box((0.44, 0.02, 0.3), (0, 0.305, 0))
     return {METAL: crate + guards, GLOW: (emblem + seams).painted(colour)}
 
 
@@ -48,18 +62,30 @@ def debris():
     """A lost cog."""
     angles = np.radians([tooth * 45 + offset for tooth in range(8) for offset in (-14, -8, 8, 14)])
     radii = np.tile([0.36, 0.5, 0.5, 0.36], 8)
-    cog = mesh.extrude(np.stack([radii * np.cos(angles), radii * np.sin(angles)], axis=-1), -0.07, 0.07).painted("#C4CAD8")
+    cog = mesh.extrude(np.stack([radii * np.cos(angles), radii * np.sin(angles)], axis=-1), -0.07, 0.07).painted(
+        "#C4CAD8"
+    )
     hub = mesh.cylinder(0.24, 0.17, 12).moved(y=-0.085).rotated(pitch=90).painted(palette.SODIUM)
-    return {METAL: cog + mesh.cylinder(0.13, 0.22, 6).moved(y=-0.11).rotated(pitch=90).faceted().painted(DARK), GLOW: hub}
+    return {
+        METAL: cog + mesh.cylinder(0.13, 0.22, 6).moved(y=-0.11).rotated(pitch=90).faceted().painted(DARK),
+        GLOW: hub,
+    }
 
 
 def drone():
     hubs = [(x * 0.28, 0.03, z * 0.26) for z in (1, -1) for x in (-1, 1)]
-    hull = mesh.sphere(1, 8, 4).scaled(0.12, 0.065, 0.23).painted("#E4E8F2") + mesh.sphere(0.06, 6, 3).moved(0, -0.07, 0.12).painted(DARK)
+    hull = mesh.sphere(1, 8, 4).scaled(0.12, 0.065, 0.23).painted("#E4E8F2") + mesh.sphere(0.06, 6, 3).moved(
+        0, -0.07, 0.12
+    ).painted(DARK)
     duct = mesh.lathe([(0.15, -0.02), (0.17, 0), (0.15, 0.025), (0.15, -0.02)], 10).painted(DARK)
     arms = mesh.merge(mesh.beam((0, 0, 0), hub, 0.03).painted(DARK) + duct.moved(*hub) for hub in hubs)
-    bands = [mesh.cylinder(0.173, 0.014, 10, caps=False).moved(*hub).painted(palette.CYAN if hub[2] > 0 else palette.MAGENTA) for hub in hubs]
-    lamps = mesh.box((0.04, 0.04, 0.02), (0, -0.07, 0.175)).painted(palette.CYAN) + mesh.box((0.09, 0.02, 0.03), (0, 0.01, -0.2)).painted(palette.RED)
+    bands = [
+        mesh.cylinder(0.173, 0.014, 10, caps=False).moved(*hub).painted(palette.CYAN if hub[2] > 0 else palette.MAGENTA)
+        for hub in hubs
+    ]
+    lamps = mesh.box((0.04, 0.04, 0.02), (0, -0.07, 0.175)).painted(palette.CYAN) + mesh.box(
+        (0.09, 0.02, 0.03), (0, 0.01, -0.2)
+    ).painted(palette.RED)
     rotor = (mesh.ground(0.28, 0.04) + mesh.ground(0.04, 0.28)).painted("#C8D8FF70")
     rotors = [glb.Node(f"rotor_{index}", {BLUR: rotor}, np.add(hub, (0, 0.02, 0))) for index, hub in enumerate(hubs)]
     return [glb.Node("hull", {METAL: hull + arms, GLOW: mesh.merge(bands) + lamps}), *rotors]

@@ -11,7 +11,11 @@ KANJI_FONT = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
 
 
 def rgb(colour):
-    return np.array([int(colour[i : i + 2], 16) for i in (1, 3, 5)]) / 255 if isinstance(colour, str) else np.asarray(colour)
+    return (
+        np.array([int(colour[i : i + 2], 16) for i in (1, 3, 5)]) / 255
+        if isinstance(colour, str)
+        else np.asarray(colour)
+    )
 
 
 @dataclass

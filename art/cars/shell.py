@@ -111,7 +111,7 @@ def _blend_seam(walls, lid):
 
 def _raise_ridge(lid, span, ridge):
     """Lifts the middle of the lid, with a crisp slope down to the rest."""
-    slope = span // 2 - 1
+    slope = (span - 1) // 2
     for index, corners in enumerate(lid):
         strip, rise = index % span, ridge(corners[:, 2])
         if strip < slope:
@@ -126,7 +126,9 @@ def body_rings(body, density):
     rings = []
     for ring in reversed(body.rings):
         inset = ring.side
-        x, z = _outline(body, body.nose - ring.nose, body.tail + ring.tail, lambda z: curve(body.width)(z) - inset, density)
+        x, z = _outline(
+            body, body.nose - ring.nose, body.tail + ring.tail, lambda z: curve(body.width)(z) - inset, density
+        )
         if not rings:
             y = body.deck_height(x, z)
         elif np.isscalar(ring.height):

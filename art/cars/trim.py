@@ -13,7 +13,8 @@ REGIONS = {
     "wheel": (0, 0, 256, 256),
     "mesh": (256, 0, 256, 128),
     "slats": (256, 128, 256, 128),
-    "cooler": (256, 256, 256, 128),
+    "cooler": (256, 256, 128, 128),
+    "lamp": (384, 256, 128, 128),
     "plate": (0, 256, 256, 128),
     "hubcap": (0, 384, 128, 128),
     "matte": (128, 384, 128, 128),
@@ -59,16 +60,29 @@ def _mesh(u, v):
 
 def _plate(u, v):
     a, b = u * 2, 1 - v
-    ink = shapes.text("深夜 330", 1, 0.77, 0.22, 0) | shapes.text("24-07", 1.1, 0.35, 0.42, 0) | shapes.text("と", 0.22, 0.35, 0.22, 0)
+    ink = (
+        shapes.text("深夜", 0.72, 0.77, 0.22, 0)
+        | shapes.text("330", 1.25, 0.77, 0.2, 0)
+        | shapes.text("24-07", 1.1, 0.35, 0.42, 0)
+        | shapes.text("と", 0.22, 0.35, 0.22, 0)
+    )
     ink |= shapes.rectangle(0.03, 0.03, 1.97, 0.97, 0.08).outline(0.04)
     amount = coverage(ink.distance(a, b), 0.008)[..., None]
     return np.r_[rgb("#E6EAE0"), 0.2] * (1 - amount) + np.r_[rgb("#14402C"), 0.2] * amount
 
 
+def _lamp(u, v):
+    """A ribbed red lens with a hot bulb, over a strip of amber."""
+    heat = np.exp(-(((u - 0.5) / 0.34) ** 2) - ((v - 0.38) / 0.24) ** 2)[..., None]
+    red = np.r_[rgb("#F01410"), 0] * (1 - heat) + np.r_[rgb("#FF9468"), 0] * heat
+    lens = np.where((v > 0.78)[..., None], np.r_[rgb("#D8701A"), 0], red)
+    return lens * np.where((np.abs(v - 0.78) < 0.03) | (u * 4 % 1 < 0.05), 0.55, 1)[..., None]
+
+
 def _hubcap(u, v):
     radius, angle = np.hypot(u - 0.5, v - 0.5) * 2, np.arctan2(v - 0.5, u - 0.5)
     slot = (radius > 0.28) & (radius < 0.52) & (np.cos(angle * 6) > 0.2)
-    return _grey(np.select([radius > 0.62, slot], [0.07, 0.06], 0.5 - 0.25 * v), 0)
+    return _grey(np.select([radius > 0.62, slot], [0.07, 0.06], 0.36 - 0.18 * v), 0)
 
 
 def save_texture(path):
@@ -78,9 +92,10 @@ def save_texture(path):
         "slats": lambda u, v: _grey(0.02 + 0.2 * ((1 - v * 12) % 1) ** 3, 0),
         "cooler": lambda u, v: _grey((0.1 + 0.3 * (v * 21 % 1 > 0.45)) * np.where(u < 0.36, 1, 0.18), 0),
         "plate": _plate,
+        "lamp": _lamp,
         "hubcap": _hubcap,
         "matte": lambda u, v: np.array([1, 1, 1, 0]),
-        "satin": lambda u, v: np.array([1, 1, 1, 0.4]),
+        "satin": lambda u, v: np.array([1, 1, 1, 0.35]),
         "gloss": lambda u, v: np.array([1, 1, 1, 1]),
     }
     pixels = np.zeros((SIZE, SIZE, 4))

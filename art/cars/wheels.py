@@ -48,23 +48,25 @@ def _disc(x, radius, segments):
 
 
 def wheel(rim, radius, width, fine):
-    segments, rim_radius, x = (20 if fine else 12), radius * 0.76, width / 2
+    segments, rim_radius, x = (28 if fine else 14), radius * 0.78, width / 2
     tread = [(-x, radius), (x - 0.03, radius)]
     wall = [(x - 0.03, radius), (x + 0.003, radius - 0.028), (x - 0.004, rim_radius)]
     barrel_end = (x - rim.dish - 0.012, rim_radius - 0.026)
     lip = [wall[-1], (x, rim_radius - 0.012), barrel_end]
     step = 1 if fine else 2
-    faces = trim.plain(surface.lathe(tread, segments) + surface.flipped(_disc(-x, radius, 10 if fine else 6)), "#131317", "matte")
+    faces = trim.plain(
+        surface.lathe(tread, segments) + surface.flipped(_disc(-x, radius, 10 if fine else 6)), "#131317", "matte"
+    )
     faces += _pictured(surface.lathe(wall[::step], segments), radius, rim_radius)
     faces += trim.plain(surface.lathe(lip[::step], segments), rim.lip, "gloss")
     faces += _pictured(_disc(x - rim.dish - 0.062, rim_radius * 0.99, segments // 2), radius, rim_radius)
     if fine:
-        faces += trim.plain(surface.lathe([barrel_end, (x - rim.dish - 0.065, barrel_end[1])], 10), "#16171C", "matte")
+        faces += trim.plain(surface.lathe([barrel_end, (x - rim.dish - 0.065, barrel_end[1])], 14), "#16171C", "matte")
     hub_x = x - rim.dish - 0.018
     faces += trim.plain(surface.lathe([(hub_x - 0.02, 0.07), (hub_x, 0.034)], 8) if fine else [], rim.colour, "gloss")
     faces += trim.plain(_disc(hub_x, 0.034, 8 if fine else 5), "#22232A", "gloss")
     for lean in (-rim.split, rim.split) if rim.split else (rim.twist,):
-        spoke = _spoke(rim, rim_radius, x, lean, fine and rim.spokes * (2 if rim.split else 1) <= 12)
+        spoke = _spoke(rim, rim_radius, x, lean, fine and rim.spokes * (2 if rim.split else 1) <= 16)
         for index in range(rim.spokes):
             faces += surface.moved(spoke, matrix=surface.rotation(0, 360 * index / rim.spokes))
     return faces

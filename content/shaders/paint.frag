@@ -9,7 +9,9 @@ vec3 Surroundings(vec3 ray)
     float across = abs(ray.x) + abs(ray.y) + 0.001;
     float along = vPosition.z + 7.0 * ray.z / (across + 0.25);
     vec2 place = vec2(0.5 + 0.5 * ray.x / across, street.x + along * street.y);
-    vec3 lights = textureLod(reflectionMap, place, 0.0).rgb * street.z * min(across * 2.5, 1.0);
+    vec3 lights = textureLod(reflectionMap, place, 0.0).rgb;
+    // The map is blurred for wet asphalt; lacquer gives the lamps their edges back.
+    lights *= smoothstep(0.3, 0.5, max(lights.r, max(lights.g, lights.b))) * street.z * min(across * 2.5, 1.0);
     vec3 above = SkyGradient(ray.y) * 1.4 + skyLight.rgb * 0.12 + lights * 1.6;
     vec3 below = groundLight.rgb * 0.12 + lights * 0.12;
     return mix(below, above, smoothstep(-0.05, 0.03, ray.y));
@@ -17,7 +19,8 @@ vec3 Surroundings(vec3 ray)
 
 void main()
 {
-    vec4 texel = texture(mainTexture, vSurface.xy);
+    // Bonnets and roofs are seen at a slant, where an unbiased lookup smears their stripes.
+    vec4 texel = texture(mainTexture, vSurface.xy, -0.9);
     float coat = finish.x * mix(texel.a, 1.0, blending.x);
     vec3 n = normalize(vNormal);
     vec3 sight = normalize(vPosition);
@@ -29,14 +32,22 @@ void main()
     vec3 mirrored = Surroundings(ray);
     float toKey = max(dot(ray, keyDirection.xyz), 0.0);
     float sheen = toKey * toKey * toKey * toKey;
-    float highlight = smoothstep(0.975, 0.995, toKey);
+    float highlight = smoothstep(0.993, 0.999, toKey);
 
-    // Metal flake darkens toward the edges and tints what it mirrors.
+    // Metal flake deepens toward the edges and under the horizon, and tints what it mirrors.
     float flake = finish.z * coat;
-    base *= mix(1.0, 1.0 - 0.45 * grazing + 0.7 * sheen, flake);
-    base += texel.rgb * mirrored * (flake * 0.55);
+    float underHorizon = (1.0 - smoothstep(-0.04, 0.04, ray.y)) * smoothstep(-0.9, 0.0, ray.y);
+    base *= mix(1.0, 1.0 - 0.4 * grazing - 0.45 * underHorizon + 0.4 * sheen, flake);
+    base += texel.rgb * mirrored * (flake * 0.45);
 
-    float mirror = coat * finish.y * (0.3 + 0.9 * fresnel);
-    vec3 rgb = base * (1.0 - 0.4 * mirror) + mirrored * mirror + keyLight.rgb * (coat * (highlight + 0.1 * sheen));
-    Output(rgb, texel.a * vColor.a);
+    // Pale paint rolls off instead of burning out, which keeps its hue and leaves room for the reflections.
+    float peak = max(base.r, max(base.g, base.b));
+    float palest = min(base.r, min(base.g, base.b));
+    base /= 1.0 + 0.75 * max(peak - 0.75, 0.0) + 0.25 * max(palest - 0.4, 0.0);
+
+    // Glass, which is painted near black, stays dark enough to read as a window.
+    float body = smoothstep(0.1, 0.5, max(texel.r, max(texel.g, texel.b)));
+    float mirror = coat * finish.y * (0.2 + 0.14 * body + (0.3 + 0.4 * body) * fresnel);
+    vec3 shine = min(mirrored * mirror + keyLight.rgb * (coat * highlight * (0.35 + 0.75 * body)), 1.0);
+    Output(base + shine * (1.0 - 0.6 * base), texel.a * vColor.a);
 }

@@ -35,10 +35,16 @@ EYES = disc(0.62, 0.645, 0.026) | disc(0.72, 0.655, 0.026)
 BROW = line([(0.52, 0.665), (0.8, 0.705), (0.81, 0.63)], 0.013)
 HORN = polygon([(0.1, 0.775), (0.62, 0.762), (0.73, 0.785), (0.8, 0.885), (0.7, 0.822), (0.6, 0.803)], 0.003)
 TAIL_LIGHT = HORN | polygon([(0.3, 0.845), (0.6, 0.84), (0.69, 0.88), (0.58, 0.868)], 0.003)
+GRILLE = [(-0.1, 0.25), (0.4, 0.25), (0.52, 0.45), (0.44, 0.655), (-0.1, 0.655)]
 MARKS = [
+    Mark("front", polygon(GRILLE, 0.016), "#B4BAC8"),
     Mark("front", polygon([(0.5, 0.605), (0.82, 0.605), (0.835, 0.72), (0.49, 0.675)], 0.008), SMOKE),
     Mark("front", EYES.grown(0.008) | BROW, LENS_CLEAR),
-    Mark("top", union([polygon([(0.38, z), (0.56, z - 0.08), (0.56, z - 0.13), (0.38, z - 0.05)]) for z in (1.62, 1.51, 1.4)]), gloss=0),
+    Mark(
+        "top",
+        union([polygon([(0.38, z), (0.56, z - 0.08), (0.56, z - 0.13), (0.38, z - 0.05)]) for z in (1.62, 1.51, 1.4)]),
+        gloss=0,
+    ),
     Mark("side", union([line([(0.9, y), (0.58, y + 0.02)], 0.026) for y in (0.53, 0.59)]), gloss=0),
     Mark("rear", polygon([(-1, 0.745), (0.76, 0.745), (0.83, 0.895), (-1, 0.895)], 0.01), SMOKE),
     Mark("rear", TAIL_LIGHT.grown(0.007), LENS_RED),
@@ -52,7 +58,7 @@ AKUMA_GT = Design(
     windows=Windows((-1.3, -0.88), (-0.82,), rear_sill=0.045),
     doors=(0.42, -0.82),
     intakes=[
-        Intake("front", [(-0.1, 0.25), (0.4, 0.25), (0.52, 0.45), (0.44, 0.655), (-0.1, 0.655)], depth=0.08),
+        Intake("front", GRILLE, depth=0.08),
         Intake("front", [(0.53, 0.24), (0.8, 0.24), (0.8, 0.5), (0.63, 0.44)], "slats"),
     ],
     marks=MARKS,
@@ -61,13 +67,13 @@ AKUMA_GT = Design(
     plates=(0, 0.55), caliper="#FF5A10",
     kits=[
         Kit("Stock", Rim(5, "#AEB4C0", 0.03, split=7), QUAD_PIPES, ducktail=0.035, liveries=[
-            Livery("Blood Moon", "#A80C22", INK, "#E8C25A", ("twin_stripes",)),
+            Livery("Blood Moon", "#C40A1A", INK, "#E8C25A", ("twin_stripes",)),
             Livery("Gunmetal", "#555C6C", "#FF5A10", PAPER, ("offset_stripe", "sill_stripe")),
             Livery("Brimstone", "#FFC20E", INK, INK, ("sill_stripe", "dark_bonnet", "dark_roof")),
         ]),
         Kit("Street", Rim(5, "#23252C", 0.07, dish=0.055), QUAD_PIPES, flare=0.04, scoops=[(1.55, 0.7, 0.22, 0.06)],
             wing=Wing(-2.04, 1.08, 0.78, 0.25, 0.45, plate=0.08, painted=False, moving="hydraulic"), liveries=[
-            Livery("Hellfire", "#17171F", "#F02A14", "#FFC414", ("flames",)),
+            Livery("Hellfire", "#2A2A36", "#F02A14", "#FFC414", ("twin_stripes", "flames")),
             Livery("Oni", "#5B1AB0", "#8FF018", INK, ("claws", "kanji")),
             Livery("Bone", "#ECE8DE", "#A80C22", INK, ("fade", "twin_stripes")),
         ]),

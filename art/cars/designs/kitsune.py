@@ -30,7 +30,12 @@ CABIN = Cabin(
     front=Corner(0.34, 6, 0.5), rear=Corner(0.22, 6, 0.35), crown=0.04,
 )  # fmt: skip
 
-TAIL_BARS = union([polygon([(0.3 + lean, y), (0.7, y), (0.7, y + 0.012), (0.308 + lean, y + 0.012)], 0.006) for lean, y in ((0.06, 0.7), (0.03, 0.745), (0, 0.79))])
+TAIL_BARS = union(
+    [
+        polygon([(0.3 + lean, y), (0.7, y), (0.7, y + 0.012), (0.308 + lean, y + 0.012)], 0.006)
+        for lean, y in ((0.06, 0.7), (0.03, 0.745), (0, 0.79))
+    ]
+)
 MARKS = [
     Mark("side", rectangle(-2, 0.475, 2.1, 0.515), "#15161B", 0.3),
     Mark("front", rectangle(-1, 0.445, 1, 0.5), "#15161B", 0.3),
@@ -41,7 +46,7 @@ MARKS = [
     Mark("front", line([(0, 0.565), (0.37, 0.565)], 0.008), "#5A606C"),
     Mark("front", rectangle(0.5, 0.3, 0.68, 0.38, 0.015), "#F2C230"),
     Mark("front", rectangle(0.5, 0.3, 0.68, 0.38, 0.015).outline(0.016)),
-    Mark("top", rectangle(0.375, 1.53, 0.675, 1.8, 0.01), BLACK, 0),
+    Mark("top", rectangle(0.38, 1.535, 0.67, 1.795, 0.01).outline(0.016), BLACK, 0),
     Mark("top", union([line([(0.08, z), (0.3, z - 0.015)], 0.016) for z in (0.98, 1.02, 1.06)]), gloss=0),
     Mark("rear", rectangle(-1, 0.665, 0.79, 0.835, 0.015)),
     Mark("rear", polygon([(0.35, 0.685), (0.71, 0.685), (0.71, 0.817), (0.265, 0.817)]), LENS_RED),
@@ -62,7 +67,7 @@ KITSUNE = Design(
     plates=(0.36, 0.41), caliper="#C8202A", pop_up=(0.385, 0.665, 1.54, 1.79),
     kits=[
         Kit("Stock", Rim(8, "#C9CDD6", 0.04, dish=0.025), [(0.48, 0.25, 0.036)], wing=ROOF_SPOILER, liveries=[
-            Livery("Foxfire", "#FF6A14", "#1B1C23", PAPER, ("two_tone", "offset_stripe")),
+            Livery("Foxfire", "#FF6A14", "#1B1C23", PAPER, ("two_tone", "twin_stripes")),
             Livery("Sunset '86", "#F1EEE6", "#FF2E88", "#FFB300", ("speed_lines",)),
             Livery("Mint Cassette", "#2FD6B8", PAPER, "#1B1C40", ("sill_stripe", "twin_stripes")),
         ]),
@@ -72,7 +77,7 @@ KITSUNE = Design(
             Livery("Hanami", "#F6F0F4", "#FF6FAE", "#B0185E", ("blossom", "dark_roof")),
             Livery("Arcade", "#3A1C96", "#19E3FF", "#FF2E88", ("fade", "speed_lines")),
         ]),
-        Kit("Time Attack", Rim(6, "#F2F3F6", 0.05, dish=0.06), [(-0.06, 0.3, 0.048), (0.06, 0.3, 0.048)], flare=0.1,
+        Kit("Time Attack", Rim(6, "#F2F3F6", 0.05, dish=0.06), [(0.42, 0.32, 0.05), (-0.42, 0.32, 0.05)], flare=0.1,
             wing=Wing(-1.66, 1.3, 0.84, 0.27, 0.42, plate=0.22, painted=False, moving="flap"),
             scoops=[(0.05, 0.45, 0.15, 0.05)], liveries=[
             Livery("Nine Tails", PAPER, "#FF5A10", INK, ("slashes", "dark_bonnet"), 9),

@@ -33,13 +33,19 @@ CABIN = Cabin(
 
 HEAD_LENS = polygon([(0.4, 0.565), (0.74, 0.585), (0.78, 0.66), (0.47, 0.63)], 0.014)
 PROJECTORS = disc(0.53, 0.603, 0.027) | disc(0.62, 0.613, 0.03)
-TAIL_LOOPS = rectangle(0.47, 0.705, 0.74, 0.795, 0.043).outline(0.024) | rectangle(0.26, 0.705, 0.42, 0.795, 0.043).outline(0.024)
+TAIL_LOOPS = rectangle(0.47, 0.705, 0.74, 0.795, 0.043).outline(0.024) | rectangle(
+    0.26, 0.705, 0.42, 0.795, 0.043
+).outline(0.024)
 MARKS = [
     Mark("front", HEAD_LENS, SMOKE),
     Mark("front", PROJECTORS.grown(0.008), LENS_CLEAR),
     Mark("front", polygon([(0.7, 0.6), (0.74, 0.6), (0.77, 0.655), (0.71, 0.645)]), LENS_AMBER),
     Mark("front", line([(0, 0.54), (0.27, 0.545)], 0.03), gloss=0),
-    Mark("top", union([polygon([(0.33, z), (0.5, z - 0.04), (0.5, z - 0.07), (0.33, z - 0.03)]) for z in (1.5, 1.43, 1.36)]), gloss=0),
+    Mark(
+        "top",
+        union([polygon([(0.33, z), (0.5, z - 0.04), (0.5, z - 0.07), (0.33, z - 0.03)]) for z in (1.5, 1.43, 1.36)]),
+        gloss=0,
+    ),
     Mark("side", polygon([(0.86, 0.42), (0.8, 0.62), (0.73, 0.62), (0.78, 0.42)], 0.004), gloss=0),
     Mark("rear", rectangle(-1, 0.668, 0.81, 0.832, 0.075), SMOKE),
     Mark("rear", TAIL_LOOPS.grown(0.008), LENS_RED),

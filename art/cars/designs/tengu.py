@@ -31,14 +31,16 @@ CABIN = Cabin(
 )  # fmt: skip
 
 PROJECTORS = disc(0.53, 0.642, 0.03) | disc(0.64, 0.656, 0.036)
-TAIL_HOOKS = line([(0.36, 0.885), (0.73, 0.895), (0.745, 0.8), (0.53, 0.79)], 0.026) | line([(0.5, 0.84), (0.67, 0.845)], 0.018)
+TAIL_HOOKS = line([(0.36, 0.885), (0.73, 0.895), (0.745, 0.8), (0.53, 0.79)], 0.026) | line(
+    [(0.5, 0.84), (0.67, 0.845)], 0.018
+)
 MARKS = [
     Mark("front", polygon([(0.42, 0.6), (0.76, 0.615), (0.8, 0.725), (0.4, 0.67)], 0.008), SMOKE),
     Mark("front", PROJECTORS.grown(0.008), LENS_CLEAR),
     Mark("front", polygon([(0.71, 0.63), (0.755, 0.63), (0.785, 0.71), (0.72, 0.7)]), LENS_AMBER),
     Mark("front", polygon([(0.52, 0.27), (0.74, 0.27), (0.76, 0.48), (0.58, 0.47)], 0.012), gloss=0.1),
     Mark("front", disc(0.655, 0.375, 0.075), "#8C94A2"),
-    Mark("front", disc(0.655, 0.375, 0.062), "#FFD23C"),
+    Mark("front", disc(0.655, 0.375, 0.062), "#FFE878"),
     Mark("top", union([line([(0.38, z), (0.52, z - 0.03)], 0.022) for z in (1.62, 1.56, 1.5, 1.44)]), gloss=0),
     Mark("rear", polygon([(0.3, 0.91), (0.8, 0.925), (0.82, 0.765), (0.46, 0.755)], 0.008), SMOKE),
     Mark("rear", TAIL_HOOKS.grown(0.01), LENS_RED),
@@ -61,10 +63,10 @@ TENGU = Design(
     tail=Lamps("rear", TAIL_HOOKS, (0.64, 0.84)),
     plates=(0.44, 0.76), caliper="#D81E28",
     kits=[
-        Kit("Stock", Rim(10, "#E9EBF0", 0.026), [(0.5, 0.31, 0.055)], flare=0.022, scoops=[BONNET_SCOOP],
+        Kit("Stock", Rim(10, "#8A909E", 0.026), [(0.5, 0.31, 0.055)], flare=0.022, scoops=[BONNET_SCOOP],
             wing=Wing(-1.85, 1.17, 0.68, 0.24, 0.68), liveries=[
-            Livery("Shrine Red", "#DC1A28", PAPER, INK, ("sill_stripe", "dark_roof")),
             Livery("First Snow", "#F0F2F6", "#DC1A28", "#1C2E78", ("speed_lines",)),
+            Livery("Shrine Red", "#DC1A28", PAPER, INK, ("sill_stripe", "dark_roof")),
             Livery("Cedar", "#0E7A54", "#E8C25A", PAPER, ("twin_stripes",)),
         ]),
         Kit("Street", Rim(7, "#30323C", 0.022, split=8, dish=0.03), [(0.52, 0.31, 0.055), (-0.52, 0.31, 0.055)], flare=0.05,
