@@ -1,0 +1,245 @@
+#include "engine/content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Model.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Trail.h"
+#include "engine/render/WorldBend.h"
+#include "engine/window/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace torvask {
+namespace {
+
+const Color red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1), black(0, 0, 0, 1);
+
+class SceneViewTest : public testing::Test {
+protected:
+    SceneViewTest()
+    {
+        camera.fog = false;
+        camera.clear = CameraClear::SolidColor;
+        camera.background = black;
+    }
+
+    /// A square that faces the camera.
+    MeshRenderer& AddCard(Vec3 position, Color color = Color(1), float size = 1)
+    {
+        Object& card = Object::Create("Card");
+        card.SetPosition(position);
+        card.SetRotation(Euler(-90, 0, 0));
+        card.SetLocalScale(Vec3(size));
+        auto& renderer = card.Add<MeshRenderer>(Mesh::GroundQuad(), std::vector{unlit});
+        renderer.tint = color;
+        return renderer;
+    }
+
+    const DrawList& Seen()
+    {
+        list.Build(view.emplace(camera, 16.0f / 9));
+        return list;
+    }
+
+    Engine engine;
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    MaterialPtr unlit = std::make_shared<Material>();
+    std::optional<View> view;
+    DrawList list;
+};
+
+TEST_F(SceneViewTest, CopiesShareADrawCallAndWhatCannotBeSeenIsLeftOut)
+{
+    AddCard({0, 0, 10});
+    AddCard({2, 0, 20});
+    AddCard({0, 0, -10});
+    AddCard({0, 0, 30}).farDistance = 25;
+    AddCard({0, 0, 10}).GetObject().layer = 3;
+    AddCard({0, 0, 10}).GetObject().SetActive(false);
+    camera.layerMask = ~(1u << 3);
+
+    ASSERT_EQ(Seen().opaque.size(), 1u);
+    EXPECT_EQ(list.opaque[0].instanceCount, 2u);
+}
+
+TEST_F(SceneViewTest, APositiveBendTurnsLeftAndCullingAllowsForIt)
+{
+    AddCard({130, 0, 100});
+    EXPECT_TRUE(Seen().opaque.empty());
+
+    Object::Create("Bend").Add<WorldBend>().horizontal = 10;
+    EXPECT_EQ(Seen().opaque.size(), 1u);
+    EXPECT_LT(camera.WorldToScreen({0, 0, 100})->x, camera.ScreenSize().x / 2 - 100);
+}
+
+TEST_F(SceneViewTest, AScreenPointsRayLeadsBackToIt)
+{
+    camera.GetObject().SetPosition({3, 9, -4});
+    camera.GetObject().SetRotation(Euler(40, 25, 0));
+    camera.lensShift = {0.3f, -0.1f};
+    for (const float orthographicSize : {0.0f, 8.0f}) {
+        camera.orthographicSize = orthographicSize;
+        const Ray ray = camera.ScreenPointToRay({200, 600});
+        EXPECT_LT(glm::distance(*camera.WorldToScreen(ray.At(15)), Vec2(200, 600)), 0.05f);
+        EXPECT_FALSE(camera.WorldToScreen(ray.At(-15)));
+    }
+}
+
+TEST_F(SceneViewTest, AnOwnMaterialLeavesTheSharedOneAlone)
+{
+    MeshRenderer& card = AddCard({0, 0, 5});
+    card.OwnMaterial().color = red;
+    EXPECT_EQ(card.OwnMaterial().color, red);
+    EXPECT_EQ(unlit->color, Color(1));
+}
+
+TEST_F(SceneViewTest, ParticlesAndTrailsOutliveTheirEmissionAndLeaveTheGamesRandomStreamAlone)
+{
+    RandomStream untouched = Random::Stream();
+    Object& source = Object::Create("Source");
+    auto& smoke = source.Add<ParticleSystem>("rear_smoke");
+    auto& trail = source.Add<Trail>("rear_skid");
+    smoke.Play();
+    trail.emitting = true;
+    for (int frame = 0; frame < 30; ++frame) {
+        source.SetPosition({0, -1, 10 + 0.3f * static_cast<float>(frame)});
+        engine.RunFrame();
+    }
+    smoke.Stop();
+    trail.emitting = false;
+
+    engine.RunFrame();
+    EXPECT_EQ(Seen().blended.size(), 2u);
+    engine.RunSeconds(10);
+    EXPECT_TRUE(Seen().blended.empty());
+    EXPECT_EQ(Random::Stream().Next(), untouched.Next());
+}
+
+TEST(ModelTest, EveryModelLoadsAndABadOneIsNamed)
+{
+    for (const std::string& path : Content::List("models", ".glb"))
+        EXPECT_NO_THROW(Model::Load(path)) << path;
+    EXPECT_THROW(Model::Load("materials/effects.json"), ContentError);
+    EXPECT_THROW(Material::Named("no such material"), ContentError);
+}
+
+class PictureTest : public SceneViewTest {
+protected:
+    static constexpr glm::ivec2 size{160, 90};
+
+    PictureTest() { canvas.Reset(size.x, size.y); }
+
+    const Screenshot& Draw()
+    {
+        renderer.Draw(size, canvas);
+        return shot = renderer.Capture();
+    }
+
+    /// Each channel rounded to 0 or 1.
+    Color At(int x, int y) const
+    {
+        const std::uint8_t* pixel = &shot.pixels[static_cast<std::size_t>(y * size.x + x) * 3];
+        return {pixel[0] > 127, pixel[1] > 127, pixel[2] > 127, 1};
+    }
+
+    void AddRectangle(const CanvasBrush& brush, float x, float y, float side)
+    {
+        canvas.AddQuad(brush, {x, y, 0, 0}, {x + side, y, 1, 0}, {x + side, y + side, 1, 1}, {x, y + side, 0, 1});
+    }
+
+    Window window{{.size = size, .offscreen = true}};
+    Renderer renderer;
+    Canvas canvas;
+    Screenshot shot;
+};
+
+TEST_F(PictureTest, TheWorldIsLeftHandedAndTheSameFarFromTheOrigin)
+{
+    Object& near = AddCard({2, 1, 5}, red).GetObject();
+    const Screenshot atOrigin = Draw();
+    EXPECT_EQ(At(111, 29), red);
+
+    const Vec3 far(0, 0, 70000);
+    near.SetPosition(near.Position() + far);
+    camera.GetObject().SetPosition(far);
+    EXPECT_EQ(Draw().pixels, atOrigin.pixels);
+}
+
+TEST_F(PictureTest, TheVertexStageBendsAsTheCameraReckons)
+{
+    AddCard({0, 0, 100}, red, 10);
+    Object::Create("Bend").Add<WorldBend>().horizontal = 10;
+    const glm::ivec2 place(*camera.WorldToScreen({0, 0, 100}) / camera.ScreenSize() * Vec2(size));
+    Draw();
+    EXPECT_EQ(At(place.x, place.y), red);
+    EXPECT_EQ(At(size.x / 2, size.y / 2), black);
+}
+
+TEST_F(PictureTest, AnOutlineSurroundsAMeshWithoutCoveringIt)
+{
+    AddCard({0, 0, 5}, red, 2).outline = {true, green, 40};
+    Draw();
+    EXPECT_EQ(At(80, 45), red);
+    EXPECT_EQ(At(98, 45), green);
+    EXPECT_EQ(At(106, 45), black);
+}
+
+TEST_F(PictureTest, TheCanvasBatchesTexturesClipsAndSeesUpdates)
+{
+    camera.SetEnabled(false);
+    Texture colours(1, 2), glyph(1, 1, PixelFormat::Alpha);
+    colours.Update(0, 0, 1, 2, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+    glyph.Update(0, 0, 1, 1, std::vector<std::uint8_t>{255});
+    AddRectangle({&colours}, 0, 0, 20);
+    AddRectangle({&glyph}, 20, 0, 20);
+    AddRectangle({.clip = {.bottom = 10}}, 40, 0, 20);
+
+    Draw();
+    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+    EXPECT_EQ(std::vector({At(10, 2), At(10, 18), At(30, 10), At(50, 5), At(50, 15)}),
+              std::vector({red, blue, Color(1), Color(1), black}));
+
+    colours.Update(0, 1, 1, 1, std::vector<std::uint8_t>{0, 255, 0, 255});
+    Draw();
+    EXPECT_EQ(At(10, 18), green);
+}
+
+TEST_F(PictureTest, ACamerasPictureShowsUprightInAPanel)
+{
+    camera.target = std::make_shared<Texture>(64, 64);
+    camera.background = Color();
+    AddCard({0, 1.5f, 5}, red, 2);
+    AddRectangle({}, 0, 0, 80);
+    AddRectangle({camera.target.get()}, 0, 0, 80);
+    Draw();
+    EXPECT_EQ(At(40, 20), red);
+    EXPECT_EQ(At(40, 60), Color(1));
+}
+
+TEST_F(PictureTest, EveryMaterialsShaderBuildsAndEveryEffectChangesThePicture)
+{
+    std::map<std::string, std::string> materialOfShader;
+    for (const std::string& path : Content::List("materials", ".json")) {
+        const ContentFile file(path);
+        for (const auto& entry : file.Root().Members())
+            materialOfShader.emplace(Material::Named(entry.first)->shader, entry.first);
+    }
+    for (const auto& entry : materialOfShader)
+        AddCard({0, 0, 5}).SetAllMaterials(Material::Named(entry.second));
+    AddCard({3, 0, 5});
+    camera.clear = CameraClear::Sky;
+
+    const Screenshot plain = Draw();
+    for (const PostEffects& effects : {PostEffects{.bloom = true}, PostEffects{.blur = true, .blurAmount = 0.4f},
+                                       PostEffects{.chromaticAberration = true, .glitchAmount = 3}}) {
+        camera.post = effects;
+        EXPECT_NE(Draw().pixels, plain.pixels);
+    }
+    camera.post = {.glitchAmount = 3};
+    EXPECT_EQ(Draw().pixels, plain.pixels);
+}
+
+} // namespace
+} // namespace torvask
