@@ -155,6 +155,13 @@ def _trim(vehicle, body, mirror):
     return both_sides(half) + floor + beacons + parts.number_plate(np.array([0, 0.52, vehicle.body.tail - 0.01]), -1)
 
 
+def _shadow(size):
+    corners = np.array([(-1, -1), (1, -1), (1, 1), (-1, 1)])
+    patch = surface.face([(x * (size[0] / 2 + 0.45), 0.015, z * (size[2] / 2 + 0.6)) for x, z in corners], (0, 1, 0))
+    patch[:, surface.UV] = patch[:, [0, 2]] > 0
+    return Node("shadow", [patch], "contact_shadow")
+
+
 def build(vehicle):
     """Writes the model and its texture; returns its entry of the list of models, and its materials."""
     body, upper, mirror = _shell(vehicle)
@@ -178,6 +185,7 @@ def build(vehicle):
     nodes = [
         Node("trim", _trim(vehicle, body, mirror), TRIM_MATERIAL),
         Node("body", parts.occluded(unwrap.apply(painted)), next(iter(materials))),
+        _shadow(size),
     ]
     print(model, write_model(model, nodes), "triangles")
     return {"model": model, "size": size.round(2).tolist(), "materials": list(materials)}, materials
