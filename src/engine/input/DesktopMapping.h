@@ -15,6 +15,7 @@ public:
         Finger,         ///< a finger glides from the middle of the screen to that side
         ReversedFinger, ///< it glides the other way, for a scheme that steers against the drag
         Tilt,
+        Buttons, ///< the game reads SteeringKeys as its two steering buttons
     };
 
     Steering steering = Steering::None;

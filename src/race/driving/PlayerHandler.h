@@ -70,7 +70,6 @@ public:
     float BonusSteering = 0;
     bool allowedToUseNitro = false;
     bool NosIsOn = false;
-    bool perfectNitro = false;
     float BonusNitroFill = 0; // seconds of nitro gained each second, on top of the usual refill
 
     // The sine of half the steering yaw.
