@@ -48,6 +48,7 @@ Json Record(Driver& driver, const Json& request);
 Json Stats(Driver& driver, const Json& request);
 Json Shot(Driver& driver, const Json& request);
 Json Widgets(Driver& driver, const Json& request);
+Json Road(Driver& driver, const Json& request);
 
 Json Touch(Driver& driver, const Json& request);
 Json Key(Driver& driver, const Json& request);

@@ -16,7 +16,6 @@ class DuelBarsManager;
 class FreestyleDownhillManager;
 class OutrunBarsManager;
 class TougeBarsManager;
-struct RacePointData;
 
 class Positioning : public Component, public RaceProgress {
 public:
@@ -53,8 +52,8 @@ public:
 
 private:
     void ShowProgress(RaceType rule);
-    void ShowPosition();
-    void Fade(float from, float to, float duration);
+    void ShowPosition(RaceType rule);
+    void Run(Routine sequence, TimeBase time);
     Routine WinSequence();
     Routine LoseSequence();
 };

@@ -50,9 +50,7 @@ public:
     void Frame() override;
 
 private:
-    void InitializeSkillMultiplier();
     void CalculateReward();
-    void CountDailyRace() const;
 
     Vec3 startPoint;
     double distance = 0;

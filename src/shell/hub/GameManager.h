@@ -122,6 +122,7 @@ public:
     void ResumeGame();
     void PauseTutorial();
     void ResumeTutorial();
+    void SetRaceSoundPaused(bool paused);
     void GameOverScreen();
     void LoseGame();
     void HideMisc();
@@ -149,7 +150,6 @@ private:
     void Select(int carIndex);
     void ToLoadingScreen(float seconds);
     void LeaveRaceForHome();
-    void SetRaceSoundPaused(bool paused);
 };
 
 } // namespace torvask

@@ -1,0 +1,65 @@
+#include "app/RaceAssembly.h"
+
+#include "app/HudAssembly.h"
+#include "data/GlobalUserData.h"
+#include "engine/scene/Scenes.h"
+#include "race/camera/CameraRig.h"
+#include "race/camera/CameraShakeHandler.h"
+#include "race/countdown/CountdownResume.h"
+#include "race/countdown/EntranceCamAnimation.h"
+#include "race/countdown/StartRaceManager.h"
+#include "race/driving/PlayerCar.h"
+#include "race/flow/IniterRace.h"
+#include "race/flow/RaceManager.h"
+#include "race/gameover/GameOverHandler.h"
+#include "race/gameover/GameOverUIManager.h"
+#include "race/gameover/HighscoreManager.h"
+#include "race/hud/HudManager.h"
+#include "race/rival/RivalObjContainer.h"
+#include "race/road/RaceMapData.h"
+#include "race/road/RaceStreet.h"
+#include "race/scoring/SkillGameplayManager.h"
+#include "shell/hub/GameManager.h"
+#include "shell/hub/PlayerCarContainer.h"
+
+namespace torvask {
+namespace {
+
+// Components start in the order they are added, so the cars are on the road before anything looks for them.
+void BuildRaceScene(const std::string& scene)
+{
+    GameManager::instance->hudManager->ResetForRace();
+    Object& race = Object::Create("Race");
+    race.Add<PlayerSpawner>();
+    IniterRace& initer = race.Add<IniterRace>();
+    initer.camAnimation = race.Add<EntranceCamAnimation>();
+    initer.raceMapData = BuildRaceStreet(scene);
+    const CameraRig rig = SpawnCameraRig();
+    initer.raceMapData->driftCam = rig.driftCam;
+    initer.raceMapData->camShake = rig.camShake;
+}
+
+} // namespace
+
+void AddRaceManagers(GameManager& hub)
+{
+    Object& object = hub.GetObject();
+    hub.playerCarContainer->playerCar = PlayerCarTemplates();
+    hub.raceManager = object.Add<RaceManager>();
+    hub.rival = object.Add<RivalObjContainer>();
+    hub.skill = object.Add<SkillGameplayManager>(hub.userData->data);
+    AddHud(hub);
+    hub.startRaceManager = object.Add<StartRaceManager>();
+    hub.countdownResume = object.Add<CountdownResume>();
+    hub.gameOverUI = object.Add<GameOverUIManager>();
+    hub.highscoreManager = object.Add<HighscoreManager>();
+    hub.gameOverHandler = object.Add<GameOverHandler>();
+}
+
+void RegisterRaceScenes()
+{
+    for (const std::string& scene : RaceSceneNames())
+        Scenes::Register(scene, [scene] { BuildRaceScene(scene); });
+}
+
+} // namespace torvask

@@ -1,0 +1,27 @@
+// Stands in for the race camera during the entrance: circles the car, then settles into the race camera's place.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace torvask {
+
+class Camera;
+
+class EntranceCamera : public Component {
+public:
+    /// `move` picks one of the moves in content/data/race/entrance.json.
+    EntranceCamera(int move, float duration, Object& followed, Camera& replaced);
+
+    void Created() override;
+    void LateFrame() override;
+
+private:
+    int variant;
+    float seconds;
+    float elapsed = 0;
+    Handle<Object> car;
+    Handle<Camera> raceCamera;
+    Handle<Camera> camera;
+};
+
+} // namespace torvask

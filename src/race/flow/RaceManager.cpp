@@ -1,0 +1,262 @@
+#include "race/flow/RaceManager.h"
+
+#include "data/GlobalUserData.h"
+#include "data/RewardData.h"
+#include "economy/rewards/RewardManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Widget.h"
+#include "race/RaceContext.h"
+#include "race/driving/PlayerHandler.h"
+#include "race/flow/PlayerHealth.h"
+#include "race/flow/Positioning.h"
+#include "race/gameover/GameOverHandler.h"
+#include "race/hud/DriftScoringUI.h"
+#include "race/hud/HudManager.h"
+#include "race/rival/RivalCar.h"
+#include "race/rival/RivalObjContainer.h"
+#include "race/scoring/PlayerScoreSystem.h"
+#include "race/scoring/SkillGameplayManager.h"
+#include "shell/hub/PlayerCarContainer.h"
+#include "shell/panels/PanelManager.h"
+#include "worldmap/WorldMapHandler.h"
+#include "worldmap/achievements/AchievementUnlockHandler.h"
+#include "worldmap/tasks/DailyTaskManager.h"
+
+namespace torvask {
+namespace {
+
+Positioning& Standings()
+{
+    return *Hub().hudManager->positioning;
+}
+
+PlayerScoreSystem& Score()
+{
+    return *Hub().playerHandler->scoreSystem;
+}
+
+void CountCompletedRace(UserDailyTaskData& day, RaceType type)
+{
+    switch (type) {
+    case RaceType::Endless:
+    case RaceType::Tutorial: return;
+    case RaceType::Duel: day.SetCompletedDuelRacesAttempt(); break;
+    case RaceType::Outrun: day.SetCompletedOutrunRacesAttempt(); break;
+    case RaceType::Touge: day.SetCompletedTougeRacesAttempt(); break;
+    case RaceType::FreeStyle: day.SetCompletedFreestyleRaceAttempt(); break;
+    case RaceType::BossRace: day.SetCompleteBossRaceAttempt(); break;
+    case RaceType::Downhill: day.SetCompletedDownhillRaceAttempt(); break;
+    default: break;
+    }
+    day.SetCompletedRacesAttempt();
+}
+
+} // namespace
+
+bool RaceManager::StandingRace() const
+{
+    return HasRival(raceType);
+}
+
+RaceBossType RaceManager::bossRace() const
+{
+    return Hub().worldMap->race->raceDataObj.raceBossType;
+}
+
+RacePointType RaceManager::pointType() const
+{
+    return Hub().worldMap->racePointType;
+}
+
+RaceType RaceManager::Rule() const
+{
+    return RuleOf(raceType, bossRace());
+}
+
+Vec3 RaceManager::playerCurrentPosition() const
+{
+    return Hub().playerHandler->GetObject().Position();
+}
+
+void RaceManager::Frame()
+{
+    const GameManager& hub = Hub();
+    // A car that is lost can no longer win or lose.
+    if (!RaceIsOn() || hub.isGameOver || !hub.playerHandler || hub.playerHandler->playerHealth->IsLost())
+        return;
+    stopwatchTick += Time::Delta();
+    Standings().CheckRaceStatus();
+}
+
+void RaceManager::RandomizeRivalCarIndex()
+{
+    const int rivals = static_cast<int>(Hub().rival->rivalObjCar.size());
+    if (rivals == 0)
+        Log::Warning("Rivals Data Belum Diset");
+    else
+        indexRival = Random::Range(0, rivals);
+}
+
+void RaceManager::SpawnPlayer(Vec3 spawn)
+{
+    GameManager& hub = Hub();
+    const std::string& id = PlayerRecord().carId;
+    Log::Info("<color=yellow>Player Car : {}</color>", id);
+    const PlayerCarTemplate* saved = hub.playerCarContainer->SelectedCar(id);
+    hub.playerObject = saved ? saved : &hub.playerCarContainer->playerCar.front();
+    hub.playerHandler = hub.playerObject->create(spawn).Get<PlayerHandler>();
+    startPoint = spawn;
+    gainDrop = false;
+    starResult = 0;
+}
+
+void RaceManager::SpawnRivalCar(Vec3 spawn)
+{
+    if (!StandingRace() || pointType() == RacePointType::DriftRun)
+        return;
+    const RivalObjContainer& rivals = *Hub().rival;
+    const RivalTemplate& rival = pointType() == RacePointType::DailyRun ? Random::Pick(rivals.rivalObjCar)
+                                 : raceType == RaceType::BossRace       ? rivals.bossesCar.at(Hub().worldMap->district)
+                                                                        : rivals.rivalObjCar.at(indexRival);
+    SpawnRival(rival, spawn);
+    rivalPos = Hub().rivalCar;
+}
+
+void RaceManager::InitProperties()
+{
+    stopwatchTick = 0;
+    playerPos = Hub().playerHandler->GetObject();
+    rivalPos = Hub().rivalCar;
+    Hub().skill->InitializeSkillMultiplier(raceType);
+}
+
+void RaceManager::CleaningRace()
+{
+    Standings().FadeOut();
+    Hub().hudManager->DScoring->FadeOut();
+    Standings().Init();
+}
+
+void RaceManager::GenerateRace()
+{
+    if (raceType != RaceType::Tutorial)
+        Standings().FadeIn();
+}
+
+void RaceManager::CalculateReward()
+{
+    nearMiss = Score().nearMissStat;
+    drafting = Score().drafting;
+    driftPoint = Score().driftScore;
+    blitz = Score().blitzCollect;
+    distance = RoundToTenth(StandingRace() ? Standings().dist : glm::distance(startPoint, playerCurrentPosition()));
+
+    SkillGameplayManager& skill = *Hub().skill;
+    credit = RaceCredit(distance, driftPoint, nearMiss, skill.creditMultiplier);
+    if (skill.doubleWon == DoubleWonState::Reward && doubleWonStat % 2 == 1) {
+        credit *= 2;
+        ++doubleWonStat;
+        skill.doubleWon = DoubleWonState::Idle;
+    }
+}
+
+int RaceManager::Stars() const
+{
+    return StarsFor(Rule(), Standings(), Standings().Scores());
+}
+
+void RaceManager::ShowWin()
+{
+    GameManager& hub = Hub();
+    hub.raceResult = RaceResult::Win;
+    CalculateReward();
+    hub.panel->twFinish->PlayForward();
+    hub.panel->twHUD->PlayReverse();
+    Standings().ToggleFreestyle(false);
+    starResult = Stars();
+    if (raceType != RaceType::Endless) {
+        hub.rewardManager->ShowReward({.raceType = raceType,
+                                       .distance = distance,
+                                       .driftPoint = driftPoint,
+                                       .avoidCrash = nearMiss,
+                                       .drafting = drafting,
+                                       .credit = credit,
+                                       .blitz = blitz,
+                                       .creditCollect = Score().creditCollect,
+                                       .blitzCollect = Score().blitzCollect,
+                                       .stopwatch = TimeSpan::FromSeconds(stopwatchTick),
+                                       .gainDrop = gainDrop,
+                                       .dropType = dropType,
+                                       .star = starResult});
+    }
+    PlayerRecord().AddRacesWon();
+    StopGeneratingPickup();
+}
+
+void RaceManager::ShowLose()
+{
+    GameManager& hub = Hub();
+    hub.raceResult = RaceResult::Lose;
+    Standings().ToggleFreestyle(false);
+    CalculateReward();
+    hub.gameOverHandler->ShowLose();
+    hub.LoseGame();
+    StopGeneratingPickup();
+}
+
+void RaceManager::HideWin()
+{
+    Hub().panel->twFinish->PlayReverse();
+}
+
+void RaceManager::StopGeneratingPickup()
+{
+    Routines::Kill("Spawn");
+}
+
+void RaceManager::Next()
+{
+    EndedRace();
+    if (Hub().TState == TutorialType::Mechanic)
+        Hub().BackHome();
+    else
+        Hub().BackToWorldmap(RewardRaceState::Reward);
+}
+
+void RaceManager::EndedRace()
+{
+    HideWin();
+    Score().ResetDriftScore();
+    Score().ResetStat();
+    // The map keeps its selection through the lesson and the runs, whose stars are not that point's.
+    if (pointType() == RacePointType::Underground && raceType != RaceType::Tutorial)
+        Hub().userData->SetRaceRating(Hub().worldMap->currentRaceId(), starResult);
+    gainDrop = false;
+}
+
+void RaceManager::PlayerWin()
+{
+    WorldMapHandler& map = *Hub().worldMap;
+    DailyTaskManager& tasks = *Hub().taskManager;
+    switch (pointType()) {
+    case RacePointType::Underground:
+        Hub().achievementUnlocker->UnlockAchievement(AchievementType::FinishRace);
+        map.SetCompleteRace();
+        map.AddRacesUnlock();
+        CountCompletedRace(tasks.dailyData, raceType);
+        break;
+    case RacePointType::DailyRun:
+        PlayerRecord().AddTotalDailyRunWin();
+        Hub().achievementUnlocker->UnlockAchievement(AchievementType::DailyRun);
+        map.AddReputation();
+        map.CheckUnlockBossZone();
+        tasks.dailyData.SetCompleteDailyRunnerAttempt();
+        break;
+    case RacePointType::DriftRun: break;
+    }
+    tasks.SaveDailyTask();
+}
+
+} // namespace torvask

@@ -1,0 +1,25 @@
+// The panel that says a race was lost, or the car crashed.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "race/gameover/PopUpPanel.h"
+
+namespace torvask {
+
+class GameOverUIManager : public Component {
+public:
+    enum class Heading { Lose, Crash };
+
+    void Show(Heading heading);
+    void Hide() { panel.Hide(); }
+    ui::Widget& Buttons() const;
+
+    void Created() override { panel.Load("race/game_over"); }
+
+private:
+    Routine Reveal();
+
+    PopUpPanel panel;
+};
+
+} // namespace torvask

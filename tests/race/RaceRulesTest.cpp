@@ -1,0 +1,66 @@
+#include "race/flow/RaceRules.h"
+
+#include <gtest/gtest.h>
+
+namespace torvask {
+namespace {
+
+using enum RaceType;
+
+struct Case {
+    RaceType rule;
+    RaceProgress progress;
+    DriftScores scores;
+};
+
+TEST(RaceRules, DecideEachTypeAtItsEdge)
+{
+    const std::pair<Case, Verdict> cases[] = {
+        {{Outrun, {.dist = 79, .posPlayer = 1}}, Verdict::Undecided},
+        {{Outrun, {.dist = 80, .posPlayer = 1}}, Verdict::Win},
+        {{Outrun, {.dist = 80, .posPlayer = 2}}, Verdict::Lose},
+        {{Duel, {.posPlayer = 1, .baseDistance = 900, .totalDistance = 900}}, Verdict::Undecided},
+        {{Duel, {.posPlayer = 1, .baseDistance = 900, .totalDistance = 901}}, Verdict::Win},
+        {{Duel, {.posPlayer = 2, .baseDistance = 900, .totalDistance = 901}, {.player = 9999}}, Verdict::Lose},
+        {{Touge, {.posPlayer = 2, .totalDistance = 1}, {.player = 501, .rival = 500}}, Verdict::Win},
+        {{Touge, {.posPlayer = 1, .totalDistance = 1}, {.player = 500, .rival = 500}}, Verdict::Lose},
+        {{FreeStyle, {.timerEnd = 0.002f}, {.player = 900, .target = 500}}, Verdict::Undecided},
+        {{FreeStyle, {.timerEnd = 0.001f}, {.player = 500, .target = 500}}, Verdict::Win},
+        {{FreeStyle, {.timerEnd = 0.001f}, {.player = 499, .target = 500}}, Verdict::Lose},
+        {{Endless, {.dist = 999, .totalDistance = 999}}, Verdict::Undecided},
+    };
+    for (const auto& entry : cases) {
+        const Case& race = entry.first;
+        EXPECT_EQ(Judge(race.rule, race.progress, race.scores), entry.second) << "case " << &entry - cases;
+    }
+}
+
+TEST(RaceRules, RateEachTypeAtItsEdges)
+{
+    const std::pair<Case, int> cases[] = {
+        {{Duel, {.dist = 100}}, 3},
+        {{Duel, {.dist = 90}}, 2},
+        {{Duel, {.dist = 89}}, 1},
+        {{Outrun, {.stopwatch = 75}}, 3},
+        {{Outrun, {.stopwatch = 130}}, 2},
+        {{Outrun, {.stopwatch = 130.1f}}, 1},
+        {{RuleOf(BossRace, RaceBossType::Touge), {.dist = 100}, {.player = 1250, .rival = 1000}}, 2},
+        {{RuleOf(Downhill, {}), {}, {.player = 1500, .target = 1000}}, 3},
+        {{FreeStyle, {}, {.player = 1249, .target = 1000}}, 1},
+    };
+    for (const auto& entry : cases) {
+        const Case& race = entry.first;
+        EXPECT_EQ(StarsFor(race.rule, race.progress, race.scores), entry.second) << "case " << &entry - cases;
+    }
+}
+
+TEST(RaceRules, CreditRoundsHalvesToEvenAndDropsOtherFractions)
+{
+    EXPECT_EQ(RaceCredit(85, 0, 0, 0), 42);
+    EXPECT_EQ(RaceCredit(87, 0, 0, 0), 44);
+    EXPECT_EQ(RaceCredit(0, 149, 2, 0), 202);
+    EXPECT_EQ(RaceCredit(190, 0, 0, 10), 104);
+}
+
+} // namespace
+} // namespace torvask
