@@ -9,6 +9,16 @@
 
 namespace torvask {
 
+namespace {
+
+const std::string& RunDistrict()
+{
+    WorldMapHandler& map = *GameManager::instance->worldMap;
+    return map.districtContainer[map.race->districtIndex].districtData.disctricId;
+}
+
+} // namespace
+
 void HighscoreManager::Created()
 {
     panel.Load("race/highscore");
@@ -17,15 +27,14 @@ void HighscoreManager::Created()
 int HighscoreManager::Highscore() const
 {
     const GameManager& hub = *GameManager::instance;
-    return hub.userData->data.highScoreRun.ValueOr(hub.worldMap->race->districtId, 0);
+    return hub.userData->data.highScoreRun.ValueOr(RunDistrict(), 0);
 }
 
 void HighscoreManager::Show()
 {
     const GameManager& hub = *GameManager::instance;
     const int previousBest = Highscore();
-    hub.userData->data.SetHighScoreRun(hub.worldMap->race->districtId,
-                                       hub.hudManager->positioning->totalDriftScorePlayer());
+    hub.userData->data.SetHighScoreRun(RunDistrict(), hub.hudManager->positioning->totalDriftScorePlayer());
     panel.Show(Reveal(previousBest));
 }
 
