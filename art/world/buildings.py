@@ -4,8 +4,8 @@ import numpy as np
 from common import mesh
 from common.palette import CYAN, MAGENTA, VIOLET
 
-from . import facades, furniture
-from .piece import LENGTH, cells, facing_road
+from . import facades, furniture, signs
+from .piece import LENGTH, both_faces, cells, facing_road, strip
 
 BLOCK_SIZE, TOWER_SIZE = (16, 32), (32, 80)
 STOREY = 3.2
@@ -81,9 +81,12 @@ def _shop_front(piece, side, x, near, far):
     front = facing_road(mesh.panel(depth, SHOP_HEIGHT), side).moved(side * x, SHOP_HEIGHT / 2, middle)
     flanks = [mesh.panel(12, SHOP_HEIGHT).rotated(yaw=yaw).moved(side * (x + 6), SHOP_HEIGHT / 2, z)
               for yaw, z in ((0, near), (180, far))]
-    index = piece.rng.integers(len(facades.SHOPS))
-    _, color, inside, _ = facades.SHOPS[index]
+    index = piece.deal("shop", len(facades.SHOPS))
+    _, color, inside, eatery = facades.SHOPS[index]
     piece.add(mesh.merge([front, *flanks]), f"shop{index}")
+    if eatery:
+        awning = strip((x - 1.3, 2.25), (x, 2.75), side, (near + 0.6, far - 0.6))
+        piece.add(awning + awning.flipped(), "kerb", color)
     piece.lamp((side * (x - 1.5), 2, middle), inside, 10, 1.5)
     piece.road.pool(side * 6.5, middle, inside, 0.5, (2.4, 4))
     piece.reflect((side * x, 2.5, middle), 2.2, color, 0.4)
@@ -109,6 +112,15 @@ def _shop_building(piece, side, near, far):
         furniture.neon_path(piece, [(corner, SHOP_HEIGHT, near - 0.2), (corner, top, near - 0.2)], accent, 1.1)
 
 
+def _pavement_life(piece, side, near, far):
+    """A standing sign, and often a few people under their umbrellas."""
+    stand = both_faces(mesh.panel(0.45, 1.5)).moved(side * 7.7, 1.0, near + 2)
+    piece.add_bright(stand, picture=f"upright{piece.deal('stand', len(signs.UPRIGHTS))}")
+    if piece.rng.random() < 0.6:
+        furniture.tree(piece, "people", (side * 7.9, 0.2, piece.rng.uniform(near + 4, far)), 2.3)
+
+
 def shop_row(piece, side, span):
     for near, far in cells(*span, 12):
         _shop_building(piece, side, near, far)
+        _pavement_life(piece, side, near, far)

@@ -6,7 +6,7 @@ from common.palette import WHITE
 
 from .drawing import circle, draw, graded_rect, line, rect, shape
 
-FOLIAGE = ("cedar", "cherry", "maple", "palm", "bushes")  # cut hard, so that they hide one another in any order
+FOLIAGE = ("cedar", "cherry", "maple", "palm", "bushes", "people")  # cut hard, so that they hide one another in any order
 
 
 def _cedar(rng):
@@ -41,6 +41,16 @@ def _palm(rng):
         bend = (96 + x) / 2
         body += shape(f"M96 74Q{bend} {y - 44} {x} {y + 10}Q{bend} {y - 18} 96 78z", rng.choice(["#3E9C90", "#2C7078"]))
     return draw(192, 320, body)
+
+
+def _people():
+    body = ""
+    for x, scale, coat, umbrella in ((42, 1, "#2C2850", "#FF5AA0"), (88, 0.9, "#5A3060", "#60D8FF")):
+        figure = (line("M-4 -38l-3 37M4 -38l4 37", "#1A1630", 6) + shape("M-10 -80q10-6 20 0l3 46h-26z", coat)
+                  + circle(0, -90, 7, "#1A1630") + line("M10 -62l-2-50", "#C0C0D8", 1.6)
+                  + shape("M-24 -102q30-38 62 2q-8-5-16 0q-8-6-16-1q-8-6-15 0q-8-5-15-1z", umbrella))
+        body += f'<g transform="translate({x} 128) scale({scale})">{figure}</g>'
+    return draw(128, 128, body)
 
 
 def _guard_rail():
@@ -86,7 +96,8 @@ def pictures():
     return {"cedar": _cedar(rng), "cherry": _crown_tree(rng, "#8C3468", "#E070A8", "#FFB8D8"),
             "maple": _crown_tree(rng, "#8A1C28", "#E0482C", "#FFA040"), "palm": _palm(rng),
             "guard_rail": _guard_rail(), "railing": _railing(), "chain_fence": _chain_fence(),
-            "sound_wall": _sound_wall(), "truss": _truss(), "wires": _wires(), "bushes": _bushes(rng)}
+            "sound_wall": _sound_wall(), "truss": _truss(), "wires": _wires(), "bushes": _bushes(rng),
+            "people": _people()}
 
 
 def glow_pictures():

@@ -91,8 +91,8 @@ def _vault_outline(z, inset):
     return half + [(-x, y, z) for x, y, _ in half[-2::-1]]
 
 
-def _tunnel_lights(piece, span, color):
-    piece.road.flood(span, "#FF9020", 0.55)
+def _tunnel_lights(piece, span, color, wash):
+    piece.road.flood(span, "#FF9020", 0.4)
     for near, far in cells(*span):
         z = (near + far) / 2
         for side in SIDES:
@@ -102,21 +102,24 @@ def _tunnel_lights(piece, span, color):
             piece.reflect((x, 5.4, z), 1.3, color, 0.45)
             piece.road.pool(side * 3.8, z, color, 0.5, (2.6, 3))
     for z in np.arange(span[0] - 10, span[1] + 11, 10):
-        piece.lamp((0, 3, z), "#FF9020", 15, 3.6 if z % 20 else 1.5)
+        piece.lamp((0, 3, z), wash, 15, 3.0 if z % 20 else 1.1)
 
 
-def _tunnel(piece, span=WHOLE, color=SODIUM):
+def _tunnel(piece, span=WHOLE, color=SODIUM, wash="#FF9020"):
     for side in SIDES:
+        # Its outside, which shows when the road bends beyond the portal.
+        piece.add(strip((7.4, 9), (7.4, STREET_LEVEL), side, span), "concrete", 0.6)
+        buildings.towers(piece, side, (32, 75), STREET_LEVEL, span)
         piece.add(strip((HALF_WIDTH, 0), (HALF_WIDTH, 0.5), side, span), "kerb", 0.9)
         piece.add(strip((HALF_WIDTH, 0.5), VAULT[0], side, span), color=0.45)
-        piece.add(strip(VAULT[0], VAULT[1], side, span), "tunnel_wall", (0.9, 0.9, 0.68))
+        piece.add(strip(VAULT[0], VAULT[1], side, span), "tunnel_wall", (0.9, 0.85, 0.78))
         for (low, high), level in zip(zip(VAULT[1:], VAULT[2:]), (0.75, 0.45, 0.35)):
             piece.add(strip(low, high, side, span), "concrete", (level, level, level * 0.8))
         furniture.light_line(piece, side, 6.6, 0.85, CYAN, span, 0.45, 0.7)
     for near, _ in cells(*span):
         rib = mesh.surface([_vault_outline(near, 0.32), _vault_outline(near, 0)])
         piece.add(rib + rib.flipped(), color=0.3)
-    _tunnel_lights(piece, span, color)
+    _tunnel_lights(piece, span, color, wash)
 
 
 def _portal(piece, z, yaw):
@@ -144,7 +147,7 @@ def tunnel_fans(piece):
 
 
 def tunnel_rings(piece):
-    _tunnel(piece)
+    _tunnel(piece, color=ICE, wash="#2818B0")
     for z, color in ((10, CYAN), (20, CYAN), (30, VIOLET), (40, MAGENTA), (50, MAGENTA)):
         furniture.neon_path(piece, _vault_outline(z - 0.2, 0.35), color, 1.1)
         piece.lamp((0, 3, z), color, 12, 2)
@@ -272,12 +275,21 @@ def _downtown(piece, span=WHOLE):
     for side in SIDES:
         _pavement(piece, side, span)
         buildings.shop_row(piece, side, span)
-        buildings.towers(piece, side, (38, 75), 0, span)
+        buildings.towers(piece, side, (38, 75), STREET_LEVEL, span)
         _vending_machines(piece, side, piece.rng.uniform(span[0] + 3, span[1] - 3))
     for z in furniture.lamp_zs(span):
         furniture.street_lamp(piece, 1 if z == 30 else -1, z, "#C8B8FF", 6.5)
     for near, _ in cells(*span, 30):
         piece.add_cutout(mesh.panel(20, 2.6).rotated(yaw=piece.rng.uniform(-20, 20)).moved(0, 10.5, near + 17), "wires", 0.1)
+
+
+def _embankment(piece, z, yaw):
+    """Where downtown's raised ground ends beside the elevated road."""
+    for side in SIDES:
+        for x in (12.5, 24.5):
+            wall = mesh.panel(12, -STREET_LEVEL).rotated(yaw=yaw).moved(side * x, STREET_LEVEL / 2 + 0.2, z)
+            piece.add(wall, "concrete", 0.7)
+        buildings.block(piece, (side * 27, z + (8 if yaw == 0 else -8)), (10, 19.2, 14))
 
 
 def _neon_gate(piece, z):
@@ -325,14 +337,16 @@ def downtown_railway(piece):
 
 
 def downtown_enter(piece):
-    _deck(piece, NEAR_HALF)
+    _elevated(piece, NEAR_HALF)
     _downtown(piece, (20, LENGTH))
     _neon_gate(piece, 19)
+    _embankment(piece, 19.9, 0)
 
 
 def downtown_exit(piece):
     _downtown(piece, (0, 40))
     _neon_gate(piece, 41)
+    _embankment(piece, 40.1, 180)
     _elevated(piece, FAR_HALF)
 
 

@@ -73,8 +73,14 @@ def _facade(style, rng):
 
 
 def _shelves(rng):
-    return "".join(rect(18 + column * 9, 74 + row * 14, 7, 9, rng.choice([RED, BLUE, SODIUM, GREEN, WHITE]), 0.8)
-                   for row in range(3) for column in range(32) if not 13 < column < 19)
+    body = "".join(rect(x, 54, 30, 2, WHITE) for x in range(22, 300, 49))
+    for left in (16, 186):
+        body += rect(left, 78, 118, 46, BOARD, 0.45)
+        for y in (92, 106, 120):
+            body += rect(left, y, 118, 1.5, WHITE, 0.8)
+            body += "".join(rect(x, y - tall, 2.6, tall, pale(rng.choice([RED, BLUE, SODIUM, CYAN]), 0.35), 0.8)
+                            for x, tall in zip(np.arange(left + 2, left + 116, 3.6), rng.uniform(5, 11, 40)))
+    return body + "".join(rect(x, 60, 16, 20, rng.choice([RED, SODIUM, MAGENTA])) for x in (40, 142, 262))
 
 
 def _diners(rng):

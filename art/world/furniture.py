@@ -11,7 +11,7 @@ WHOLE = (0, LENGTH)
 LAMP_ZS = (10, 30, 50)
 STEEL = "#6A6C94"
 DARK_STEEL = "#3C3A5C"
-ICE = "#BFE6FF"
+ICE = "#98CCFF"
 
 
 def lamp_zs(span):
@@ -85,12 +85,12 @@ def sign(piece, picture, at, size, color, strength=1.0):
 
 
 def billboard(piece, at, width):
-    index = piece.rng.integers(len(signs.BILLBOARD_COLORS))
+    index = piece.deal("billboard", len(signs.BILLBOARD_COLORS))
     sign(piece, f"billboard{index}", at, (width, width * 0.45), signs.BILLBOARD_COLORS[index], 0.8)
 
 
 def upright_sign(piece, x, bottom, z, width=1.7):
-    index = piece.rng.integers(len(signs.UPRIGHT_COLORS))
+    index = piece.deal("upright", len(signs.UPRIGHT_COLORS))
     color = signs.UPRIGHT_COLORS[index]
     sign(piece, f"upright{index}", (x, bottom + width * 2, z), (width, width * 4), color)
     if bottom < 8:

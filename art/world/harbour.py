@@ -10,7 +10,7 @@ from .piece import HALF_WIDTH, LENGTH, SIDES, Mood, cells, facing_road, strip
 
 HARBOUR = Mood(ambient=(0.26, 0.36, 0.50), road_ambient=(0.32, 0.50, 0.70), markings="divided",
                sky_lights=[light.Sun((1, 0.6, -0.4), "#60D8E0", 0.3), light.Sun((-1, 0.2, -0.5), SODIUM, 0.2)])
-FLOODLIGHT = "#C8FFF0"
+FLOODLIGHT = "#98F0E8"
 PAINTS = ("#E8503C", "#2E8CE8", "#F0B030", "#28B898", "#E85A9C", "#D8DCE8", "#F07830")
 CRANE_RED, CRANE_YELLOW = "#E84434", "#FFC030"
 CONTAINER = (2.5, 2.6, 9.4)

@@ -71,10 +71,10 @@ def _roof(width, depth, height):
 
 
 def _stone_lantern(piece, x, z):
-    furniture.post(piece, x, z, 1.5, 0.36, STONE)
-    piece.add_bright(mesh.box((0.5, 0.5, 0.5), (x, 1.75, z), skip=("-y", "+y")), "#FFE0A0")
-    piece.add(mesh.cylinder(0.75, 0.5, 4, 0, caps=False).faceted().moved(x, 2, z), color=STONE)
-    piece.halo((x, 1.75, z - 0.5), 3.6, CANDLE, 0.8)
+    furniture.post(piece, x, z, 1.5, 0.36, 0.3)
+    piece.add_bright(mesh.box((0.5, 0.5, 0.5), (x, 1.75, z), skip=("-y", "+y")), CANDLE)
+    piece.add(mesh.cylinder(0.75, 0.5, 4, 0, caps=False).faceted().moved(x, 2, z), color=0.22)
+    piece.halo((x, 1.75, z - 0.5), 3.2, CANDLE, 0.45)
     piece.lamp((x * 0.9, 1.8, z - 0.6), CANDLE, 8, 1.6)
     piece.road.pool(x, z, CANDLE, 0.9, (3, 3))
     piece.reflect((x, 2, z), 1.0, CANDLE, 0.6)
@@ -97,10 +97,11 @@ def _torii(piece, z):
 
 def _pagoda(piece, at):
     x, y, z = at
+    piece.add(mesh.box((9, 4, 9), (x, y - 2, z), skip=("-y", "+y")), "rock", 0.6)
     for storey in range(4):
         width, floor = 7.5 - storey, y + storey * 4.4
         piece.add(mesh.box((width, 3, width), (x, floor + 1.5, z), skip=("-y", "+y")), "shoji", (1.6, 0.7, 0.5))
-        piece.add(_roof(width + 5, width + 5, 2.4).moved(x, floor + 2.8, z), color="#566488")
+        piece.add(_roof(width + 5, width + 5, 2.4).moved(x, floor + 2.8, z), color="#343C60")
     furniture.post(piece, x, z, y + 23, 0.25, "#FFD060", y + 17)
     piece.halo((x, y + 8, z - 7), (26, 34), CANDLE, 0.3)
     piece.lamp((x * 0.7, y + 6, z - 10), CANDLE, 28, 2)
@@ -122,7 +123,7 @@ def _tea_house(piece, side, z):
 def _lit_trees(piece, slope, picture, zs, color, x=8.6):
     """Floodlit from below, as they are in the season."""
     for z in zs:
-        foot = slope.at(x + piece.rng.uniform(0, 1), z)
+        foot = slope.at(x + piece.rng.uniform(0, 0.6), z)
         furniture.tree(piece, picture, foot, piece.rng.uniform(8, 10.5), 1.1)
         piece.lamp((foot[0] * 0.8, foot[1] + 5, z - 2), "#FFE4D0", 14, 2.0)
         piece.road.pool(slope.side * 6, z, color, 0.5, (4, 4))
@@ -147,7 +148,7 @@ def pass_torii(piece):
 def pass_blossom(piece):
     left, right = _pass(piece)
     _lit_trees(piece, right, "cherry", (8, 22, 38, 52), "#FF8CC0")
-    _lit_trees(piece, left, "cherry", (18, 42), "#FF8CC0", 8.2)
+    _lit_trees(piece, left, "cherry", (18, 42), "#FF8CC0", 6.7)
     piece.road.write("峠", 1.5, 30)
 
 
@@ -187,7 +188,7 @@ def descent_view(piece):
 
 def descent_maples(piece):
     left, right = _descent(piece)
-    _lit_trees(piece, left, "maple", (8, 24, 38, 52), "#FF6A30", 8.0)
+    _lit_trees(piece, left, "maple", (8, 24, 38, 52), "#FF6A30", 6.7)
     _lit_trees(piece, right, "maple", (16, 46), "#FF6A30", 8.2)
 
 

@@ -65,10 +65,17 @@ class Piece:
         self.road = asphalt.Road(self.rng, mood.road_ambient, mood.markings)
         self.lights = list(mood.sky_lights)
         self.anchors = []
+        self._decks = {}
         self._lit, self._bright, self._foliage, self._cutouts, self._glows, self._reflections = ([] for _ in range(6))
 
     def pick(self, options):
         return options[self.rng.integers(len(options))]
+
+    def deal(self, name, count):
+        """An index below `count` that does not come again until all the others have."""
+        if not self._decks.get(name):
+            self._decks[name] = list(self.rng.permutation(count))
+        return self._decks[name].pop()
 
     def add(self, shape, picture="plain", color=1.0):
         """Something solid, lit by the piece's lights."""

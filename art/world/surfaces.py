@@ -38,7 +38,8 @@ def _tunnel_wall():
 def _container(name):
     ribs = "".join(rect(6 + rib * 6, 4, 2.5, 56, BOARD, 0.28) for rib in range(30))
     frame = line("M1 1h190v62H1z", "#55556A", 4)
-    return picture(192, 64, rect(0, 0, 192, 64, "#C8C8C8") + ribs + frame + text(name, 96, 32, 26, WHITE, 0.02), grime=0.07)
+    return picture(192, 64, rect(0, 0, 192, 64, "#C8C8C8") + ribs + frame + text(name, 96, 32, 26, WHITE, 0.02),
+                   f'<g opacity="0.3">{text(name, 96, 32, 26, WHITE, 0.02)}</g>', grime=0.07)
 
 
 def _container_doors():
