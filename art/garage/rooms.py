@@ -42,8 +42,8 @@ def lobby_walls(room, rng):
                        + murals.poster(1478, 120, "TOUGE", MAGENTA) + murals.poster(1566, 128, "DUEL", CYAN)
                        + murals.poster(130, 190, "DRIFT", SODIUM))
     room.back.glow = (murals.picture("images/shell/backdrop.jpg", 640, 110, 760, 340)
-                      + neon_text("NIGHT CREW", 410, 190, 48, MAGENTA) + neon_text("走り屋", 420, 275, 60, CYAN)
-                      + neon("M255 212H300M540 262H585M255 232H285M555 242H585", VIOLET, 3)
+                      + neon_text("NIGHT CREW", 455, 200, 38, MAGENTA) + neon_text("走り屋", 450, 275, 56, CYAN)
+                      + neon("M335 296H560", VIOLET, 2)
                       + neon("M0 70H610M1430 70H1800", MAGENTA, 3))
     room.right.glow = (neon("M0 70H1300", MAGENTA, 3) + neon_text("24H", 190, 220, 80, SODIUM)
                        + neon("M380 150l50 50l-50 50M450 150l50 50l-50 50M520 150l50 50l-50 50", CYAN))
@@ -52,7 +52,7 @@ def lobby_walls(room, rng):
 
 def lobby():
     rng = np.random.default_rng(1)
-    room = Room("lobby", (-1.0, 1.25, -6.3), (2.2, 9, 0), "#4C4878")
+    room = Room("lobby", (-0.8, 1.25, -6.3), (3, 7, 0), "#4C4878")
     lobby_walls(room, rng)
     roof(room, rng)
     room.floor.paint = (slabs(1800, 1300, (200, 200), "#5C5E78", rng, variety=0.03) + murals.skid_marks(rng)

@@ -94,7 +94,7 @@ VehicleContainer& BuildDisplaySpots(const StartCruise& cruise, const CameraManag
     auto& cars = Object::Create("DisplayCars").Add<VehicleContainer>();
     cars.containerStart = cruise.GetObject();
     cars.containerStart->SetActive(false);
-    cars.pivotCarsStart = cruise.car;
+    cars.pivotCarsStart = cruise.pivot;
     const auto addRoom = [](std::string_view name, Object& rig, Handle<Object>& container, Handle<Object>& pivot) {
         const GarageRoom& room = BuildGarageRoom(name, rig);
         container = room.GetObject();

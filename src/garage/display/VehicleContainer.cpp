@@ -2,8 +2,9 @@
 
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
-#include "engine/render/Model.h"
 #include "engine/scene/Object.h"
+#include "race/visuals/CarModel.h"
+#include "shell/home/RunnerManager.h"
 #include "shell/hub/GameManager.h"
 
 namespace torvask {
@@ -18,12 +19,18 @@ void VehicleContainer::SpawnVehicleStart(int index)
         shown = wanted;
         for (Object* pivot : {pivotCarsStart, pivotCarLobby, pivotCarGarage, pivotCarWorkshop}) {
             pivot->DestroyChildren();
-            SpawnModel("models/cars/akumagt_0.glb", pivot);
+            CarModel& car = BuildCar(*pivot, carId, currentKitIndex, currentLivery);
+            if (pivot == pivotCarsStart)
+                startCar = car;
         }
     }
     hub.InitSelectedCar(carId);
 }
 
-void VehicleContainer::AnimateWheels(bool) {}
+void VehicleContainer::AnimateWheels(bool on)
+{
+    if (startCar)
+        startCar->SetWheelSpeed(on ? GameManager::instance->runner->speed : 0);
+}
 
 } // namespace torvask

@@ -3,9 +3,9 @@
 
 #include "engine/scene/Component.h"
 
-#include <string>
-
 namespace torvask {
+
+class CarModel;
 
 class VehicleContainer : public Component {
 public:
@@ -29,6 +29,7 @@ public:
     void AnimateWheels(bool on);
 
 private:
+    Handle<CarModel> startCar;
     int currentLivery = 0;
 };
 

@@ -11,9 +11,9 @@ namespace torvask {
 
 namespace {
 
-constexpr float fieldOfView = 36;
+constexpr float fieldOfView = 38;
 // The floor's reflections are baked for the viewpoint, so the camera may only stray a little from it.
-constexpr float swayDegrees = 3.5f;
+constexpr float swayDegrees = 2.5f;
 constexpr float swayPeriod = 22;
 
 void AddRoomCamera(Object& rig)

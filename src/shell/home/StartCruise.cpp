@@ -3,6 +3,8 @@
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Trail.h"
 #include "engine/render/WorldBend.h"
 #include "engine/scene/Object.h"
 #include "shell/home/RunnerManager.h"
@@ -16,8 +18,8 @@ struct CruiseSettings {
     std::vector<std::string> chunks;
     std::string environment;
     float period = 0, bend = 0, bendStrength = 0, driftAngle = 0, sway = 0, roll = 0;
-    float fieldOfView = 0, cameraSwing = 0, cameraRoll = 0;
-    Vec3 eye, gaze;
+    float fieldOfView = 0, bloom = 0, cameraSwing = 0, cameraRoll = 0;
+    Vec3 rearTyre, eye, gaze;
 };
 
 void Read(const ContentNode& node, CruiseSettings& settings)
@@ -34,6 +36,8 @@ void Read(const ContentNode& node, CruiseSettings& settings)
     node.Required("fieldOfView", settings.fieldOfView);
     node.Required("cameraSwing", settings.cameraSwing);
     node.Required("cameraRoll", settings.cameraRoll);
+    node.Required("rearTyre", settings.rearTyre);
+    node.Required("bloom", settings.bloom);
     node.Required("eye", settings.eye);
     node.Required("gaze", settings.gaze);
 }
@@ -46,6 +50,16 @@ float Cornering(float seconds, float snap)
     return std::tanh(snap * std::cos(seconds / settings->period * 2 * pi));
 }
 
+ParticleSystem& AddTyreEffects(Object& car, float side)
+{
+    Object& contact = car.CreateChild("RearTyre");
+    contact.SetLocalPosition(settings->rearTyre * Vec3(side, 1, 1));
+    contact.Add<Trail>("rear_skid").emitting = true;
+    Object& smoke = contact.CreateChild("Smoke");
+    smoke.SetLocalPosition(Axis::up * 0.2f);
+    return smoke.Add<ParticleSystem>("start_smoke");
+}
+
 } // namespace
 
 StartCruise& BuildStartCruise()
@@ -56,11 +70,15 @@ StartCruise& BuildStartCruise()
 
     auto& cruise = stage.Add<StartCruise>();
     cruise.car = stage.CreateChild("Car");
+    cruise.pivot = cruise.car->CreateChild("Pivot");
+    for (const float side : {-1.0f, 1.0f})
+        cruise.tyreSmoke.emplace_back(AddTyreEffects(*cruise.car, side));
     cruise.camera = stage.CreateChild("StartCamera");
     auto& camera = cruise.camera->Add<Camera>();
     camera.fieldOfView = settings->fieldOfView;
     camera.environment = Environment::Named(settings->environment);
     camera.post.bloom = true;
+    camera.post.bloomIntensity = settings->bloom;
     return cruise;
 }
 
@@ -75,6 +93,8 @@ void StartCruise::Enabled()
     seconds = -settings->period / 8;
     GetObject().SetLocalPosition({});
     Pose();
+    for (ParticleSystem* smoke : tyreSmoke)
+        smoke->Play();
 }
 
 void StartCruise::Step()

@@ -3,8 +3,11 @@
 
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace torvask {
 
+class ParticleSystem;
 class RunnerManager;
 class WorldBend;
 
@@ -12,9 +15,11 @@ class WorldBend;
 /// the world, and smoke, skid marks and reflections behave as they do in a race.
 class StartCruise : public Component {
 public:
-    /// Children of this component's object.
     Handle<Object> car;
+    /// Where the car's model goes.
+    Handle<Object> pivot;
     Handle<Object> camera;
+    std::vector<Handle<ParticleSystem>> tyreSmoke;
 
     void Created() override;
     void Enabled() override;

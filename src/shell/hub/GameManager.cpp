@@ -331,7 +331,7 @@ RaceType GameManager::raceType() const
 
 bool GameManager::disallowBack() const
 {
-    // The race type outlasts the lesson, and must not lock the menus that follow it.
+    // A lesson that is left half-way leaves its race type behind, which must not lock the menus.
     const bool inLesson = raceType() == RaceType::Tutorial && !cameraManager;
     return notification->isOpen || tutorialManager->isOpen || MState == MenuState::LootRewardRace || inLesson;
 }

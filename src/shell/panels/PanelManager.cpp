@@ -1,6 +1,7 @@
 #include "shell/panels/PanelManager.h"
 
 #include "data/EnumContent.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
@@ -112,6 +113,7 @@ void PanelManager::OnEveryState(std::function<void(MenuState)> action)
 void PanelManager::CheckMenuState(MenuState state)
 {
     GameManager& hub = *GameManager::instance;
+    Log::Info("Screen: {}", NameOf(state));
     const MenuState previous = std::exchange(hub.MState, state);
     if (hub.cameraManager) {
         hub.cameraManager->initialState = previous;

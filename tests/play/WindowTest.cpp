@@ -1,0 +1,68 @@
+// The game itself, in a real window on a virtual X server, with a real mouse pointer.
+#include "play/ShellSteps.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace torvask {
+namespace {
+
+std::string Contents(const std::string& path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+/// Repeats `attempt` until the log has that line. The limit only ends a test that would otherwise hang.
+bool LogShows(
+    const std::string& log, const std::string& line, const std::function<void()>& attempt = [] {})
+{
+    for (int tries = 0; tries < 1200; ++tries) {
+        if (Contents(log).find(line) != std::string::npos)
+            return true;
+        attempt();
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return false;
+}
+
+TEST(RealWindow, TheStartButtonTakesAClickAndClosingSaves)
+{
+    // The driver prepares the data folder, and says where the button is.
+    GameClient driver;
+    StoreReturningPlayer(driver);
+    ArriveAt(driver, "Start");
+    const SeenWidget button = driver.Buttons("StartGame").at(0);
+    const Json playtimeBefore = driver.Record()["playtime"];
+    driver.Quit();
+
+    const std::string log = driver.DataFolder().File("window.log");
+    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}, {}, log);
+    const std::optional<std::string> display = server.ReadLine();
+    ASSERT_TRUE(display) << Contents(log);
+    const std::vector<std::string> environment = {"DISPLAY=:" + *display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null"};
+
+    Process game({Process::Sibling("torvask"), "--data", driver.DataFolder().Path(), "--size", "1280x720"}, environment,
+                 log);
+    ASSERT_TRUE(LogShows(log, "Screen: Start")) << Contents(log);
+    const auto click = [&] {
+        const std::string x = std::to_string(std::lround(button.CentreX()));
+        const std::string y = std::to_string(std::lround(button.CentreY()));
+        Process({"xdotool", "mousemove", x, y, "click", "1"}, environment, log).Wait();
+    };
+    ASSERT_TRUE(LogShows(log, "Screen: Menu", click)) << Contents(log);
+
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << Contents(log);
+    server.Signal(SIGTERM);
+    server.Wait();
+    driver.Relaunch();
+    EXPECT_GT(driver.StoredRecord()["playtime"], playtimeBefore);
+}
+
+} // namespace
+} // namespace torvask
