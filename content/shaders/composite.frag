@@ -12,14 +12,19 @@ vec3 Tap(vec2 place)
     return texture(mainTexture, place).rgb;
 }
 
+// Unfiltered, which in software costs a third of a Tap.
+float Brightness(ivec2 texel)
+{
+    vec2 redGreen = texelFetch(mainTexture, texel, 0).rg;
+    return redGreen.x * 0.4 + redGreen.y * 0.6;
+}
+
 // Finds the direction of an edge from four diagonal taps and blurs along it.
 vec3 Smoothed(vec2 place)
 {
-    const vec3 luma = vec3(0.35, 0.5, 0.15);
-    vec2 corner = settings.xy * 0.5;
-    float rising = dot(Tap(place + corner) - Tap(place - corner), luma);
-    corner.x = -corner.x;
-    float falling = dot(Tap(place + corner) - Tap(place - corner), luma);
+    ivec2 texel = ivec2(clamp(place, settings.xy * 1.5, 1.0 - settings.xy * 1.5) / settings.xy);
+    float rising = Brightness(texel + 1) - Brightness(texel - 1);
+    float falling = Brightness(texel + ivec2(-1, 1)) - Brightness(texel + ivec2(1, -1));
     vec2 edge = vec2(rising + falling, falling - rising);
     float contrast = max(abs(edge.x), abs(edge.y));
     vec2 along = edge / (min(abs(edge.x), abs(edge.y)) + 0.35 * contrast + 0.001);

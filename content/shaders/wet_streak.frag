@@ -12,7 +12,7 @@ void main()
     vec2 place = onRoad.xz + origin.xz - vec2(bend.x * ahead * ahead, 0.0);
 
     vec2 asphalt = texture(reflectionMap, place * vec2(0.125, 0.1)).rg;
-    float streak = texture(mainTexture, vSurface.xy + vec2((asphalt.r - 0.5) * 0.05, 0.0)).r;
+    float streak = textureLod(mainTexture, vSurface.xy + vec2((asphalt.r - 0.5) * 0.05, 0.0), 0.0).r;
     float within = clamp((roadHalfWidth - abs(place.x)) * 3.0, 0.0, 1.0);
     // Far streaks crowd into a few pixels, and together would burn out.
     float nearness = 1.0 / (1.0 + dot(vPosition, vPosition) * 0.00022);

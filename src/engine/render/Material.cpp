@@ -45,6 +45,7 @@ TexturePtr ReadWorldTexture(const ContentNode& node, bool repeat)
 {
     TexturePtr texture = Texture::Load(node.AsFile());
     texture->sampling.mipmaps = true;
+    texture->sampling.blendMipmaps = false;
     texture->sampling.repeat = repeat;
     return texture;
 }

@@ -17,6 +17,8 @@ struct TextureSampling {
     bool repeat = false;
     bool mipmaps = false;
     bool smooth = true;
+    /// Reads two mipmaps and not one: smoother, and in software half as dear again.
+    bool blendMipmaps = true;
 
     bool operator==(const TextureSampling&) const = default;
 };

@@ -6,9 +6,9 @@
 namespace torvask::gl {
 namespace {
 
-constexpr float bloomThreshold = 0.5f;
+constexpr float bloomThreshold = 0.6f;
 constexpr float noThreshold = -1;
-constexpr float bloomStrength = 1.1f;
+constexpr float bloomStrength = 0.95f;
 constexpr float plainVignette = 0.18f;
 constexpr float partingPerOffset = 0.004f;
 constexpr int framesPerJump = 3;
