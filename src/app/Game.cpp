@@ -2,6 +2,7 @@
 
 #include "app/ShellAssembly.h"
 #include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Ui.h"
@@ -28,9 +29,8 @@ Game::Game(Platform& device, GameOptions gameOptions)
 {
     Engine::Get<Input>().SetScreenPixels(options.window.size);
     AddSystems();
+    Content::CheckFiles();
     Content::LoadAllTunings();
-    for (const std::string& layout : Content::List("layouts", ".json"))
-        ContentFile{layout}; // a screen is built when it is first needed, but bad syntax should stop the launch
     StartShell();
 }
 

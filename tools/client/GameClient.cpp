@@ -1,7 +1,6 @@
 #include "client/GameClient.h"
 
 #include <fmt/core.h>
-#include <fstream>
 
 namespace torvask {
 namespace {
@@ -31,8 +30,7 @@ void GameClient::Launch()
 
 std::string GameClient::Log() const
 {
-    std::ifstream file(folder.File(logName));
-    return {std::istreambuf_iterator(file), {}};
+    return ReadFile(folder.File(logName));
 }
 
 void GameClient::Fail(const std::string& problem)
