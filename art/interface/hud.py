@@ -78,6 +78,7 @@ PICTURES = {
     "dial_face": (dial_face(), (DIAL, DIAL)),
     "dial_lit": (glowing(dial_blocks(heat)), (DIAL, DIAL)),
     "gauge": (gauge(), (DIAL, DIAL)),
+    "health_arc": (glowing(line(arc(48, 48, 40, -90, 90), 9), 1.5), (96, 96)),
     "needle": (needle(), (DIAL, DIAL)),
     "bend_easy": (bend_sign("M76 96V68Q76 52 62 35", "translate(63 36) rotate(-38)", CYAN, 1), (128, 124)),
     "bend_medium": (bend_sign("M82 96V62Q82 36 56 36H47", "translate(48 36) rotate(-90)", YELLOW, 2), (128, 124)),

@@ -88,6 +88,7 @@ void Ui::Draw(Canvas& canvas)
     const Place screen = ScreenPlace();
     canvas.Reset(screen.size.x, screen.size.y);
     Get().glyphs->Trim();
+    ++Get().framesDrawn;
     Painter painter(canvas, *Get().glyphs, Input::PixelsPerUnit());
     DrawTree(Root(), screen, painter);
 }

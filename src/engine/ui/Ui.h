@@ -61,6 +61,7 @@ public:
 
     /// Empties the canvas and draws every visible widget onto it.
     static void Draw(Canvas& canvas);
+    static std::int64_t FramesDrawn() { return Get().framesDrawn; }
 
     Layouts& GetLayouts() { return *layouts; }
     Fonts& GetFonts() { return *fonts; }
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<Pointers> pointers;
     std::unique_ptr<Widget> root;
     std::string language = "en";
+    std::int64_t framesDrawn = 0;
     std::vector<Handle<Widget>> animating;
     std::vector<std::unique_ptr<Widget>> doomed;
     std::vector<Owned> owned;

@@ -11,7 +11,7 @@ enum class ArrowState { OFF, ON };
 
 /// `toTraffic` leads from the player's car to the traffic car.
 bool WarnsOfTraffic(Vec3 toTraffic);
-bool PointsAtRival(float distance, int posPlayer);
+bool PointsAtRival(float distance, bool playerLeads);
 
 /// Fades in, flashes while it is shown, and fades out.
 class ArrowIndicator : public Tracked {

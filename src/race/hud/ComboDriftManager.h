@@ -3,6 +3,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Forward.h"
 #include "race/scoring/ComboType.h"
 
@@ -31,7 +32,7 @@ public:
 
 private:
     void Write(ComboType type, int combo);
-    void Open();
+    Tween Open();
     void Collapse();
     Routine Pop();
     Routine BeginContinuous();

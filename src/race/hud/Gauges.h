@@ -43,9 +43,12 @@ public:
     void LateFrame() override;
 
 private:
+    void Show(float share);
+
     ui::Sprite& dial;
     ui::Widget& needle;
     ui::Label& unit;
+    float shown = 0; ///< the share of the scale
 };
 
 class DriftUISteering : public Component {

@@ -19,6 +19,7 @@ class NitroIndicator;
 class Positioning;
 class RewardIndicator;
 class Scrolling2DTexture;
+class Speedometer;
 class UIFollowTarget;
 
 class HudManager : public Component {
@@ -27,7 +28,7 @@ public:
     explicit HudManager(ui::Widget& hud);
 
     ui::Label* velocity;
-    /// The ring and the straight bar; both show their `fillAmount`.
+    /// Half a ring, which is empty at a `fillAmount` of 0.25 and full at 0.75, and a straight bar.
     ui::Sprite* healthbar;
     ui::Box* healthbar2;
     ui::Label* healthbarLabel;
@@ -35,6 +36,7 @@ public:
     Handle<Positioning> positioning;
     Handle<BrakeIndicator> brakeIndicator;
     Handle<NitroIndicator> nitroIndicator;
+    Handle<Speedometer> speedometer;
     Handle<DriftScoringUI> DScoring;
     Handle<DriftUISteering> hudSteering;
     Handle<RewardIndicator> rewardIndicator;
@@ -70,6 +72,7 @@ private:
     void WriteObjective();
     void WriteTutorialObjective();
     void WriteHighscore();
+    void ResetHealth();
 
     ui::Widget& panelMid;
     ui::Widget& twObjectiveRace;

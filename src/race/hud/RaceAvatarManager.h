@@ -9,7 +9,7 @@ namespace torvask {
 enum class AvatarState { OFF, ON };
 
 /// `gap` is the race gap in metres.
-bool ShowsNamePlate(bool raceIsOver, float gap, int posPlayer);
+bool ShowsNamePlate(bool raceIsOver, float gap, bool playerLeads);
 
 class RaceAvatarManager : public Component {
 public:

@@ -1,9 +1,12 @@
 // The sign that announces the next bend.
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
 #include "race/road/RoadBend.h"
+
+#include <array>
 
 namespace torvask {
 
@@ -17,6 +20,8 @@ public:
 private:
     ui::Widget& pivot;
     ui::Sprite& arrow;
+    /// Easy, medium, hard and straight; the pictures are of left-hand bends.
+    std::array<TexturePtr, 4> signs;
 };
 
 } // namespace torvask

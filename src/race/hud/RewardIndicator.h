@@ -1,7 +1,6 @@
 // Counts the credit, blitz and supply drops picked up in this race.
 #pragma once
 
-#include "data/Enums.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"

@@ -52,6 +52,7 @@ private:
     void CheckDrift();
     void CheckNitro();
     void CheckBrakeDrift();
+    void ShowFinish();
     /// These are true once for each step.
     bool Completes(Stage stage);
     bool BeginsHint(int hint, int analyticsStep, const char* name);
@@ -65,6 +66,7 @@ private:
     ui::Widget& twDrift;
     ui::Widget& twNitro;
     ui::Widget& twdriftBrake;
+    ui::Widget& praise;
     ui::Label& debrisLabel;
     ui::Label& tutorialTextDrift;
     ui::Box& brakeDriftFill;

@@ -1,0 +1,17 @@
+#include "shell/services/AnalyticEventManager.h"
+
+#include "engine/core/Log.h"
+
+namespace torvask::AnalyticEventManager {
+
+void SendLogEvent2(std::string_view eventName)
+{
+    Log::Info("Custom Event: {}", eventName);
+}
+
+void ReportTutorialLogStep(int step, std::string_view tutorialName)
+{
+    Log::Info("tutorial: step {}, {}", step, tutorialName);
+}
+
+} // namespace torvask::AnalyticEventManager
