@@ -106,6 +106,14 @@ VehicleContainer& BuildDisplaySpots(const StartCruise& cruise, const CameraManag
     return cars;
 }
 
+void BuildStartup()
+{
+    const bool indonesian =
+        Localization::CurrentLanguage(Platform::Get().store) == NameOf(AvailableLanguages::Indonesian);
+    ui::Ui::SetLanguage(indonesian ? "id" : "en");
+    Object::Create("Startup").Add<StartupManager>();
+}
+
 void BuildHome()
 {
     if (!GameManager::instance)
@@ -123,11 +131,7 @@ void BuildHome()
 
 void StartShell()
 {
-    const bool indonesian =
-        Localization::CurrentLanguage(Platform::Get().store) == NameOf(AvailableLanguages::Indonesian);
-    ui::Ui::SetLanguage(indonesian ? "id" : "en");
-
-    Scenes::Register(StartupManager::scene, [] { Object::Create("Startup").Add<StartupManager>(); });
+    Scenes::Register(StartupManager::scene, BuildStartup);
     Scenes::Register(LoadingScreenHandler::scene, [] { Object::Create("Loading").Add<LoadingScreenHandler>(); });
     Scenes::Register(HarluneConstantVariable::homeScreen, BuildHome);
     Scenes::Load(StartupManager::scene);

@@ -1,5 +1,6 @@
 #include "shell/home/GarageRoom.h"
 
+#include "engine/content/Content.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
@@ -11,15 +12,25 @@ namespace torvask {
 
 namespace {
 
-constexpr float fieldOfView = 38;
-// The floor's reflections are baked for the viewpoint, so the camera may only stray a little from it.
-constexpr float swayDegrees = 2.5f;
-constexpr float swayPeriod = 22;
+struct RoomCamera {
+    float fieldOfView = 0;
+    float swayDegrees = 0;
+    float swayPeriod = 0;
+};
+
+void Read(const ContentNode& node, RoomCamera& camera)
+{
+    node.Required("fieldOfView", camera.fieldOfView);
+    node.Required("swayDegrees", camera.swayDegrees);
+    node.Required("swayPeriod", camera.swayPeriod);
+}
+
+const Tuning<RoomCamera> settings("data/shell/garage_camera.json");
 
 void AddRoomCamera(Object& rig)
 {
     auto& camera = rig.Add<Camera>();
-    camera.fieldOfView = fieldOfView;
+    camera.fieldOfView = settings->fieldOfView;
     camera.clear = CameraClear::SolidColor;
     camera.fog = camera.bends = false;
     camera.farClip = 60;
@@ -47,7 +58,8 @@ void GarageRoom::Frame()
     if (turntable)
         turntable->SetLocalRotation(
             glm::normalize(turntable->LocalRotation() * Euler(0, -turntableSpeed * Time::Delta(), 0)));
-    const Quat sway = Euler(0, swayDegrees * static_cast<float>(std::sin(Time::Now() / swayPeriod * 2 * pi)), 0);
+    const Quat sway =
+        Euler(0, settings->swayDegrees * static_cast<float>(std::sin(Time::Now() / settings->swayPeriod * 2 * pi)), 0);
     rig->SetPosition(sway * viewpoint->Position());
     rig->SetRotation(sway * viewpoint->Rotation());
     rig->Get<Camera>()->lensShift = lensShift;
