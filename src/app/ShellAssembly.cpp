@@ -1,6 +1,7 @@
 #include "app/ShellAssembly.h"
 
 #include "app/AudioAssembly.h"
+#include "app/WorldMapAssembly.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
 #include "data/HarluneConstantVariable.h"
@@ -74,6 +75,7 @@ void BuildHub()
     AddUserData(hub);
     AddShell(hub);
     AddAudio(hub);
+    AddWorldMap(hub);
 }
 
 CameraManager& BuildCameraRigs(Object& startCamera)
@@ -125,6 +127,7 @@ void BuildHome()
     home.cam = BuildCameraRigs(*cruise.camera);
     home.vehicleContainer = BuildDisplaySpots(cruise, *home.cam);
     AddCityAmbience();
+    BuildHomeWorldMap(*home.cam->stagesCamera, home.runner);
 }
 
 } // namespace

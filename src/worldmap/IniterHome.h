@@ -16,16 +16,19 @@ public:
 
     void Created() override;
     void Start() override;
+    void Destroyed() override;
 
 private:
     Routine Wait(float wait);
     Routine SequenceToStageSelect(float wait);
     Routine ShowClaimedZone(Zones& zone);
-    Routine ShowNewDistrict(DistrictContainer& beaten);
+    Routine ShowNewDistrict();
     Routine ShowBossZone();
     Routine ShowReputationAlert();
     Routine ShowPlainReturn();
-    bool DoReward() const;
+    void EndSequence();
+
+    DistrictContainer* raced = nullptr; // set while the return to the map is still to be shown
 };
 
 } // namespace torvask

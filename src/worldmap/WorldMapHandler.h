@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "worldmap/career/CareerProgress.h"
 
+#include <functional>
 #include <string>
 
 namespace torvask {
@@ -16,6 +17,9 @@ public:
     using CareerProgress::CareerProgress;
 
     Handle<WorldMapView> view;
+    // Starts the reveal of a loot box, and says whether one is still under way.
+    std::function<void(LootBoxType)> openLoot;
+    std::function<bool()> lootIsOpen;
 
     // Opens the map on the selection.
     void Init();
@@ -24,6 +28,9 @@ public:
     // Shows the selection on the markers, the zones and the header.
     void CheckUI();
 
+    // Books the win, and checks the achievements that it may have reached.
+    void SetCompleteRace();
+
     // A double tap on a marker.
     void Press(RacePoints& point);
     void NextTarget();
@@ -31,14 +38,16 @@ public:
     // Opens the selected race's panel, unless it is locked.
     void Proceed();
     void ProceedRace();
-    // Starts the ordinary race whose panel is open.
+    // Starts the ordinary race under the selection.
     void Race();
-    // Starts a drift run or a clash.
+    // Hands a race to the loading scene.
     void SelectRunnerRace(const std::string& scene, RaceType type);
 
     // Glides to the selection.
     void LerpTarget();
+    // Selects the point and glides to it.
     void LerpTarget(RacePoints& point);
+    void LerpTargetZone(const Zones& area);
     void JumpToNewZone();
 
     // Opens the loot that the race just won has earned, if it is still unpaid.
@@ -49,12 +58,17 @@ public:
     void ProceedClash();
     void SurrenderClash();
 
-    // Whether the player may move the map and press its markers now.
+    bool LootIsOpen() const { return lootIsOpen && lootIsOpen(); }
+    // The map is showing the outcome of a race, or a clash awaits its answer: the player cannot leave or race.
+    bool IsBusy() const;
+    // Nothing stands between the pointer and the map.
     bool TakesPointer() const;
+    // As TakesPointer, and the camera is at rest.
+    bool TakesPress() const;
 
 private:
     void Step(void (MapSelection::*step)());
-    void Launch(const std::string& scene, RaceType type);
+    void GlideTo(Vec3 position, float extraHeight);
 
     bool openedBefore = false;
 };

@@ -9,11 +9,12 @@ namespace torvask {
 namespace {
 
 const std::map<std::string, Json (*)(Driver&, const Json&)> commands = {
-    {"wait", Commands::Wait},   {"record", Commands::Record},   {"stats", Commands::Stats},
-    {"shot", Commands::Shot},   {"widgets", Commands::Widgets}, {"road", Commands::Road},
-    {"touch", Commands::Touch}, {"key", Commands::Key},         {"type", Commands::Type},
-    {"tilt", Commands::Tilt},   {"device", Commands::Device},   {"get", Commands::Get},
-    {"set", Commands::Set},     {"quit", Commands::Quit},
+    {"wait", Commands::Wait},      {"record", Commands::Record},   {"stats", Commands::Stats},
+    {"shot", Commands::Shot},      {"widgets", Commands::Widgets}, {"road", Commands::Road},
+    {"touch", Commands::Touch},    {"key", Commands::Key},         {"type", Commands::Type},
+    {"tilt", Commands::Tilt},      {"device", Commands::Device},   {"get", Commands::Get},
+    {"set", Commands::Set},        {"quit", Commands::Quit},       {"points", Commands::Points},
+    {"race", Commands::StartRace},
 };
 
 Json Refuse(const std::exception& reason)

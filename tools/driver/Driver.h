@@ -50,6 +50,9 @@ Json Shot(Driver& driver, const Json& request);
 Json Widgets(Driver& driver, const Json& request);
 Json Road(Driver& driver, const Json& request);
 
+Json Points(Driver& driver, const Json& request);
+Json StartRace(Driver& driver, const Json& request);
+
 Json Touch(Driver& driver, const Json& request);
 Json Key(Driver& driver, const Json& request);
 Json Type(Driver& driver, const Json& request);

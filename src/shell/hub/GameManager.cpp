@@ -333,7 +333,9 @@ bool GameManager::disallowBack() const
 {
     // A lesson that is left half-way leaves its race type behind, which must not lock the menus.
     const bool inLesson = raceType() == RaceType::Tutorial && !cameraManager;
-    return notification->isOpen || tutorialManager->isOpen || MState == MenuState::LootRewardRace || inLesson;
+    const bool mapIsBusy = MState == MenuState::StageSelect && worldMap && worldMap->IsBusy();
+    return notification->isOpen || tutorialManager->isOpen || MState == MenuState::LootRewardRace || inLesson ||
+           mapIsBusy;
 }
 
 bool GameManager::backButton() const

@@ -1,0 +1,42 @@
+#include "app/WorldMapAssembly.h"
+
+#include "data/Catalogue.h"
+#include "data/GlobalUserData.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "race/scoring/SkillGameplayManager.h"
+#include "shell/home/RunnerManager.h"
+#include "shell/hub/GameManager.h"
+#include "worldmap/IniterHome.h"
+#include "worldmap/WorldMapHandler.h"
+#include "worldmap/screens/DriftRunManager.h"
+#include "worldmap/screens/RacePointClashManager.h"
+#include "worldmap/screens/StageUIManager.h"
+#include "worldmap/screens/ZoneEffectManager.h"
+#include "worldmap/view/CameraHandler.h"
+#include "worldmap/view/WorldMapView.h"
+
+namespace torvask {
+
+void AddWorldMap(GameManager& hub)
+{
+    Object& object = hub.GetObject().CreateChild("WorldMap");
+    WorldMapHandler& map = object.Add<WorldMapHandler>(hub.userData->data, Catalogue::Get());
+    map.view = object.Add<WorldMapView>(map);
+    map.repMultiplier = [&hub] { return hub.skill->repMultiplier; };
+    map.reputationChanged = [&hub] { hub.userData->SetAccountDataManager(); };
+
+    hub.worldMap = map;
+    hub.stageUI = object.Add<StageUIManager>();
+    hub.zoneFX = object.Add<ZoneEffectManager>();
+    hub.racePointClash = object.Add<RacePointClashManager>();
+    hub.driftRun = object.Add<DriftRunManager>();
+}
+
+void BuildHomeWorldMap(Object& stagesCamera, RunnerManager* runner)
+{
+    GameManager::instance->camHandler = stagesCamera.Add<CameraHandler>(stagesCamera.Add<Camera>());
+    Object::Create("IniterHome").Add<IniterHome>().runner = runner;
+}
+
+} // namespace torvask

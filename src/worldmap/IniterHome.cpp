@@ -1,0 +1,220 @@
+#include "worldmap/IniterHome.h"
+
+#include "data/GlobalUserData.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Widget.h"
+#include "race/flow/RaceManager.h"
+#include "shell/audio/SoundSFX.h"
+#include "shell/hub/GameManager.h"
+#include "shell/panels/CameraManager.h"
+#include "shell/panels/PanelManager.h"
+#include "shell/panels/UICamEffectManager.h"
+#include "worldmap/WorldMapHandler.h"
+#include "worldmap/screens/DriftRunManager.h"
+#include "worldmap/screens/ZoneEffectManager.h"
+#include "worldmap/view/WorldMapView.h"
+
+namespace torvask {
+namespace {
+
+GameManager& Hub()
+{
+    return *GameManager::instance;
+}
+
+WorldMapHandler& Map()
+{
+    return *Hub().worldMap;
+}
+
+void ShowStagePanel(bool show)
+{
+    Hub().panel->twStages->Play(show);
+}
+
+void Banner(const std::string& message)
+{
+    Hub().zoneFX->Show(message, Map().DoReward());
+}
+
+void ShowUnlockZoneVFX(const Zones& target)
+{
+    if (target.type == ZoneType::Reguler)
+        Banner("New Zone Unlocked\n" + target.zoneId);
+    Map().JumpToNewZone();
+    Map().view->Dim(target);
+    Map().view->FlashToHolderColor(target, 0.5f);
+}
+
+} // namespace
+
+void IniterHome::Created()
+{
+    GameManager& hub = Hub();
+    hub.runner = runner;
+    if (hub.cameraManager)
+        hub.cameraManager->ToggleCamera(true);
+    hub.UICamEffectManager->ToggleLensHud(false);
+    if (!Map().selectedRace)
+        return;
+
+    // Booking moves the selection, perhaps into another district.
+    raced = &Map().currentDistrict();
+    const bool won = hub.raceResult == RaceResult::Win;
+    if (won)
+        hub.raceManager->PlayerWin();
+    Map().EndClash(won);
+    hub.SaveGame(false);
+}
+
+void IniterHome::Start()
+{
+    GameManager& hub = Hub();
+    if (hub.backToStageSelect) {
+        Routines::Start(SequenceToStageSelect(1), {.owner = this, .tag = {}});
+    } else {
+        EndSequence();
+        if (hub.isInitialized)
+            Routines::Start(Wait(1), {.owner = this, .tag = {}});
+    }
+    hub.RState = RaceState::OnHold;
+    SoundSFX::PlayBGM(BGMState::lobby);
+}
+
+// A sequence that was cut short must not leave its win to be booked again.
+void IniterHome::Destroyed()
+{
+    if (GameManager::instance && Hub().worldMap && !Hub().allowPanCam)
+        EndSequence();
+}
+
+void IniterHome::EndSequence()
+{
+    if (raced)
+        CareerProgress::SettleDistrict(*std::exchange(raced, nullptr));
+    Map().zoneState = ZoneState::Idle;
+    Hub().raceResult = RaceResult::None;
+    Hub().allowPanCam = true;
+}
+
+Routine IniterHome::Wait(float wait)
+{
+    co_await Seconds(wait);
+    Hub().CheckMenuState(MenuState::Start);
+    Hub().FadeOut();
+    Hub().isInitialized = false;
+}
+
+Routine IniterHome::SequenceToStageSelect(float wait)
+{
+    GameManager& hub = Hub();
+    WorldMapHandler& map = Map();
+    hub.allowPanCam = false;
+    hub.backToStageSelect = false;
+    hub.Transition(MenuState::StageSelect);
+    co_await Seconds(wait);
+
+    map.Init();
+    hub.FadeOut();
+    if (map.zoneState == ZoneState::Claimed) {
+        co_await ShowClaimedZone(map.currentZone());
+    } else if (map.districtState() == DistrictState::AlertBossZone) {
+        co_await ShowReputationAlert();
+    } else if (map.districtState() == DistrictState::UnlockBossRace) {
+        map.SetBossZoneUnlocked();
+        ShowStagePanel(false);
+        co_await ShowBossZone();
+    } else {
+        co_await ShowPlainReturn();
+    }
+    // Loot that no banner has taken on.
+    if (!hub.zoneFX->showReward)
+        map.RewardRace();
+    EndSequence();
+    hub.SaveGame(false);
+}
+
+Routine IniterHome::ShowClaimedZone(Zones& zone)
+{
+    WorldMapHandler& map = Map();
+    const bool openedTarget = std::exchange(zone.zoneState, ZoneState::Idle) == ZoneState::Unlock;
+    map.view->SetLatestColor(zone);
+    if (openedTarget)
+        map.view->Dim(*zone.targetZone);
+    map.LerpTargetZone(zone);
+    ShowStagePanel(false);
+    co_await Seconds(1);
+
+    zone.zone().animated = true;
+    map.view->FlashToHolderColor(zone, 1);
+    co_await Seconds(1);
+    Log::Info("Claim Zone");
+    Hub().zoneFX->Show("Zone Claimed", false);
+    co_await Seconds(1.5f);
+
+    if (openedTarget)
+        ShowUnlockZoneVFX(*zone.targetZone);
+    co_await Seconds(0.5f);
+
+    switch (map.districtState()) {
+    case DistrictState::WinBossRace: co_await ShowNewDistrict(); break;
+    case DistrictState::AlertBossZone: co_await ShowReputationAlert(); break;
+    case DistrictState::UnlockBossRace:
+        Log::Info("Unlock Boss Race !");
+        map.SetBossZoneUnlocked();
+        co_await Seconds(1);
+        co_await ShowBossZone();
+        break;
+    default: break;
+    }
+    ShowStagePanel(true);
+}
+
+Routine IniterHome::ShowNewDistrict()
+{
+    WorldMapHandler& map = Map();
+    const int beaten = map.district;
+    if (!map.UnlockNewDistrict(map.currentDistrict()))
+        co_return;
+    Log::Info("<color=yellow>Unlock New District : {}</color>", beaten);
+    co_await Seconds(1);
+
+    map.LerpTarget(*map.race);
+    Banner("Unlocked District \n" + map.districtData().districtName);
+    co_await Seconds(2);
+}
+
+Routine IniterHome::ShowBossZone()
+{
+    Map().LerpTarget(*Map().race);
+    Banner("Unlock Boss Zone");
+    co_await Seconds(1);
+    ShowStagePanel(true);
+}
+
+Routine IniterHome::ShowReputationAlert()
+{
+    ShowStagePanel(true);
+    co_await Seconds(1);
+    Map().ShowAlertBossZone();
+    co_await Seconds(2);
+}
+
+Routine IniterHome::ShowPlainReturn()
+{
+    GameManager& hub = Hub();
+    WorldMapHandler& map = Map();
+    if (map.racePointType == RacePointType::DriftRun) {
+        hub.driftRun->InitShowRun();
+    } else if (map.DoReward() && hub.rewardState == RewardRaceState::Reward) {
+        map.RewardRace();
+        co_await Seconds(0.25f);
+    } else {
+        if (hub.raceResult == RaceResult::Win && map.selectedRace)
+            hub.userData->data.AddRewardedRace(map.selectedRace->id);
+        if (hub.debugClash || CareerProgress::DoCapture())
+            map.ShowRacePointClash();
+    }
+}
+
+} // namespace torvask

@@ -1,0 +1,232 @@
+#include "worldmap/WorldMapHandler.h"
+
+#include "engine/core/Log.h"
+#include "garage/PlacementHelpers.h"
+#include "race/flow/RaceManager.h"
+#include "shell/audio/SoundSFX.h"
+#include "shell/hub/GameManager.h"
+#include "shell/notification/NotificationManager.h"
+#include "shell/tutorial/TutorialManager.h"
+#include "worldmap/achievements/AchievementUnlockHandler.h"
+#include "worldmap/screens/DriftRunManager.h"
+#include "worldmap/screens/RacePointClashManager.h"
+#include "worldmap/screens/StageUIManager.h"
+#include "worldmap/screens/ZoneEffectManager.h"
+#include "worldmap/view/CameraHandler.h"
+#include "worldmap/view/WorldMapView.h"
+
+namespace torvask {
+namespace {
+
+constexpr float zoneViewHeight = 2000;
+
+GameManager& Hub()
+{
+    return *GameManager::instance;
+}
+
+void CheckAchievements(AchievementType type)
+{
+    if (Hub().achievementUnlocker)
+        Hub().achievementUnlocker->UnlockAchievement(type);
+}
+
+} // namespace
+
+void WorldMapHandler::Init()
+{
+    CheckPresent();
+    // The selection is not saved: a new sitting begins where the career has got to.
+    if (!std::exchange(openedBefore, true) && !selectedRace)
+        SelectNextChallenge();
+    LerpTarget();
+    ShowWorlMap(true);
+    CheckUI();
+    Hub().stageUI->ShowStagePanel();
+    CheckAchievements(AchievementType::CleanRace);
+}
+
+void WorldMapHandler::SetCompleteRace()
+{
+    CareerProgress::SetCompleteRace();
+    if (districtState() == DistrictState::WinBossRace)
+        CheckAchievements(AchievementType::DefeatBosses);
+    CheckAchievements(AchievementType::CompleteRace);
+}
+
+void WorldMapHandler::ShowWorlMap(bool show)
+{
+    view->Show(show);
+}
+
+void WorldMapHandler::ExitWorldmap()
+{
+    if (LootIsOpen())
+        return;
+    ShowWorlMap(false);
+    Hub().CheckMenuState(MenuState::Menu);
+}
+
+void WorldMapHandler::CheckUI()
+{
+    view->Refresh();
+    Hub().stageUI->ShowDistrict(*this);
+}
+
+bool WorldMapHandler::IsBusy() const
+{
+    return !Hub().allowPanCam || Hub().zoneFX->showReward || Hub().racePointClash->clashOn || LootIsOpen();
+}
+
+bool WorldMapHandler::TakesPointer() const
+{
+    const GameManager& hub = Hub();
+    return hub.MState == MenuState::StageSelect && !IsBusy() && !hub.stageUI->isOpen && !hub.tutorialManager->isOpen &&
+           !PlacementHelpers::PointerIsOverInterface();
+}
+
+bool WorldMapHandler::TakesPress() const
+{
+    return TakesPointer() && Hub().camHandler && !Hub().camHandler->IsGliding();
+}
+
+void WorldMapHandler::Press(RacePoints& point)
+{
+    if (!TakesPress())
+        return;
+    LerpTarget(point);
+    racePointType = point.racePointType;
+    SoundSFX::PlayNavSFX();
+}
+
+void WorldMapHandler::NextTarget()
+{
+    Step(&MapSelection::AdvancePointIndex);
+}
+
+void WorldMapHandler::PreviousTarget()
+{
+    Step(&MapSelection::TraceBackPointIndex);
+}
+
+void WorldMapHandler::Step(void (MapSelection::*step)())
+{
+    if (!TakesPointer())
+        return;
+    (this->*step)();
+    LerpTarget(*race);
+    SoundSFX::PlayNavSFX();
+}
+
+void WorldMapHandler::Proceed()
+{
+    if (!TakesPointer())
+        return;
+    if (race->IsOrdinary() && !isUnlocked()) {
+        SoundSFX::PlayAlertSFXButton();
+        return;
+    }
+    SoundSFX::PlaySFXButton();
+    ProceedRace();
+}
+
+void WorldMapHandler::ProceedRace()
+{
+    PrepareRace(*race);
+    if (race->IsOrdinary())
+        Hub().stageUI->ShowRacePanel(*race);
+    else if (race->driftRunContainer)
+        Hub().driftRun->Init(*race->driftRunContainer);
+}
+
+void WorldMapHandler::Race()
+{
+    PrepareRace(indexedPoint());
+    SelectRunnerRace(sceneName(), raceType());
+}
+
+void WorldMapHandler::SelectRunnerRace(const std::string& scene, RaceType type)
+{
+    if (LootIsOpen())
+        return;
+    GameManager& hub = Hub();
+    // Drawn here, so that the rival changes however the race was reached.
+    if (HasRandomRival(type))
+        hub.raceManager->RandomizeRivalCarIndex();
+    hub.raceManager->raceType = type;
+    hub.SelectCourse(scene);
+    hub.racePointClash->Close();
+    // By then the cover has hidden the map.
+    Routines::After(0.3f, [this] { ShowWorlMap(false); }, {.owner = this, .tag = {}, .time = TimeBase::Real});
+}
+
+void WorldMapHandler::GlideTo(Vec3 position, float extraHeight)
+{
+    if (Hub().camHandler)
+        Hub().camHandler->GlideTo(position, extraHeight);
+}
+
+void WorldMapHandler::LerpTarget()
+{
+    GlideTo(view->PositionOf(*race), 0);
+}
+
+void WorldMapHandler::LerpTarget(RacePoints& point)
+{
+    Select(point);
+    LerpTarget();
+    CheckUI();
+}
+
+void WorldMapHandler::LerpTargetZone(const Zones& area)
+{
+    GlideTo(view->PositionOf(area), zoneViewHeight);
+}
+
+void WorldMapHandler::JumpToNewZone()
+{
+    if (Zones* target = currentZone().targetZone)
+        LerpTarget(target->points.front());
+}
+
+void WorldMapHandler::RewardRace()
+{
+    if (!openLoot)
+        return;
+    if (const std::optional<LootBoxType> box = TakeRaceLoot())
+        openLoot(*box);
+}
+
+void WorldMapHandler::ShowAlertBossZone()
+{
+    Hub().notification->AlertNotification("your reputation is not enough to unlock boss zone");
+}
+
+void WorldMapHandler::ShowRacePointClash()
+{
+    InitDataCapture();
+    if (!raceTarget())
+        return;
+    LerpTarget(*raceTarget());
+    Log::Info("Target Race Clash : {}", raceTarget()->id);
+    Hub().racePointClash->Init(gang, *raceTarget(), 0.4f);
+}
+
+void WorldMapHandler::ProceedClash()
+{
+    AcceptClash();
+    SelectRunnerRace(sceneName(), raceType());
+}
+
+void WorldMapHandler::SurrenderClash()
+{
+    CaptureRaceByEnemy();
+    CheckPresent();
+    CheckUI();
+    SoundSFX::PlayCancelSFXButton();
+    Hub().racePointClash->Close();
+    Hub().SaveGame(false);
+    Log::Info("Surrender Clash");
+}
+
+} // namespace torvask

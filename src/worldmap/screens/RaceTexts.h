@@ -1,0 +1,17 @@
+// What the race panel says about a race.
+#pragma once
+
+#include "data/CareerData.h"
+
+#include <array>
+#include <string>
+
+namespace torvask {
+
+// The goal, the time where there is one, and the supply drop.
+std::string RaceDetails(const RacePointData& race, Unit unit);
+std::string RaceRewards(const RacePointData& race);
+// For three, two and one star.
+std::array<std::string, 3> StarRequirement(const RacePointData& race, RaceBossType bossRule);
+
+} // namespace torvask

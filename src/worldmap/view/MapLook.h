@@ -1,0 +1,51 @@
+// The designers' colours and camera values for the world map, from content/data/worldmap.json.
+#pragma once
+
+#include "data/Enums.h"
+#include "engine/math/Math.h"
+
+#include <map>
+
+namespace torvask {
+
+struct MapLook {
+    static const MapLook& Get();
+
+    // The map lies far below the home scene, so that neither one's cameras see the other.
+    static constexpr Vec3 origin{0, -300'000, 0};
+
+    // Transparent black for a gang that holds no zones.
+    Color heightColor(Gangs gang) const;
+
+    std::map<Gangs, Color> holderColors;
+    // The share of the holder's colour that is left.
+    float lockedZoneLight = 1;
+    float lockedDistrictLight = 1;
+
+    struct Markers {
+        Color pop; // open, and not yet won
+        Color dimmed;
+        Color complete;
+        Color captured;
+        Color driftRun;
+        float waitTime = 0; // the most seconds between the taps of a double tap
+    } markers;
+
+    struct Rig {
+        // Where the camera rests from the point that it looks at.
+        float offsetY = 0;
+        float offsetZ = 0;
+        // A glide lasts 1 / progressSpeed seconds, and closes the gap at the rate `smoothing`.
+        float smoothing = 0;
+        float progressSpeed = 0;
+        float panSpeed = 0; // at 1 the ground keeps pace with the finger
+        float camSpeed = 0;
+        float zoomSpeedTouch = 0;
+        float zoomSpeedMouse = 0;
+        // Of the point looked at, as x and z.
+        Vec2 boundsMin;
+        Vec2 boundsMax;
+    } camera;
+};
+
+} // namespace torvask

@@ -1,0 +1,105 @@
+#include "worldmap/view/WorldMapView.h"
+
+#include "data/User.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
+#include "worldmap/WorldMapHandler.h"
+#include "worldmap/view/MapLook.h"
+#include "worldmap/view/MapMarkers.h"
+
+namespace torvask {
+namespace {
+
+Color HolderLight(Gangs holder, float share = 1)
+{
+    return {Vec3(MapLook::Get().heightColor(holder)) * share, 1};
+}
+
+float LightShare(const DistrictContainer& district, const Zones& zone)
+{
+    if (zone.isUnlocked())
+        return 1;
+    return district.unlocked ? MapLook::Get().lockedZoneLight : MapLook::Get().lockedDistrictLight;
+}
+
+} // namespace
+
+Object& WorldMapView::City()
+{
+    if (!city) {
+        city = SpawnModel("models/worldmap/city.glb", &GetObject());
+        city->SetPosition(MapLook::origin);
+        markers = city->Add<MapMarkers>(map);
+        city->SetActive(false);
+    }
+    return *city;
+}
+
+MeshRenderer& WorldMapView::MeshOf(const Zones& zone)
+{
+    return *City().Require(zone.zoneId).Get<MeshRenderer>();
+}
+
+bool WorldMapView::IsShown() const
+{
+    return city && city->ActiveSelf();
+}
+
+void WorldMapView::Show(bool show)
+{
+    if (show == IsShown())
+        return;
+    City().SetActive(show);
+    MeshRenderer& light = *City().Require("Light").Get<MeshRenderer>();
+    Tweens::Kill(light);
+    light.tint.a = 0;
+    if (show)
+        Tweens::Field(light, light.tint.a, 1, 0.4f).SetDelay(0.5f);
+}
+
+void WorldMapView::Refresh()
+{
+    for (const DistrictContainer& district : map.districtContainer) {
+        for (const Zones& zone : district.zones) {
+            MeshRenderer& mesh = MeshOf(zone);
+            mesh.tint = HolderLight(zone.zone().gang, LightShare(district, zone));
+            mesh.GetObject().Require("Outline").SetActive(&zone == &map.currentZone());
+        }
+    }
+    markers->Refresh();
+}
+
+Vec3 WorldMapView::PositionOf(const RacePoints& point)
+{
+    return City().Require(point.id).LocalPosition();
+}
+
+Vec3 WorldMapView::PositionOf(const Zones& zone)
+{
+    return MeshOf(zone).GetObject().Require("Points").LocalPosition();
+}
+
+void WorldMapView::SetLatestColor(const Zones& zone)
+{
+    MeshOf(zone).tint = HolderLight(map.districtData().gang);
+}
+
+void WorldMapView::Dim(const Zones& zone)
+{
+    MeshOf(zone).tint = HolderLight(zone.zone().gang, MapLook::Get().lockedZoneLight);
+}
+
+void WorldMapView::FlashToHolderColor(const Zones& zone, float seconds)
+{
+    MeshRenderer& mesh = MeshOf(zone);
+    Tweens::Field(mesh, mesh.tint, HolderLight(zone.zone().gang), seconds).SetEase(Ease::InFlash);
+}
+
+void WorldMapView::PlaceMarkers(const Camera& camera)
+{
+    if (IsShown())
+        markers->Place(camera);
+}
+
+} // namespace torvask

@@ -1,0 +1,48 @@
+// The 3D city: its zones in their holders' colours, the outline of the selected one, its lights and its markers.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace torvask {
+
+class Camera;
+class MapMarkers;
+class MeshRenderer;
+class RacePoints;
+class WorldMapHandler;
+class Zones;
+
+// Lives on the hub. The model is loaded when the map is first needed.
+class WorldMapView : public Component {
+public:
+    explicit WorldMapView(WorldMapHandler& handler) : map(handler) {}
+
+    void Show(bool show);
+    bool IsShown() const;
+    // Brings the colours, the outline and the markers in line with the record and the selection.
+    void Refresh();
+
+    // In the map's own space.
+    Vec3 PositionOf(const RacePoints& point);
+    Vec3 PositionOf(const Zones& zone);
+
+    // Gives a zone back the colour that it had before the player claimed it.
+    void SetLatestColor(const Zones& zone);
+    // Flickers from its colour now to its holder's.
+    void FlashToHolderColor(const Zones& zone, float seconds);
+    // Takes the light out of a zone, as if it were still locked.
+    void Dim(const Zones& zone);
+
+    // Call after the camera has moved.
+    void PlaceMarkers(const Camera& camera);
+
+private:
+    Object& City();
+    MeshRenderer& MeshOf(const Zones& zone);
+
+    WorldMapHandler& map;
+    Handle<Object> city;
+    Handle<MapMarkers> markers;
+};
+
+} // namespace torvask
