@@ -54,7 +54,7 @@ def bend_sign(road, head, colour, chevrons):
     marks = "".join(moved(f"translate({57 + 16 * (i - (chevrons - 1) / 2)} 110)", fill("M1 -7H9L2 0L9 7H1L-6 0Z", colour))
                     for i in range(chevrons))
     arrow = moved("translate(64 52) scale(.8) translate(-64 -52)", line(road, 15, colour), moved(head, fill(tip, colour)))
-    return faint(0.78, fill(plate, NIGHT)) + glowing(line(plate, 2.5, colour) + arrow + marks)
+    return faint(0.88, fill(plate, NIGHT)) + glowing(line(plate, 2.5, colour) + arrow + marks)
 
 
 def pointer():
