@@ -1,6 +1,7 @@
 #include "app/ShellAssembly.h"
 
 #include "app/AudioAssembly.h"
+#include "app/RaceAssembly.h"
 #include "app/WorldMapAssembly.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
@@ -75,6 +76,7 @@ void BuildHub()
     AddUserData(hub);
     AddShell(hub);
     AddAudio(hub);
+    AddRaceManagers(hub);
     AddWorldMap(hub);
 }
 
@@ -137,6 +139,7 @@ void StartShell()
     Scenes::Register(StartupManager::scene, BuildStartup);
     Scenes::Register(LoadingScreenHandler::scene, [] { Object::Create("Loading").Add<LoadingScreenHandler>(); });
     Scenes::Register(HarluneConstantVariable::homeScreen, BuildHome);
+    RegisterRaceScenes();
     Scenes::Load(StartupManager::scene);
 }
 
