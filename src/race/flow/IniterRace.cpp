@@ -53,6 +53,7 @@ void IniterRace::Created()
     hub.driftCam->ToggleUseSkybox(true);
     hub.driftCam->ToggleBloom(PlayerRecord().useBloom);
     hub.mapData = raceMapData;
+    hub.CState = CurvedHandlerState::Idle; // straight until the countdown is over, in the first race of a launch too
     hub.raceDirectionManager->Hide();
 }
 
@@ -69,9 +70,7 @@ Routine IniterRace::Begin()
     co_await Seconds(2);
 
     hub.FadeOut(4);
-    if (lesson)
-        hub.CState = CurvedHandlerState::Idle;
-    else
+    if (!lesson)
         camAnimation->DoEntranceAnimation();
     co_await Seconds(0.25f);
 
