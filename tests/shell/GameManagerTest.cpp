@@ -79,6 +79,8 @@ TEST_F(HubTest, ComingHomeFromAPauseKeepsTheHubAndBringsTimeAndTheStartScreenBac
     Run(4);
     EXPECT_EQ(GameManager::instance, hub);
     EXPECT_TRUE(oldCars.Expired());
+    EXPECT_TRUE(hub->vehicleContainer->containerStart->ActiveSelf());
+    EXPECT_TRUE(CanTap("StartGame"));
 }
 
 TEST_F(HubTest, TheFullResetForgetsEverythingAndQuits)
