@@ -1,22 +1,23 @@
 // What a driver sees of the race.
 #include "driver/Driver.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/scene/Object.h"
 #include "race/RaceContext.h"
+#include "race/driving/CarEngine.h"
 #include "race/driving/PlayerHandler.h"
 #include "race/flow/PlayerHealth.h"
 #include "race/rival/RivalAI.h"
+#include "race/rival/RivalCarEngine.h"
 #include "race/road/RaceStreet.h"
 #include "race/scoring/PlayerScoreSystem.h"
 
 namespace torvask {
 namespace {
 
-Json DescribeCar(const Object& root, const Object& yawed, float speed)
+Json DescribeCar(const Object& root, const Object& yawed, float vx, float speed)
 {
     return {{"x", root.Position().x},
             {"z", root.Position().z},
-            {"vx", root.Get<RigidBody>()->velocity.x},
+            {"vx", vx},
             {"speed", speed},
             {"yaw", DeltaAngle(0, EulerAngles(yawed.Rotation()).y)}};
 }
@@ -37,15 +38,16 @@ Json Commands::Road(Driver&, const Json&)
         throw Refusal("no car is on the road");
     const PlayerHandler& player = *Hub().playerHandler;
     const RivalAI* rival = Hub().rivalHandler;
-    return {{"player", DescribeCar(player.GetObject(), *player.pivot, player.accel)},
-            {"rival", rival ? DescribeCar(*Hub().rivalCar, *rival->car, rival->accel) : Json()},
-            {"traffic", DescribePlaces(LiveTraffic())},
-            {"pickups", DescribePlaces(LivePickups())},
-            {"bend", CurrentBend()},
-            {"halfWidth", roadHalfWidth},
-            {"score", player.scoreSystem->driftScore},
-            {"multiplier", player.scoreSystem->driftMultiplier},
-            {"health", player.playerHealth->remainingHealth}};
+    return {
+        {"player", DescribeCar(player.GetObject(), *player.pivot, player.carEngine->sideways, player.accel)},
+        {"rival", rival ? DescribeCar(*Hub().rivalCar, *rival->car, rival->engine->movement.x, rival->accel) : Json()},
+        {"traffic", DescribePlaces(LiveTraffic())},
+        {"pickups", DescribePlaces(LivePickups())},
+        {"bend", CurrentBend()},
+        {"halfWidth", roadHalfWidth},
+        {"score", player.scoreSystem->driftScore},
+        {"multiplier", player.scoreSystem->driftMultiplier},
+        {"health", player.playerHealth->remainingHealth}};
 }
 
 } // namespace torvask
