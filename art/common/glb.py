@@ -23,6 +23,7 @@ class Node:
     position: tuple = (0, 0, 0)
     euler: tuple = (0, 0, 0)  # pitch, yaw, roll
     children: list = field(default_factory=list)
+    extras: dict = field(default_factory=dict)  # "near" and "far": the camera distances between which it is drawn
 
     def triangle_count(self):
         return (sum(len(mesh.triangles) for mesh in self.meshes.values())
@@ -74,6 +75,8 @@ class _Document:
         primitives = [self._primitive(name, mesh) for name, mesh in node.meshes.items() if len(mesh.triangles)]
         if primitives:
             entry["mesh"] = self._append("meshes", {"name": node.name, "primitives": primitives})
+        if node.extras:
+            entry["extras"] = node.extras
         if node.children:
             entry["children"] = [self.add(child) for child in node.children]
         return self._append("nodes", entry)

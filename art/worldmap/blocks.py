@@ -7,8 +7,9 @@ from common import mesh, palette
 
 BLOCK = 340
 BLOCKS_PER_TILE = 8
+ROOF_NORMAL = (0, 0.954, 0.3)  # the shader knows a roof by its lean to the north
 WINDOW_TILE = 1500  # units of wall that the texture covers
-OUTSKIRTS_LIGHT = "#5C4C86"
+OUTSKIRTS_LIGHT = "#8A68A8"
 TOWER_DISTRICTS = {"Shinjuku": 1.7, "Shibuya": 1.3, "Ginza": 1.5, "Chiyoda": 1.3, "Ikebukuro": 1.3, "Akihabara": 1.2,
                    "Haneda": 0.4, "Asakusa": 0.6, "Ueno": 0.7, "Koto": 0.75}
 LANDMARK_ROOM = {"Haneda": 1250, "Chiyoda": 950, "Ueno": 900}
@@ -33,13 +34,14 @@ def building(rng, place, angle, size, height, base=0):
     corners = place + plan.turned(np.array([(-1, -1), (1, -1), (1, 1), (-1, 1)]) * size / 2, angle)
     roof = mesh.quad(*shapes.lifted(corners, height))
     # A roof shows one block of the street plan, whose kerbs become its lit rim.
-    roof.uvs = (rng.integers(0, BLOCKS_PER_TILE, 2) + 0.02 + roof.uvs * 0.96) / BLOCKS_PER_TILE
-    faces = [_glowing(roof, rng.uniform(0.02, 0.14) + height / 4500)]
+    roof.uvs /= BLOCKS_PER_TILE
+    roof.normals[:] = ROOF_NORMAL
+    faces = [_glowing(roof, rng.uniform(0, 0.08) + height / 2600)]
     for a, b in zip(corners, np.roll(corners, -1, axis=0)):
         wall = shapes.fence([a, b], base, height)
         if wall.normals[0, 2] < 0.55:
             wall.uvs = wall.uvs * (np.linalg.norm(b - a), height - base) / WINDOW_TILE + rng.integers(0, 32, 2) / 32
-            faces.append(_glowing(wall, [0.42, 0.42, 0.02, 0.02]))
+            faces.append(_glowing(wall, [0.34, 0.34, 0, 0]))
     return mesh.merge(faces)
 
 
@@ -82,24 +84,25 @@ def _route(cell):
 def _race_marks(cell):
     route = _route(cell)
     dashes = [shapes.ribbon(route[index:index + 2], 44, 14) for index in range(1, len(route) - 2, 2)]
-    rings = [shapes.ribbon(shapes.circle(place, 190, 14), 30, 16) for place in cell.places.values()]
+    rings = [shapes.ribbon(shapes.circle(place, 190, 12), 30, 16) for place in cell.places.values()]
     return _plain(mesh.merge(dashes + rings), 1)
 
 
 def zone(city, cell, expressways, rng):
+    """As seen from near, and from afar: without its low buildings and the marks of its races."""
     angle = plan.DISTRICTS[cell.district][2]
     middles = _block_middles(zone_edge(city, cell), angle, 170)
     from_middle = np.linalg.norm(middles - city.middles[cell.district], axis=1)
     from_races = np.minimum(plan.distance(middles, [_route(cell)]) + 130,
                             plan.distance(middles, [np.array([place, place]) for place in cell.places.values()]))
     free = (from_races > 330) & (plan.distance(middles, expressways) > 200) & (from_middle > LANDMARK_ROOM.get(cell.district, 620))
-    parts = [_zone_ground(city, cell, angle), _race_marks(cell)]
+    always, detail = [_zone_ground(city, cell, angle)], [_race_marks(cell)]
     for place, reach, room in zip(middles[free], from_middle[free], from_races[free]):
-        if rng.random() < 0.82:
+        if rng.random() < 0.3 + 0.5 * np.exp(-(reach / 2200) ** 2):
             rise = TOWER_DISTRICTS.get(cell.district, 0.95) * (0.45 + np.exp(-(reach / 1900) ** 2))
             height = min(90 + rise * (90 + 560 * rng.random() ** 2.6), room * 1.2)
-            parts.append(building(rng, place, angle, rng.uniform(0.5, 0.78, 2) * BLOCK, height))
-    return mesh.merge(parts)
+            (always if height > 400 else detail).append(building(rng, place, angle, rng.uniform(0.5, 0.74, 2) * BLOCK, height))
+    return mesh.merge(always + detail), mesh.merge(always)
 
 
 def outskirts(city, cell, expressways, rng):
@@ -110,7 +113,7 @@ def outskirts(city, cell, expressways, rng):
         middles = _block_middles(cell.outline, angle, 200)
         free = (plan.distance(middles, city.rivers) > 400) & (plan.distance(middles, expressways) > 200)
         parts += [building(rng, place, angle, rng.uniform(0.5, 0.75, 2) * BLOCK, rng.uniform(80, 260))
-                  for place in middles[free] if rng.random() < 0.13]
+                  for place in middles[free] if rng.random() < 0.04]
     return mesh.merge(parts).tinted(palette.rgba(OUTSKIRTS_LIGHT))
 
 

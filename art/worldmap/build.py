@@ -9,6 +9,7 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 import blocks
 import gangs
+import landmarks
 import plan
 import scenery
 import shapes
@@ -16,7 +17,9 @@ import textures
 from common import CONTENT, glb, images, mesh
 
 IMAGES = CONTENT / "images/worldmap"
-SECTORS = 8
+SECTORS = 6
+DETAIL_RANGE = 12500
+SIGHT_RANGE = 19000
 
 
 def anchor(name, point):
@@ -27,10 +30,17 @@ def zone_nodes(city, roads, rng):
     """The game finds these by name: a zone by its id, a race by its own, and a district's label by the district's name."""
     for cell in city.zones:
         name = f"{cell.district}/Zone {cell.zone + 1}"
-        parts = [glb.Node("Outline", {"map_outline": blocks.outline(city, cell)}), anchor("Points", cell.outline.mean(axis=0))]
-        yield glb.Node(name, {"map_city": blocks.zone(city, cell, roads, rng)}, children=parts)
+        x, z = cell.outline.mean(axis=0)
+        near, far, outline = (part.moved(-x, 0, -z) for part in (*blocks.zone(city, cell, roads, rng), blocks.outline(city, cell)))
+        yield glb.Node(name, position=(x, 0, z), children=[
+            glb.Node("Near", {"map_city": near}, extras={"far": DETAIL_RANGE}),
+            glb.Node("Far", {"map_city": far}, extras={"near": DETAIL_RANGE}),
+            glb.Node("Outline", {"map_outline": outline})])
         yield from (anchor(race, place) for race, place in cell.places.items())
-    yield from (anchor(name, middle) for name, middle in city.middles.items())
+    for name, (x, z) in city.middles.items():
+        solid, light = landmarks.SIGHTS[name]()
+        yield glb.Node(name, position=(x, 0, z), children=[glb.Node("Sight", {"map_solid": solid}, extras={"far": SIGHT_RANGE}),
+                                                           glb.Node("Glare", {"map_light": light}, extras={"far": DETAIL_RANGE})])
 
 
 def outskirts_nodes(city, roads, rng):
@@ -59,6 +69,8 @@ def build_images(rng):
     for name, image in (("city", textures.city(rng)), ("water", textures.water(rng)), ("halo", textures.halo()),
                         ("traffic", textures.traffic(rng))):
         images.save(IMAGES / f"{name}.png", image)
+    for name, drawing in textures.MARKER_PARTS.items():
+        images.save_svg(IMAGES / f"{name}.png", drawing)
     colors = json.loads((CONTENT / "data/worldmap.json").read_text())["holderColors"]
     for gang in gangs.EMBLEMS:
         images.save_svg(IMAGES / f"gangs/{gang.lower()}.png", gangs.emblem(gang, colors[gang]))

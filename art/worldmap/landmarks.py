@@ -174,8 +174,3 @@ def ship(cargo):
     solid = lit(hull, STEEL) + _slab(340, 100, 70, 130, cargo, 30) + _slab(90, 110, 70, 230, WARM, -240)
     wake = shapes.glow_line(np.array([(-300, 0), (-1500, 0)]), 420, 10, CYAN).tinted(np.array([[0.3] * 3, [0] * 3] * 2))
     return solid, wake + shapes.halo((-200, 200, -80), 520, shade(WARM, 0.6))
-
-
-def mountain(radius, height, snow):
-    profile = [(radius, 0), (radius * 0.55, height * 0.28), (radius * 0.27, height * 0.66), (radius * 0.08, height), (0, height * 0.97)]
-    return _banded(profile, 9, ["#221C52", "#332A6E", snow, snow])

@@ -75,6 +75,19 @@ def _meander(points):
     return points + 170 * np.stack([np.sin(z / 610 + 1) + np.sin((x + z) / 1300), np.sin(x / 690) + np.cos((x - z) / 1100)], 1)
 
 
+def _chains(links):
+    """Joins pairs of corners end to end."""
+    links = [list(link) for link in links]
+    while links:
+        chain = links.pop()
+        for _ in range(2):
+            while following := next((link for link in links if chain[-1] in link), None):
+                links.remove(following)
+                chain.append(following[following[0] == chain[-1]])
+            chain.reverse()
+        yield chain
+
+
 def _read_career():
     return json.loads(re.sub(r"^\s*//.*$", "", (CONTENT / "data/career.json").read_text(), flags=re.M))["districts"]
 
@@ -114,7 +127,7 @@ class CityPlan:
             self._trace(cell, self._voronoi.regions[region])
         self.zones = [cell for cell in self.cells if cell.district]
         self.outskirts = [cell for cell in self.cells if not cell.district and not cell.water and cell.outline is not None]
-        self.coast = [self._line(ends) for a, b, ends in self._borders if a.water != b.water]
+        self.coast = [self._line(chain) for chain in _chains([ends for a, b, ends in self._borders if a.water != b.water])]
         self.rivers = [self._river(places) for places in RIVERS]
         self.middles = {name: _meander(np.array([entry[:2]], dtype=float))[0] for name, entry in DISTRICTS.items()}
         for number, district in enumerate(career, 1):
@@ -168,8 +181,3 @@ class CityPlan:
         places = kmeans2(samples, len(ids), iter=40, minit="++", seed=1)[0]
         outward = unit(cell.seed - middle)
         cell.places = dict(zip(ids, sorted(places, key=lambda place: np.cross(outward, unit(place - middle)))))
-
-    def is_land(self, points):
-        seeds = np.array([cell.seed for cell in self.cells])
-        nearest = np.linalg.norm(np.atleast_2d(points)[:, None] - seeds, axis=-1).argmin(axis=1)
-        return np.array([not self.cells[index].water for index in nearest])

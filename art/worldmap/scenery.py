@@ -1,4 +1,4 @@
-"""What lies between and around the zones: water, bridges, expressways, landmarks, ships and mountains."""
+"""What lies between and around the zones: water, bridges, expressways, landmarks and ships."""
 import numpy as np
 
 import landmarks
@@ -19,12 +19,10 @@ EXPRESSWAYS = [
     [(-1500, 4600), (-2300, 7500), (-2600, 11500), (-10000, 16000), (-20000, 28000)],
 ]
 SHIPS = [(4300, -5200, 70), (2600, -13200, 100), (9000, -17000, 20), (13800, -12500, 160), (2500, -19500, -30), (17500, -8500, 200)]
-MOUNTAINS = [(-24000, 40000, 15000, 9000, "#C9C6FF"), (-38000, 27000, 11000, 3600, "#453A88"), (-8000, 47000, 11000, 3400, "#453A88"),
-             (9000, 49000, 13000, 4200, "#453A88"), (-45000, 10000, 11000, 3900, "#453A88"), (30000, 46000, 12000, 3000, "#453A88")]
 
 
 def expressways():
-    return [shapes.curve(points, 700) for points in EXPRESSWAYS]
+    return [shapes.curve(points, 900) for points in EXPRESSWAYS]
 
 
 def water(city):
@@ -43,26 +41,19 @@ def _river_bridges(city):
                 yield np.array([place - side * 300, place + side * 300])
 
 
-def _near(lines):
-    return [line for line in lines if np.abs(line).max() < 32000]
-
-
 def fixtures(city, roads):
     """The solid things and their light, as two meshes."""
-    pairs = [[part.moved(middle[0], 0, middle[1]) for part in landmarks.SIGHTS[name]()] for name, middle in city.middles.items()]
-    pairs.append(landmarks.suspension_bridge(*BAY_BRIDGE, DECK))
+    pairs = [landmarks.suspension_bridge(*BAY_BRIDGE, DECK)]
     pairs += [[part.rotated(yaw=yaw).moved(x, -40, z) for part in landmarks.ship([MAGENTA, CYAN, SODIUM][index % 3])]
               for index, (x, z, yaw) in enumerate(SHIPS)]
-    pairs += [(shapes.ribbon(road, 130, DECK + index).painted("#2A1C2E"), shapes.glow_line(road, 620, DECK + 10, shade(SODIUM, 0.3)))
+    pairs += [(shapes.ribbon(road, 130, DECK + index).painted("#2A1C2E"), shapes.glow_line(road, 700, DECK + 10, shade(SODIUM, 0.4)))
               for index, road in enumerate(roads)]
-    pairs += [(shapes.ribbon(span, 60, 40).painted(landmarks.WARM), shapes.glow_line(span, 420, 44, shade(SODIUM, 0.45)))
+    pairs += [(shapes.ribbon(span, 50, 40).painted("#B98A6A"), shapes.glow_line(span, 420, 44, shade(SODIUM, 0.4)))
               for span in _river_bridges(city)]
     solid, light = (list(parts) for parts in zip(*pairs))
 
-    solid += [shapes.fan(cell.outline, cell.outline.mean(axis=0), -14).painted("#0A091C") for cell in city.zones]
-    solid += [landmarks.mountain(radius, height, snow).moved(x, 0, z) for x, z, radius, height, snow in MOUNTAINS]
-    light += [shapes.glow_line(shore, 1500, -40, shade(VIOLET, 0.5)) + shapes.glow_line(shore, 300, -30, shade(CYAN, 0.6))
-              for shore in _near(city.coast)]
+    solid += [shapes.fan(cell.outline[::2], cell.outline.mean(axis=0), -14).painted("#0A091C") for cell in city.zones]
+    light += [shapes.glow_line(shapes.softened(shore), 1900, -40, shade(VIOLET, 0.6)) for shore in city.coast]
     light += [shapes.glow_line(river, plan.RIVER_WIDTH * 1.6, 20, "#0A2C5A") for river in city.rivers]
     return mesh.merge(solid), mesh.merge(light)
 

@@ -3,6 +3,7 @@ from dataclasses import replace
 
 import numpy as np
 from scipy.interpolate import splev, splprep
+from scipy.ndimage import gaussian_filter1d
 
 from common import mesh
 
@@ -56,6 +57,13 @@ def curve(points, step=600):
     points = np.array(points, dtype=float)
     spline, _ = splprep(points.T, s=0, k=min(3, len(points) - 1), per=bool((points[0] == points[-1]).all()))
     return np.array(splev(np.linspace(0, 1, int(lengths_along(points)[-1] // step) + 2), spline)).T
+
+
+def softened(line):
+    """Rounds a line's corners, so that a wide ribbon along it does not fold."""
+    mode = "wrap" if (line[0] == line[-1]).all() else "nearest"
+    soft = gaussian_filter1d(line[:-1], 0.8, axis=0, mode=mode)
+    return np.vstack([soft, soft[0] if mode == "wrap" else line[-1]])
 
 
 def halo(position, size, color):

@@ -1,4 +1,4 @@
-"""The map's small repeating textures."""
+"""The map's small repeating textures, and the pictures that its markers are made of."""
 import numpy as np
 from scipy import ndimage
 
@@ -6,6 +6,18 @@ from blocks import BLOCKS_PER_TILE
 from common import images
 
 SIZE = 512
+
+# Pictures, not boxes: there are many markers on screen, and a rounded box is hundreds of triangles.
+_PIN = "M80 178 L56 139 A64 64 0 1 1 104 139Z"
+MARKER_PARTS = {
+    "pin": images.svg(160, 192, '<filter id="soft"><feGaussianBlur stdDeviation="5"/></filter>'
+                                f'<path d="{_PIN}" stroke="#000" stroke-width="8" opacity="0.7" filter="url(#soft)"/>'
+                                f'<path d="{_PIN}" fill="#FFF"/>'),
+    "pin_face": images.svg(128, 128, '<linearGradient id="face" x2="0" y2="1"><stop stop-color="#2E2A6B"/>'
+                                     '<stop offset="1" stop-color="#0B0A1F"/></linearGradient>'
+                                     '<circle cx="64" cy="64" r="63" fill="url(#face)"/>'),
+    "star_plate": images.svg(144, 52, '<rect x="2" y="2" width="140" height="48" rx="24" fill="#2E2A6B" stroke="#0B0A1F" stroke-width="3"/>'),
+}
 
 
 def _streets(rng):
@@ -20,9 +32,10 @@ def _streets(rng):
 
 
 def _house_lights(rng, streets):
-    lamps = (rng.random((SIZE, SIZE)) < 0.0016) * rng.uniform(0.2, 1, (SIZE, SIZE))
+    lamps = (rng.random((SIZE, SIZE)) < 0.0008) * rng.uniform(0.2, 1, (SIZE, SIZE))
     lights = ndimage.gaussian_filter(lamps, 2.1, mode="wrap") * 30 * (streets < 0.6)
-    lights[:SIZE // BLOCKS_PER_TILE, :SIZE // BLOCKS_PER_TILE] = 0  # the dark spot that plain surfaces read
+    clear = SIZE // BLOCKS_PER_TILE
+    lights[:clear, :clear] = 0  # the dark block that roofs and plain surfaces read
     return lights
 
 

@@ -14,22 +14,25 @@ constexpr float fullSizeSpan = 7000;
 constexpr Vec2 sizeBounds{0.42f, 1.05f};
 constexpr float offScreenMargin = 140;
 constexpr float tapRadius = 44;
+// Markers that ask nothing of the player fade out between these spans, so that the wide view stays readable.
+constexpr Vec2 quietFadeSpans{12'500, 15'000};
 
-void PlaceOver(ui::Widget& widget, Vec3 position, bool wanted, const Camera& camera)
+} // namespace
+
+void MapMarkers::Floating::Place(const Camera& camera) const
 {
     const Rect screen{Vec2(-offScreenMargin), Input::ScreenSize() + 2 * offScreenMargin};
     const std::optional<Vec2> point = wanted ? camera.WorldToScreen(position) : std::nullopt;
-    widget.SetActive(point && screen.Contains(*point));
-    if (!widget.IsActive())
+    widget->SetActive(point && screen.Contains(*point));
+    if (!widget->IsActive())
         return;
     const Object& eye = camera.GetObject();
-    const float span =
-        2 * glm::dot(position - eye.Position(), eye.Forward()) * std::tan(camera.fieldOfView / 2 * degToRad);
-    widget.position = widget.PositionAt(*point);
-    widget.scale = Vec2(std::clamp(std::pow(fullSizeSpan / span, 0.6f), sizeBounds.x, sizeBounds.y));
+    const float depth = glm::dot(position - eye.Position(), eye.Forward());
+    const float span = 2 * depth * std::tan(camera.fieldOfView / 2 * degToRad);
+    widget->position = widget->PositionAt(*point);
+    widget->scale = Vec2(std::clamp(std::pow(fullSizeSpan / span, 0.6f), sizeBounds.x, sizeBounds.y));
+    widget->alpha = quiet ? 1 - InverseLerp(quietFadeSpans.x, quietFadeSpans.y, span) : 1;
 }
-
-} // namespace
 
 void MapMarkers::Created()
 {
@@ -85,6 +88,7 @@ void MapMarkers::Refresh()
     for (Marker& marker : markers) {
         const RacePoints& point = *marker.face.racePoint;
         marker.wanted = map.ZoneOf(point).isUnlocked();
+        marker.quiet = &point != map.race && (point.Claimed() || !point.unlock());
         marker.face.Init();
         marker.face.ShowAttributesUI(&point == map.race);
     }
@@ -105,9 +109,9 @@ void MapMarkers::Place(const Camera& camera)
 {
     layer->SetActive(true);
     for (const Marker& marker : markers)
-        PlaceOver(*marker.widget, marker.position, marker.wanted, camera);
+        marker.Place(camera);
     for (const Plate& plate : plates)
-        PlaceOver(*plate.widget, plate.position, plate.wanted, camera);
+        plate.Place(camera);
 }
 
 MapMarkers::Marker* MapMarkers::MarkerAt(Vec2 screenPoint)

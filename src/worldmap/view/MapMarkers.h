@@ -32,6 +32,9 @@ private:
         ui::Widget* widget;
         Vec3 position;
         bool wanted = true;
+        bool quiet = false; // not shown from afar
+
+        void Place(const Camera& camera) const;
     };
     struct Marker : Floating {
         RacePointUI face;

@@ -36,9 +36,15 @@ Object& WorldMapView::City()
     return *city;
 }
 
-MeshRenderer& WorldMapView::MeshOf(const Zones& zone)
+void WorldMapView::ForEachLight(const Zones& zone, const std::function<void(Color&)>& visit)
 {
-    return *City().Require(zone.zoneId).Get<MeshRenderer>();
+    for (const char* detail : {"Near", "Far"})
+        visit(City().Require(zone.zoneId).Require(detail).Get<MeshRenderer>()->tint);
+}
+
+void WorldMapView::SetLight(const Zones& zone, Color light)
+{
+    ForEachLight(zone, [light](Color& tint) { tint = light; });
 }
 
 bool WorldMapView::IsShown() const
@@ -62,9 +68,8 @@ void WorldMapView::Refresh()
 {
     for (const DistrictContainer& district : map.districtContainer) {
         for (const Zones& zone : district.zones) {
-            MeshRenderer& mesh = MeshOf(zone);
-            mesh.tint = HolderLight(zone.zone().gang, LightShare(district, zone));
-            mesh.GetObject().Require("Outline").SetActive(&zone == &map.currentZone());
+            SetLight(zone, HolderLight(zone.zone().gang, LightShare(district, zone)));
+            City().Require(zone.zoneId).Require("Outline").SetActive(&zone == &map.currentZone());
         }
     }
     markers->Refresh();
@@ -77,23 +82,23 @@ Vec3 WorldMapView::PositionOf(const RacePoints& point)
 
 Vec3 WorldMapView::PositionOf(const Zones& zone)
 {
-    return MeshOf(zone).GetObject().Require("Points").LocalPosition();
+    return City().Require(zone.zoneId).LocalPosition();
 }
 
 void WorldMapView::SetLatestColor(const Zones& zone)
 {
-    MeshOf(zone).tint = HolderLight(map.districtData().gang);
+    SetLight(zone, HolderLight(map.districtData().gang));
 }
 
 void WorldMapView::Dim(const Zones& zone)
 {
-    MeshOf(zone).tint = HolderLight(zone.zone().gang, MapLook::Get().lockedZoneLight);
+    SetLight(zone, HolderLight(zone.zone().gang, MapLook::Get().lockedZoneLight));
 }
 
 void WorldMapView::FlashToHolderColor(const Zones& zone, float seconds)
 {
-    MeshRenderer& mesh = MeshOf(zone);
-    Tweens::Field(mesh, mesh.tint, HolderLight(zone.zone().gang), seconds).SetEase(Ease::InFlash);
+    const Color light = HolderLight(zone.zone().gang);
+    ForEachLight(zone, [&](Color& tint) { Tweens::Field(*city, tint, light, seconds).SetEase(Ease::InFlash); });
 }
 
 void WorldMapView::PlaceMarkers(const Camera& camera)

@@ -3,11 +3,12 @@
 
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 namespace torvask {
 
 class Camera;
 class MapMarkers;
-class MeshRenderer;
 class RacePoints;
 class WorldMapHandler;
 class Zones;
@@ -38,7 +39,9 @@ public:
 
 private:
     Object& City();
-    MeshRenderer& MeshOf(const Zones& zone);
+    // A zone has a mesh, and so a tint, for each level of detail.
+    void ForEachLight(const Zones& zone, const std::function<void(Color&)>& visit);
+    void SetLight(const Zones& zone, Color light);
 
     WorldMapHandler& map;
     Handle<Object> city;
