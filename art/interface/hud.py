@@ -50,8 +50,8 @@ def needle():
 def bend_sign(road, head, colour, chevrons):
     """A left bend: the road's line with an arrowhead placed by `head`, over a count of chevrons for its severity."""
     tip = "M-19 0L0 -25L19 0Z"
-    plate = "M22 6H122L106 98H6Z"
-    marks = "".join(moved(f"translate({57 + 16 * (i - (chevrons - 1) / 2)} 110)", fill("M1 -7H9L2 0L9 7H1L-6 0Z", colour))
+    plate = "M26 6H102L114 18V86L102 98H26L14 86V18Z"
+    marks = "".join(moved(f"translate({63 + 16 * (i - (chevrons - 1) / 2)} 110)", fill("M1 -7H9L2 0L9 7H1L-6 0Z", colour))
                     for i in range(chevrons))
     arrow = moved("translate(64 52) scale(.8) translate(-64 -52)", line(road, 15, colour), moved(head, fill(tip, colour)))
     return faint(0.88, fill(plate, NIGHT)) + glowing(line(plate, 2.5, colour) + arrow + marks)
