@@ -1,0 +1,211 @@
+#include "data/User.h"
+#include "engine/ui/Widgets.h"
+#include "race/RaceContext.h"
+#include "race/driving/ControllerInput.h"
+#include "race/driving/PlayerHandler.h"
+#include "race/flow/Positioning.h"
+#include "race/flow/RaceManager.h"
+#include "race/hud/ArrowIndicator.h"
+#include "race/hud/ComboDriftManager.h"
+#include "race/hud/DriftScoringUI.h"
+#include "race/hud/HudManager.h"
+#include "race/hud/RaceAvatarManager.h"
+#include "race/hud/RaceBars.h"
+#include "race/hud/RewardIndicator.h"
+#include "race/lesson/TutorialMechanic.h"
+#include "shell/HubTest.h"
+#include "worldmap/WorldMapHandler.h"
+
+namespace torvask {
+namespace {
+
+class HudTest : public HubTest {
+protected:
+    void RunUntil(const std::function<bool()>& holds)
+    {
+        for (int frame = 0; frame < 60 * 40 && !holds(); ++frame)
+            game.RunFrame();
+        ASSERT_TRUE(holds());
+    }
+    void Enter(const std::string& point)
+    {
+        hub->worldMap->CheckPresent();
+        hub->worldMap->Select(*hub->worldMap->FindRacePoint(point));
+        hub->worldMap->Race();
+    }
+    void Race(const std::string& point)
+    {
+        Enter(point);
+        RunUntil(RaceIsOn);
+    }
+    void EnterLesson()
+    {
+        hub->raceManager->raceType = RaceType::Tutorial;
+        hub->SelectCourse("Lesson");
+        RunUntil([] { return Shows("Driving lesson"); });
+    }
+    static ui::Widget& Widget(std::string_view path) { return ui::Ui::Root().Get("Hud").Get(path); }
+    static std::string Text(std::string_view path) { return Widget(path).PlainText(); }
+};
+
+TEST_F(HudTest, LongAndNegativeNumbersShowProperly)
+{
+    const std::pair<float, const char*> times[] = {
+        {83.5f, "1:23.500"}, {120, "2:00.000"}, {605, "10:05.000"}, {-0.02f, "0:00.000"}};
+    for (const auto& [seconds, text] : times) {
+        hub->hudManager->positioning->freestyleDownhillManager->SetStopwatchLabel(seconds);
+        EXPECT_EQ(Text("FreestyleDownhill/Value"), text);
+    }
+    DriftScoringUI& display = *hub->hudManager->DScoring;
+    display.SetScore(1234);
+    EXPECT_EQ(Text("Score"), "0001234");
+    display.SetScore(12345678);
+    EXPECT_EQ(Text("Score"), "12345678");
+    display.SetMultiplier(10);
+    EXPECT_EQ(Text("Multiplier"), "10x");
+    hub->hudManager->positioning->duelBarsManager->SetProgress(37.1f);
+    EXPECT_EQ(Text("Duel/Progress"), "Progress 37.1%");
+}
+
+TEST_F(HudTest, TheGapIsNegativeWhileBehind)
+{
+    OutrunBarsManager& bars = *hub->hudManager->positioning->outrunBarsManager;
+    bars.Init();
+    bars.SetDistance(12.7f);
+    EXPECT_EQ(Text("Outrun/Distance"), "-12");
+    bars.UpdatePosition(1);
+    bars.SetDistance(12.7f);
+    EXPECT_EQ(Text("Outrun/Distance"), "12");
+    EXPECT_EQ(Text("Outrun/Position") + Text("Outrun/Suffix"), "01ST");
+}
+
+class ObjectiveTest : public HudTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(ObjectiveTest, ShowsDuringTheEntrance)
+{
+    const auto [point, objective] = GetParam();
+    Enter(point);
+    RunUntil([text = objective] { return Shows(text); });
+    RunUntil(RaceIsOn);
+    EXPECT_FALSE(Shows(objective));
+}
+
+INSTANTIATE_TEST_SUITE_P(RaceTypes, ObjectiveTest,
+                         testing::Values(std::pair("Point 1-1A", "Target Drift Score"),
+                                         std::pair("Point 1-1B", "Finish First"),
+                                         std::pair("Point 1-1C", "Beat the rival"),
+                                         std::pair("Point 1-2A", "Beat Rival Score")));
+
+TEST_F(HudTest, TheTutorialsDisplayOpensWhileTimeStandsStill)
+{
+    Race("Point 1-2A");
+    Time::SetScale(0);
+    hub->hudManager->ShowTutorialHud();
+    hub->comboManager->ShowTutorialHud();
+    Run(1);
+    EXPECT_TRUE(Shows("Beat Rival Drift Score"));
+    EXPECT_TRUE(Shows("Inertia Drift"));
+}
+
+TEST_F(HudTest, ANearMissInterruptsDraftingAndHidesByItself)
+{
+    Race("Point 1-1A");
+    ComboDriftManager& combos = *hub->comboManager;
+    combos.ShowCombo(ComboType::Drafting, 2);
+    Run(ComboDriftManager::waitTime + 1);
+    EXPECT_TRUE(Shows("Drafting 2 second"));
+    combos.ShowCombo(ComboType::NearMiss, 1);
+    Run(ComboDriftManager::waitTime);
+    combos.ShowCombo(ComboType::NearMiss, 2);
+    Run(ComboDriftManager::waitTime);
+    EXPECT_TRUE(Shows("Near Miss +2"));
+    Run(0.6f);
+    EXPECT_FALSE(Shows("Near Miss"));
+    EXPECT_EQ(combos.state, ComboState::Idle);
+}
+
+TEST_F(HudTest, TheSameBonusShowsAgainAtOnceAndAShortFadeBeatsALongOne)
+{
+    DriftScoringUI& display = *hub->hudManager->DScoring;
+    display.SetBonusScore(2000);
+    display.HideBonusScore();
+    display.SetBonusScore(2000);
+    display.FadeIn();
+    Run(0.1f);
+    display.FadeOut(0.1f);
+    Run(1);
+    EXPECT_TRUE(Widget("Bonus").IsActive());
+    EXPECT_EQ(Text("BonusScore"), "+02000");
+    EXPECT_EQ(Widget("DriftScore").alpha, 0);
+}
+
+TEST_F(HudTest, ARestartLeavesNothingOfTheLastRace)
+{
+    Race("Point 1-1B");
+    HudManager& hud = *hub->hudManager;
+    hud.positioning->duelBarsManager->UpdatePosition(1);
+    hud.DScoring->SetScore(500);
+    hud.rewardIndicator->DoAnimationReward(RewardType::Credit, 3);
+    hub->comboManager->ShowCombo(ComboType::CornerDrift, 0);
+    hub->ReloadLevel();
+    RunUntil([] { return !RaceIsOn(); });
+    RunUntil(RaceIsOn);
+    EXPECT_EQ(Text("Duel/Position") + Text("Score") + Text("Credit/Quantity"), "0200000000x");
+    EXPECT_EQ(hub->comboManager->state, ComboState::Idle);
+    EXPECT_EQ(std::ranges::count(ui::Ui::Root().Children(), "NamePlate", &ui::Widget::name), 1);
+    hud.positioning->duelBarsManager->UpdatePosition(1);
+    EXPECT_EQ(Text("Duel/Position"), "01");
+}
+
+TEST_F(HudTest, TheTapSchemesButtonsSteerTheCar)
+{
+    PlayerRecord().controllerType = ControllerType::Tap;
+    Race("Point 1-1A");
+    EXPECT_FALSE(Widget("TiltButtons").IsActive());
+    Engine::Get<Input>().FeedTouch(0, Input::FingerAction::Down, Widget("Left").ScreenRect().Centre());
+    Run(0.5f);
+    EXPECT_LT(hub->playerHandler->Steering(), -0.05f);
+}
+
+TEST_F(HudTest, LeavingTheLessonEndsIt)
+{
+    EnterLesson();
+    hub->BackHome();
+    Run(25);
+    EXPECT_FALSE(hub->tutorialMechanic->allowSteering);
+    EXPECT_FALSE(hub->tutorialMechanic->spawnDebris);
+    // Its panel is shared with the screens' tutorials.
+    EXPECT_EQ(ui::Ui::Root().Get("Lesson").alpha, 0);
+}
+
+TEST_F(HudTest, RestartingTheLessonStartsItAfresh)
+{
+    EnterLesson();
+    TutorialMechanic& lesson = *hub->tutorialMechanic;
+    const int goal = lesson.debrisCollect;
+    RunUntil([&] { return lesson.spawnDebris; });
+    lesson.debrisCollect = 0;
+    Run(1);
+    hub->ReloadLevel();
+    RunUntil([] { return Shows("Driving lesson"); });
+    Run(5);
+    EXPECT_EQ(lesson.indexTutorial, TutorialMechanic::Preparation);
+    EXPECT_EQ(lesson.debrisCollect, goal);
+    EXPECT_EQ(hub->CState, CurvedHandlerState::Idle);
+}
+
+TEST(RaceAids, ArrowsAndNamePlateKeepTheirBounds)
+{
+    EXPECT_TRUE(WarnsOfTraffic({3, 0, 70}));
+    for (const Vec3& unseen : {Vec3(0, 0, 30), Vec3(0.1f, 0, 75.01f), Vec3(3, 0, -30), Vec3(7, 0, 30), Vec3(6, 0, 3)})
+        EXPECT_FALSE(WarnsOfTraffic(unseen));
+    EXPECT_TRUE(PointsAtRival(2, true));
+    EXPECT_FALSE(PointsAtRival(75, true));
+    EXPECT_FALSE(PointsAtRival(10, false));
+    EXPECT_TRUE(ShowsNamePlate(true, 25, true));
+    EXPECT_FALSE(ShowsNamePlate(false, 25, false));
+    EXPECT_FALSE(ShowsNamePlate(false, 5, true));
+}
+
+} // namespace
+} // namespace torvask
