@@ -1,5 +1,5 @@
 // The driving lesson with controls other than a finger on the screen.
-#include "bot/RaceDriver.h"
+#include "bot/Lesson.h"
 #include "client/GameClient.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +23,6 @@ void FinishLesson(GameClient& game)
     game.WaitForMenu("Start");
     EXPECT_EQ(game.StoredRecord()["tutorial"]["Mechanic"], 1);
     EXPECT_EQ(game.Status().errors, 0);
-}
-
-float DebrisLine(const RoadView& road)
-{
-    const auto debris = NextAhead(road, road.pickups);
-    return debris ? debris->x : 0;
 }
 
 /// Holds the arrow key that `choose` asks for (-1, 0 or 1), for as long as the lesson shows that goal.

@@ -1,15 +1,9 @@
-#include "play/ShellSteps.h"
+#include "bot/Steps.h"
 
 #include <gtest/gtest.h>
 
 namespace torvask {
 namespace {
-
-void Consent(GameClient& game)
-{
-    game.Tap("ToggleProceedButton");
-    game.Tap("Proceed");
-}
 
 void MakeAvatar(GameClient& game)
 {

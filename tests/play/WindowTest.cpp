@@ -1,5 +1,5 @@
 // The game itself, in a real window on a virtual X server, with a real mouse pointer.
-#include "play/ShellSteps.h"
+#include "bot/Steps.h"
 
 #include <csignal>
 #include <fstream>

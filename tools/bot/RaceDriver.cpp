@@ -1,6 +1,6 @@
 #include "bot/RaceDriver.h"
 
-#include "client/GameClient.h"
+#include "bot/Steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +102,7 @@ void RaceDriver::DriveUntil(const std::string& what, const std::function<bool()>
 
 void RaceDriver::DriveRace(float timeout)
 {
-    const auto racing = [this] { return game.Status().race == "RaceBegin" && game.Status().menu == "Playing"; };
+    const auto racing = [this] { return IsRacing(game); };
     game.WaitUntil("the start of the race", racing);
     DriveUntil(
         "the end of the race", [&racing] { return !racing(); }, timeout);

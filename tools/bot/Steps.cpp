@@ -1,0 +1,97 @@
+#include "bot/Steps.h"
+
+namespace torvask {
+namespace {
+
+Json OpenEveryRace()
+{
+    GameClient game;
+    StoreReturningPlayer(game);
+    GoToMainMenu(game);
+    Json changes = {{"zones", game.Record()["zones"]}};
+    for (Json& zone : changes["zones"])
+        zone["unlocked"] = true;
+    for (const Json reply = game.Ask("points"); const Json& point : reply["points"]) {
+        changes["races"][point["id"]] = {{"state", 1}};
+        changes["district"][point["district"]] = 0;
+    }
+    return changes;
+}
+
+} // namespace
+
+void StoreReturningPlayer(GameClient& game, const Json& changes)
+{
+    Json record = {{"username", "Ace"}, {"avatarGender", "Male"}};
+    for (const char* tutorial : {"Mechanic", "MainMenu", "Shop", "Garage", "Worldmap", "BasicHUD", "Traffic"})
+        record["tutorial"][tutorial] = 1;
+    record.update(changes);
+    game.Set("policy", 1);
+    game.Set("userData", record.dump());
+}
+
+const Json& EveryRaceOpen()
+{
+    static const Json changes = OpenEveryRace();
+    return changes;
+}
+
+void ArriveAt(GameClient& game, const std::string& menu)
+{
+    game.WaitForMenu(menu);
+    game.Wait(0.6);
+}
+
+void Consent(GameClient& game)
+{
+    game.Tap("ToggleProceedButton");
+    game.Tap("Proceed");
+}
+
+void GoToMainMenu(GameClient& game)
+{
+    game.Tap("StartGame");
+    ArriveAt(game, "Menu");
+}
+
+void LaunchIntoRace(GameClient& game, const std::string& point, Json changes)
+{
+    changes.update(EveryRaceOpen());
+    StoreReturningPlayer(game, changes);
+    GoToMainMenu(game);
+    EnterRace(game, point);
+}
+
+void EnterRace(GameClient& game, const std::string& point)
+{
+    game.Ask("race", {{"point", point}});
+    WaitForRaceScene(game);
+}
+
+void WaitForRaceScene(GameClient& game)
+{
+    game.WaitUntil("the race's scene",
+                   [&] { return game.Status().scene != "Home" && game.Status().scene != "LoadingScreen"; });
+}
+
+void ReturnToMap(GameClient& game)
+{
+    int calmLooks = 0;
+    const auto calm = [&] {
+        for (const char* onward : {"Next", "Continue"})
+            if (const auto buttons = game.Buttons(onward); !buttons.empty())
+                game.TapAt(buttons[0].CentreX(), buttons[0].CentreY());
+        const bool ready =
+            game.Status().menu == "StageSelect" && (game.CanTap("Proceed") || game.CanTap("ProceedClash"));
+        calmLooks = ready ? calmLooks + 1 : 0;
+        return calmLooks > 15; // the steps of the return leave short gaps
+    };
+    game.WaitUntil("the map", calm, 120);
+}
+
+bool IsRacing(const GameClient& game)
+{
+    return game.Status().race == "RaceBegin" && game.Status().menu == "Playing";
+}
+
+} // namespace torvask

@@ -1,0 +1,28 @@
+// The ways from launch to the menu, the map and a race, which the bots and the play tests share.
+#pragma once
+
+#include "client/GameClient.h"
+
+namespace torvask {
+
+/// Before the first wait: a named player who has consented and passed every tutorial. `changes` go over that record.
+void StoreReturningPlayer(GameClient& game, const Json& changes = Json::object());
+/// The changes that open every district, zone and race of the map.
+const Json& EveryRaceOpen();
+
+/// Waits for that screen, and for the wipe to leave it.
+void ArriveAt(GameClient& game, const std::string& menu);
+void Consent(GameClient& game);
+void GoToMainMenu(GameClient& game);
+/// From launch, as a returning player with every race open. Returns once the race's scene is loaded.
+void LaunchIntoRace(GameClient& game, const std::string& point, Json changes = Json::object());
+/// From the home scene.
+void EnterRace(GameClient& game, const std::string& point);
+void WaitForRaceScene(GameClient& game);
+/// Taps through results, level-ups, loot and tutorials until the map takes input, or a gang offers a clash.
+void ReturnToMap(GameClient& game);
+
+/// Whether the race is the player's to drive.
+bool IsRacing(const GameClient& game);
+
+} // namespace torvask
