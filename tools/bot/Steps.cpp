@@ -8,6 +8,7 @@ Json OpenEveryRace()
     GameClient game;
     StoreReturningPlayer(game);
     GoToMainMenu(game);
+    game.Tap("StageSelectMenu"); // the record lists the zones once the map has been seen
     Json changes = {{"zones", game.Record()["zones"]}};
     for (Json& zone : changes["zones"])
         zone["unlocked"] = true;
