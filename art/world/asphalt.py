@@ -10,7 +10,7 @@ LENGTH = 60
 # Long, thin texels: seen at the chase camera's flat angle they stay sharp without anisotropic filtering.
 COLUMNS, ROWS = 512, 256
 AMBER = "#FFC030"
-TARMAC = 0.27
+TARMAC = 0.215
 
 
 def _dashes(x):
@@ -77,7 +77,7 @@ class Road:
     def bake(self):
         albedo, cover = self._albedo()
         # Road paint is reflective: it shows even between the lamps.
-        return np.tanh(albedo * (self.light + 0.35 * cover) * 1.1)
+        return np.tanh(albedo * (self.light + 0.45 * cover) * 1.1)
 
 
 def wet_detail():

@@ -88,7 +88,7 @@ def _shop_front(piece, side, x, near, far):
         awning = strip((x - 1.3, 2.25), (x, 2.75), side, (near + 0.6, far - 0.6))
         piece.add(awning + awning.flipped(), "kerb", color)
     piece.lamp((side * (x - 1.5), 2, middle), inside, 10, 1.5)
-    piece.road.pool(side * 6.5, middle, inside, 0.5, (2.4, 4))
+    piece.road.pool(side * 6.5, middle, inside, 0.3, (2.4, 4))
     piece.reflect((side * x, 2.5, middle), 2.2, color, 0.4)
 
 

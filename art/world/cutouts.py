@@ -105,10 +105,10 @@ def glow_pictures():
     radius, down = np.hypot(x, y), (y + 1) / 2
     edge = np.clip(1 - radius, 0, 1)
     levels = {
-        "halo": edge ** 2,
+        "halo": edge ** 2 * (3 - 2 * edge) * 0.75,
         "flare": edge ** 3 * 0.55 + np.exp(-(radius / 0.1) ** 2) + 0.4 * edge * np.exp(-(y / 0.03) ** 2),
         "cone": np.clip(1 - (x / (0.06 + 0.94 * down)) ** 2, 0, 1) ** 2 * (1 - down) ** 1.2 * np.clip(down * 25, 0, 1),
-        "streak": (1 - x ** 2) ** 2 * np.sin(np.pi * down ** 0.6).clip(0) ** 1.5,
+        "streak": (1 - x ** 2) ** 1.3 * np.sin(np.pi * down ** 0.65).clip(0) ** 1.1,
         "tube": np.clip(1 - abs(y), 0, 1) ** 3 * 0.6 + np.exp(-(y / 0.14) ** 2),
     }
     return {name: np.dstack([np.clip(level, 0, 1)] * 3 + [np.ones_like(level)]) for name, level in levels.items()}

@@ -106,6 +106,7 @@ SHOPS = [
     ("らーめん 一夜", RED, "#FFC878", True), ("ヨルマート 24", BLUE, "#A8D8FF", False),
     ("GAME 電脳館", MAGENTA, "#C9A0FF", False), ("やきとり 炎", SODIUM, "#FFB05A", True),
     ("BAR 青い月", CYAN, "#5FA8FF", True), ("レコード 回転堂", VIOLET, "#FF90C8", False),
+    ("古書 月光書房", "#108A60", "#FFE2A0", False), ("珈琲 不眠亭", GREEN, "#FFB878", True),
 ]
 
 

@@ -77,10 +77,11 @@ def sign(piece, picture, at, size, color, strength=1.0):
     x, y, z = at
     width, height = size
     piece.add_bright(both_faces(mesh.panel(width, height)).moved(*at), picture=picture)
-    spread = 2.2 * min(size) + 1.5
-    piece.halo((x, y, z + 0.3), (width + spread, height * 1.2 + spread), color, 0.4 * strength)
+    spread = min(1.3 * min(size) + 1.2, 6)
+    piece.halo((x, y, z + 0.3), (width + spread, height * 1.1 + spread), color, 0.5 * strength)
     if abs(x) < 24:
         piece.lamp((x, y, z - 1.5), color, 9 + max(size) / 2, 1.7 * strength)
+    if abs(x) < 24 and y < 15:
         piece.reflect(at, width * 1.25, color, 0.5 * strength)
 
 

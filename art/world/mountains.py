@@ -85,7 +85,7 @@ def _torii(piece, z):
         pillar = mesh.lathe([(0.52, 1.1), (0.47, 4.5), (0.42, 8.2)], 6).moved(side * 7, 0, z)
         piece.add(pillar, color=VERMILION)
         piece.add(mesh.cylinder(0.6, 1.1, 6, caps=False).moved(side * 7, 0, z), color=0.15)
-        piece.lamp((side * 4.5, 4.5, z - 4), "#FFD0A0", 15, 3)
+        piece.lamp((side * 5, 2.5, z - 3), "#FFD0A0", 14, 3.4)
         piece.reflect((side * 7, 4, z), 1.4, VERMILION, 0.6)
     piece.add(mesh.box((17, 0.6, 0.4), (0, 6.5, z), skip=("+y",), cuts=(4, 1, 1)), color=VERMILION)
     piece.add(mesh.box((0.8, 1.3, 0.3), (0, 7.4, z), skip=("+y", "-y")), color="#FFD060")

@@ -101,8 +101,8 @@ class Piece:
     def reflect(self, at, width, color, strength=1.0):
         """A light's streak on the wet road: its mirror image, drawn out."""
         x, y, z = at
-        top, bottom = y * 0.1, y * 1.9 + 3
-        streak = mesh.panel(width, bottom - top).moved(x, -(top + bottom) / 2, z)
+        top, bottom = y * 0.15, y * 1.6 + 2.5
+        streak = mesh.panel(width * 0.8, bottom - top).moved(x, -(top + bottom) / 2, z)
         self._reflections.append(streak.in_atlas(atlases.glow()["streak"]).painted(shade(color, strength)))
 
     def _baked(self, shapes):

@@ -103,20 +103,20 @@ def _valley_lights(rng):
 
 
 def expressway(rng):
-    return (_clouds(rng, "#C0409C", 0.2) + _moon(AHEAD - 150, 130, 24, "#E4CCE0")
+    return (_clouds(rng, "#C0409C", 0.2) + _moon(AHEAD - 150, 130, 24, "#FCE4F0")
             + _city_row(rng, (24, 100), (12, 26), "#3A2670", "#6A2C84", 0.14) + _radio_tower(AHEAD + 70, 215, SODIUM)
             + _big_wheel(AHEAD - 330, 46) + _city_row(rng, (10, 70), (14, 34), "#1E1850", "#42226C", 0.3)
             + _shimmer(rng, "#32205E", "#141238"))
 
 
 def harbour(rng):
-    return (_clouds(rng, "#30A0B0", 0.18) + _moon(AHEAD + 190, 150, 28, "#E8C898")
+    return (_clouds(rng, "#30A0B0", 0.18) + _moon(AHEAD + 190, 150, 28, "#FFDCA8")
             + _city_row(rng, (10, 70), (12, 26), "#16405E", "#246478", 0.2) + _big_wheel(AHEAD - 120, 56)
             + _city_row(rng, (5, 30), (18, 44), "#0E2846", "#184660", 0.3) + _shimmer(rng, "#143C56", "#0A1830"))
 
 
 def mountain_pass(rng):
-    return (_clouds(rng, "#6080E0", 0.2) + _moon(AHEAD - 90, 150, 46, "#C4D2F0")
+    return (_clouds(rng, "#6080E0", 0.2) + _moon(AHEAD - 90, 150, 46, "#E0EAFF")
             + _volcano(AHEAD + 110, 150, "#2C3C84", "#34509C", "#8098DC")
             + _ridge(rng, HORIZON, 40, 50, "#24387C", "#304C94") + _ridge(rng, HORIZON + 8, 22, 36, "#182A60", "#1E326A"))
 
