@@ -149,7 +149,7 @@ Object& BuildPickupMesh(Object& look, const PickupKind& kind)
     // A column of light, which shows above the player's own car.
     Object& beam = mesh.CreateChild("Beam");
     beam.SetLocalPosition({0, 2.5f, 0});
-    for (const Vec2 size : {Vec2(3, 16), Vec2(0.8f, 22)})
+    for (const Vec2& size : {Vec2(3, 16), Vec2(0.8f, 22)})
         beam.Add<Glow>("glow", size, kind.color).lift = -1;
     return mesh;
 }
