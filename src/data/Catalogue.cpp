@@ -2,6 +2,7 @@
 
 #include "data/EnumContent.h"
 #include "data/User.h"
+#include "engine/render/Material.h"
 
 #include <fmt/core.h>
 
@@ -60,7 +61,7 @@ CarParts ReadPart(const ContentNode& node)
     node.Required("partsId", part.partsId);
     node.Required("partsName", part.partsName);
     node.Required("description", part.description);
-    node.Required("icon", part.icon);
+    part.icon = node["icon"].AsFile();
     node.Optional("iconObj", part.iconObj);
     node.Optional("bagType", part.bagType);
     node.Required("rarity", part.rarity);
@@ -117,6 +118,8 @@ std::vector<Livery> ReadLiveries(const ContentNode& list, const Catalogue& catal
 {
     std::vector<Livery> liveries;
     for (const ContentNode& node : list.Items()) {
+        if (!Material::Exists(node.Get<std::string>("matLivery")))
+            node["matLivery"].Fail("there is no such material");
         const auto boss = node.Find("bosses");
         liveries.push_back({.matLivery = node.Get<std::string>("matLivery"),
                             .type = node.Get<UnlockLiveryType>("type"),

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/Widget.h"
 #include "garage/display/VehicleContainer.h"
 #include "platform/Platform.h"
@@ -101,6 +102,10 @@ void GameManager::Frame()
 {
     if (Input::KeyPressed("Escape"))
         Back();
+#ifndef NDEBUG
+    if (Input::KeyPressed("1") && !ui::Ui::IsTyping())
+        userData->inventory.Cheat();
+#endif
 }
 
 void GameManager::Transition(MenuState state, bool spawn)

@@ -15,7 +15,9 @@ constexpr Vec2 sizeBounds{0.42f, 1.05f};
 constexpr float offScreenMargin = 140;
 constexpr float tapRadius = 44;
 // Markers that ask nothing of the player fade out between these spans, so that the wide view stays readable.
-constexpr Vec2 quietFadeSpans{12'500, 15'000};
+constexpr Vec2 quietFadeSpans{11'500, 13'000};
+// Everything fades out as it slides under the header, between these heights on the screen.
+constexpr Vec2 headerFadeHeights{100, 150};
 
 } // namespace
 
@@ -31,7 +33,9 @@ void MapMarkers::Floating::Place(const Camera& camera) const
     const float span = 2 * depth * std::tan(camera.fieldOfView / 2 * degToRad);
     widget->position = widget->PositionAt(*point);
     widget->scale = Vec2(std::clamp(std::pow(fullSizeSpan / span, 0.6f), sizeBounds.x, sizeBounds.y));
-    widget->alpha = quiet ? 1 - InverseLerp(quietFadeSpans.x, quietFadeSpans.y, span) : 1;
+    widget->alpha = InverseLerp(headerFadeHeights.x, headerFadeHeights.y, point->y);
+    if (quiet)
+        widget->alpha *= 1 - InverseLerp(quietFadeSpans.x, quietFadeSpans.y, span);
 }
 
 void MapMarkers::Created()
