@@ -100,7 +100,7 @@ TEST(Race, TheLessonIsFinishedByTouchFromAnEmptyDataFolderAndEarnsNoStars)
 TEST(Race, ACrashStopsHealthAtZeroAndCountsOnceAndARestartBeginsAfresh)
 {
     GameClient game;
-    LaunchIntoRace(game, "Point 15-1B");
+    LaunchIntoRace(game, "Point 2-1B");
     EXPECT_EQ(CrashOut(game), std::vector<float>({100, 67, 34, 1, 0}));
     game.WaitForText("Crash");
     game.Wait(10);

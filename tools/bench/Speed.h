@@ -1,0 +1,9 @@
+// Measures frames, loading and memory through the driver, and prints each figure beside its target.
+#pragma once
+
+namespace torvask {
+
+/// Each figure is the best of `runs`, because the machine may be busy.
+void PrintSpeed(int runs);
+
+} // namespace torvask
