@@ -2,6 +2,7 @@
 
 #include "app/AudioAssembly.h"
 #include "app/RaceAssembly.h"
+#include "app/SettingsAssembly.h"
 #include "app/WorldMapAssembly.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
@@ -78,6 +79,7 @@ void BuildHub()
     AddAudio(hub);
     AddRaceManagers(hub);
     AddWorldMap(hub);
+    AddSettings(hub);
 }
 
 CameraManager& BuildCameraRigs(Object& startCamera)

@@ -1,0 +1,53 @@
+#include "shell/pause/PauseMenuManager.h"
+
+#include "engine/ui/Widgets.h"
+#include "race/RaceContext.h"
+#include "shell/notification/NotificationManager.h"
+#include "shell/panels/PanelManager.h"
+#include "worldmap/WorldMapHandler.h"
+
+namespace torvask {
+
+void PauseMenuManager::Created()
+{
+    const ui::Widget& screen = ui::Load("shell/pause", *Hub().panel->twPauseMenu);
+    screen.OnClick("Resume", [this] { Resume(); });
+    screen.OnClick("ReloadLevel", [this] { ReloadLevel(); });
+    screen.OnClick("BackToHome", [this] { BackToHome(); });
+    Hub().notification->OnProceed(
+        PromptType::ClashRace, [this] { SurrenderClash(); }, [this] { Cancel(); });
+}
+
+void PauseMenuManager::Resume()
+{
+    Hub().ResumeGame();
+}
+
+void PauseMenuManager::BackToHome()
+{
+    GameManager& hub = Hub();
+    if (hub.worldMap->districtState() != DistrictState::Clash)
+        return hub.BackHome();
+    hub.notification->type = PromptType::ClashRace;
+    hub.notification->PromptNotification("Are you sure to quit the clash? you will be deemed to have lost the race");
+}
+
+void PauseMenuManager::SurrenderClash()
+{
+    GameManager& hub = Hub();
+    hub.worldMap->SurrenderClash();
+    hub.CheckMenuState(MenuState::Pause);
+    hub.BackToWorldmap(RewardRaceState::None);
+}
+
+void PauseMenuManager::Cancel()
+{
+    Hub().CheckMenuState(MenuState::Pause);
+}
+
+void PauseMenuManager::ReloadLevel()
+{
+    Hub().ReloadLevel();
+}
+
+} // namespace torvask

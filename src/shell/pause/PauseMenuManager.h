@@ -1,0 +1,20 @@
+// The menu of a paused race: what each of its buttons asks of the hub.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace torvask {
+
+class PauseMenuManager : public Component {
+public:
+    void Resume();
+    /// In a clash this only asks: leaving loses the race to the other gang.
+    void BackToHome();
+    void SurrenderClash();
+    void Cancel();
+    void ReloadLevel();
+
+    void Created() override;
+};
+
+} // namespace torvask
