@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Remakes the garage rooms (all, or those named). The lobby's view needs art/shell's backdrop first."""
+"""Remakes the garage rooms (all, or those named) and the pedestal. The lobby's view needs art/shell's backdrop first."""
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from common import CONTENT, glb
+from pedestal import pedestal
 from rooms import ROOMS
 
 
@@ -21,3 +22,4 @@ def build(name):
 if __name__ == "__main__":
     for room in sys.argv[1:] or ROOMS:
         build(room)
+    glb.write(CONTENT / "models/garage/pedestal.glb", pedestal(), normals=False)

@@ -1,6 +1,7 @@
 #include "app/ShellAssembly.h"
 
 #include "app/AudioAssembly.h"
+#include "app/GarageAssembly.h"
 #include "app/RaceAssembly.h"
 #include "app/SettingsAssembly.h"
 #include "app/WorldMapAssembly.h"
@@ -77,6 +78,7 @@ void BuildHub()
     AddUserData(hub);
     AddShell(hub);
     AddAudio(hub);
+    AddGarage(hub);
     AddRaceManagers(hub);
     AddWorldMap(hub);
     AddSettings(hub);
@@ -109,6 +111,7 @@ VehicleContainer& BuildDisplaySpots(const StartCruise& cruise, const CameraManag
     addRoom("lobby", *cameras.menuCamera, cars.containerMenu, cars.pivotCarLobby);
     addRoom("showroom", *cameras.garageCamera, cars.containerGarage, cars.pivotCarGarage);
     addRoom("workshop", *cameras.menuCamera, cars.containerWorkshop, cars.pivotCarWorkshop);
+    cars.Init();
     return cars;
 }
 

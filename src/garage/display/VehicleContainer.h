@@ -1,11 +1,21 @@
-// The player's car as the home scene shows it, at each of the display spots.
+// The cars as the home scene shows them: a copy of each at every display spot, of which one is active.
 #pragma once
 
 #include "engine/scene/Component.h"
 
+#include <string_view>
+#include <vector>
+
 namespace torvask {
 
-class CarModel;
+class CarVisualKitMenu;
+struct CarAttributes;
+
+/// Element i is the copy of the catalogue's car i.
+using DisplayCopies = std::vector<Handle<CarVisualKitMenu>>;
+
+/// Leaves none active when there is no such copy.
+void ShowOnly(const DisplayCopies& copies, int index);
 
 class VehicleContainer : public Component {
 public:
@@ -21,16 +31,38 @@ public:
     Handle<Object> pivotCarGarage;
     Handle<Object> pivotCarWorkshop;
 
-    int currentCarIndex = -1;
+    DisplayCopies kitStarts;
+    DisplayCopies kitMenu;
+    DisplayCopies kitGarage;
+    DisplayCopies kitWorkshop;
+    int currentCarIndex = 0;
     int currentKitIndex = 0;
 
+    /// Makes the copies, once the pivots are set.
+    void Init();
     /// Shows that car, with its saved kit and livery, at every spot, and has the hub select it.
     void SpawnVehicleStart(int index);
+    /// Changes the kit at every spot, without repainting.
+    void InitVisual(int index, int kit);
+    void InitVisualLivery(int index, int kit, int liveryPos);
+    /// In the workshop only.
+    void InitVisualLiveryPreview(int index, int kit, int liveryPos);
+    void SetLockedCarColor(int index);
+    /// The dealership's copy as an owned car, in its saved kit and livery.
+    void ShowGarageVehicle(int index);
+    /// Another player's car in the dealership's room. `record` is null when theirs is not known.
+    void SpawnVehicleSocialGarage(std::string_view friendCarId, const CarAttributes* record);
     void AnimateWheels(bool on);
 
 private:
-    Handle<CarModel> startCar;
-    int currentLivery = 0;
+    std::array<const DisplayCopies*, 4> Spots() const { return {&kitStarts, &kitMenu, &kitGarage, &kitWorkshop}; }
+    void DressAsSaved(int index);
+};
+
+/// Follows the player's choice of car in the lobby and the workshop.
+class VehicleMenuSpawner : public Component {
+public:
+    void CheckSelectedCar(int index);
 };
 
 } // namespace torvask

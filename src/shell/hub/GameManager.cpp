@@ -8,7 +8,9 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widget.h"
+#include "garage/dealership/VehicleSelect.h"
 #include "garage/display/VehicleContainer.h"
+#include "garage/shop/ItemShopManager.h"
 #include "platform/Platform.h"
 #include "race/flow/RaceManager.h"
 #include "shell/audio/SoundSFX.h"
@@ -279,6 +281,10 @@ void GameManager::Back()
 
 void GameManager::CloseOverlays()
 {
+    if (itemShopManager->isOpen)
+        itemShopManager->Close();
+    if (vehicleSelect->isDescOpen)
+        vehicleSelect->HideDescriptionVehicle();
     if (worldMap)
         worldMap->ShowWorlMap(false);
 }
@@ -286,6 +292,12 @@ void GameManager::CloseOverlays()
 void GameManager::SetStarterCar()
 {
     playerObject = playerCarContainer->SelectedCar(Catalogue::Get().cars.at(static_cast<std::size_t>(index)).carId);
+}
+
+void GameManager::SelectCar()
+{
+    Select(vehicleSelect->pointIndex);
+    SoundSFX::PlaySFXButton();
 }
 
 void GameManager::InitSelectedCar(std::string_view car)

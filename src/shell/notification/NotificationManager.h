@@ -50,6 +50,9 @@ public:
     /// The currency alert offers the store once something can open it.
     void OnOpenStore(std::function<void(ShopType)> open);
 
+    /// As isOpen, or the prompt is waiting for its answer.
+    bool IsBusy() const { return isOpen || awaitingAnswer; }
+
     void PromptNotification(std::string_view message);
     void Proceed();
     void Cancel();

@@ -4,6 +4,11 @@
 
 namespace torvask::AnalyticEventManager {
 
+void SendLogEvent(std::string_view eventName, const Parameters&)
+{
+    Log::Info("Send Analytic Event : {}", eventName);
+}
+
 void SendLogEvent2(std::string_view eventName)
 {
     Log::Info("Custom Event: {}", eventName);

@@ -1,0 +1,32 @@
+#include "app/GarageAssembly.h"
+
+#include "engine/scene/Object.h"
+#include "garage/dealership/UserGarage.h"
+#include "garage/dealership/VehicleSelect.h"
+#include "garage/display/VehicleContainer.h"
+#include "garage/display/VehicleUnlockReward.h"
+#include "garage/shop/CatalogShop.h"
+#include "garage/shop/ItemShopManager.h"
+#include "garage/upgrades/PerformanceManager.h"
+#include "garage/upgrades/ShopMenuManager.h"
+#include "garage/visual/VisualManager.h"
+#include "shell/hub/GameManager.h"
+
+namespace torvask {
+
+void AddGarage(GameManager& hub)
+{
+    Object& object = hub.GetObject();
+    hub.garage = object.Add<UserGarage>();
+    hub.vehicleSelect = object.Add<VehicleSelect>();
+    hub.vehicleSpawner = object.Add<VehicleMenuSpawner>();
+    hub.vehicleReward = object.Add<VehicleUnlockReward>();
+    // The shops make their pages first: the requirement panel lies over those, and the catalogue links them.
+    hub.performanceManager = object.Add<PerformanceManager>();
+    hub.visualManager = object.Add<VisualManager>();
+    hub.itemShopManager = object.Add<ItemShopManager>();
+    hub.shopMenu = object.Add<ShopMenuManager>();
+    hub.catalog = object.Add<CatalogShop>();
+}
+
+} // namespace torvask

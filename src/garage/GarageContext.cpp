@@ -1,0 +1,49 @@
+#include "garage/GarageContext.h"
+
+#include "data/Catalogue.h"
+#include "data/GlobalUserData.h"
+#include "data/HarluneUtil.h"
+#include "economy/store/IAPManager.h"
+#include "engine/ui/Paint.h"
+#include "race/scoring/SkillGameplayManager.h"
+#include "shell/notification/NotificationManager.h"
+
+namespace torvask {
+
+const CarObjStat& SavedCarStat()
+{
+    return Catalogue::Get().cars.at(static_cast<std::size_t>(PlayerRecord().indexCar));
+}
+
+CarAttributes& SavedCar()
+{
+    // Loading a record sees to it that the saved car is owned.
+    return *PlayerRecord().cars.Find(SavedCarStat().carId);
+}
+
+CarAttributes RecordOf(const CarObjStat& stat)
+{
+    return PlayerRecord().cars.ValueOr(stat.carId, CarAttributes(stat));
+}
+
+Pricing ShopPricing()
+{
+    return {Hub().IAPManager && Hub().IAPManager->VIP_Pass(), Hub().skill ? Hub().skill->discountCut() : 0};
+}
+
+const std::string& InPlayerLanguage(const LocalizedString& text)
+{
+    return HarluneUtil::GetLocalizedLabel(text, Hub().userData->language());
+}
+
+Color RarityColor(Rarity rarity)
+{
+    return ui::NamedPaint(rarity == Rarity::Common ? "cyan" : rarity == Rarity::Rare ? "violet" : "#FFB62E");
+}
+
+bool ShopsAreBusy()
+{
+    return Hub().notification->IsBusy() || Hub().transition;
+}
+
+} // namespace torvask
