@@ -35,7 +35,9 @@ def dial_face():
              f'<stop offset="1" stop-color="{NIGHT}" stop-opacity="0"/></radialGradient>')
     ticks = "".join(line(polygon([polar(MIDDLE, MIDDLE, radius, DIAL_START + 30 * i) for radius in (64, 70)]), 1.5, "#A09ED0")
                     for i in range(10))
-    return (shade + disc(MIDDLE, MIDDLE, MIDDLE, "url(#face)") + faint(0.5, dial_blocks(lambda _: "#4A4788")) + ticks
+    tracks = line(arc(MIDDLE, MIDDLE, 107, -128, -8) + arc(MIDDLE, MIDDLE, 107, 8, 128), 10, "#34316A")
+    return (shade + disc(MIDDLE, MIDDLE, MIDDLE, "url(#face)") + faint(0.85, tracks)
+            + faint(0.5, dial_blocks(lambda _: "#4A4788")) + ticks
             + line(arc(MIDDLE, MIDDLE, 96, -135, 135), 1.2, "#7C79C4") + faint(0.5, ring(MIDDLE, MIDDLE, 62, 1, "#4A4788")))
 
 
@@ -44,7 +46,7 @@ def gauge():
 
 
 def needle():
-    return glowing(fill(f"M{MIDDLE - 1.2} 21H{MIDDLE + 1.2}L{MIDDLE + 3} 57H{MIDDLE - 3}Z"))
+    return glowing(fill("M10.8 21H13.2L15 57H9Z"))
 
 
 def bend_sign(road, head, colour, chevrons):
@@ -79,7 +81,7 @@ PICTURES = {
     "dial_lit": (glowing(dial_blocks(heat)), (DIAL, DIAL)),
     "gauge": (gauge(), (DIAL, DIAL)),
     "health_arc": (glowing(line(arc(48, 48, 40, -90, 90), 9), 1.5), (96, 96)),
-    "needle": (needle(), (DIAL, DIAL)),
+    "needle": (needle(), (24, DIAL)),
     "bend_easy": (bend_sign("M76 96V68Q76 52 62 35", "translate(63 36) rotate(-38)", CYAN, 1), (128, 124)),
     "bend_medium": (bend_sign("M82 96V62Q82 36 56 36H47", "translate(48 36) rotate(-90)", YELLOW, 2), (128, 124)),
     "bend_hard": (bend_sign("M86 96V42A22 22 0 0 0 42 42V60", "translate(42 59) rotate(180)", MAGENTA, 3), (128, 124)),

@@ -19,11 +19,30 @@ std::string ImagePath(std::string_view image)
     return fmt::format("{}{}{}", image.starts_with("images/") ? "" : "images/", image, hasExtension ? "" : ".png");
 }
 
+constexpr float bandStepDegrees = 18;
+
+Vec2 Clockwise(float degrees)
+{
+    return {std::sin(degrees * degToRad), std::cos(degrees * degToRad)};
+}
+
+/// The piece of a ring between two angles that lie close together.
+Polygon BandPiece(const Rect& area, Vec2 radii, float from, float to)
+{
+    // The straight outer side must stay outside the circle.
+    const float outer = radii.y / std::cos(bandStepDegrees / 2 * degToRad);
+    Polygon piece;
+    for (const Vec2& corner :
+         {Clockwise(from) * radii.x, Clockwise(from) * outer, Clockwise(to) * outer, Clockwise(to) * radii.x})
+        piece.Add(area.Centre() + area.size * corner / 2.0f);
+    return piece;
+}
+
 /// The wedge of a rectangle between two angles.
 Polygon Wedge(const Rect& area, float start, float sweep)
 {
     const auto edgeAt = [&area](float degrees) {
-        const Vec2 direction(std::sin(degrees * degToRad), std::cos(degrees * degToRad));
+        const Vec2 direction = Clockwise(degrees);
         return area.Centre() + area.size * direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y)));
     };
     const auto [from, to] = std::minmax({start, start + sweep});
@@ -41,8 +60,10 @@ Polygon Wedge(const Rect& area, float start, float sweep)
 void Sprite::SetImage(std::string_view image)
 {
     texture = image.empty() ? nullptr : Texture::Load(ImagePath(image));
-    if (texture)
-        texture->sampling.mipmaps = true;
+    if (!texture)
+        return;
+    texture->sampling.mipmaps = true;
+    texture->sampling.blendMipmaps = false;
 }
 
 bool Sprite::ReadKey(const Key& key)
@@ -62,8 +83,9 @@ bool Sprite::ReadKey(const Key& key)
     }
     return key.Into("fit", fit, {"contain", "cover", "stretch"}) || key.Into("amount", fillAmount) ||
            key.Into("fillMode", fillMode, {"right", "left", "up", "down", "radial"}) || key.Into("arc", arc) ||
-           key.Into("tile", tile) || key.Into("scroll", scroll) || key.IntoPair("slant", slant) ||
-           key.Into("slice", slice) || key.Into("additive", additive) || Widget::ReadKey(key);
+           key.Into("band", band) || key.Into("tile", tile) || key.Into("scroll", scroll) ||
+           key.IntoPair("slant", slant) || key.Into("slice", slice) || key.Into("additive", additive) ||
+           Widget::ReadKey(key);
 }
 
 Rect Sprite::PictureArea(Vec2 size) const
@@ -116,8 +138,17 @@ void Sprite::Draw(Painter& painter) const
     const Polygon shape = FilledShape(area.Intersect({{}, size}));
     const Color tint = painter.Resolve(color);
     const CanvasBrush light = painter.Brush(texture.get(), CanvasBlend::Add);
-    painter.Fill(shape, additive ? light : painter.Brush(texture.get()),
-                 [&](Vec2 point) { return painter.Vertex(point, tint, uvAt(point)); });
+    const auto fill = [&](const Polygon& part) {
+        painter.Fill(part, additive ? light : painter.Brush(texture.get()),
+                     [&](Vec2 point) { return painter.Vertex(point, tint, uvAt(point)); });
+    };
+    if (band == Vec2(0)) {
+        fill(shape);
+    } else {
+        const auto [from, to] = std::minmax({arc.x, arc.x + arc.y * Clamp01(fillAmount)});
+        for (float start = from; start < to; start += bandStepDegrees)
+            fill(BandPiece(area, band, start, std::min(start + bandStepDegrees, to)));
+    }
 
     const auto lighten = [&](const Polygon& part, auto strengthAt) {
         for (int layer = 0; layer < flashLayers; ++layer)

@@ -44,6 +44,9 @@ private:
     TexturePtr texture;
     /// Where the dial starts and how far it goes, in degrees clockwise from the top.
     Vec2 arc{0, 360};
+    /// For a dial whose picture is a ring: its inner and outer radius, as shares of half the size. Saves filling the
+    /// rest.
+    Vec2 band;
     Vec2 tile;
     Vec2 scroll;
     Vec2 slant;

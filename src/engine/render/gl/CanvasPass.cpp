@@ -6,7 +6,7 @@ namespace torvask::gl {
 namespace {
 
 // A call with several textures reads all of them for every pixel, so only small shapes share one. In screens.
-constexpr float largestSharedArea = 0.2f;
+constexpr float largestSharedArea = 0.03f;
 constexpr std::uint8_t yes = 255;
 
 float AreaOf(const Canvas& canvas, std::span<const std::uint32_t> indices)
