@@ -192,18 +192,18 @@ TEST_F(PictureTest, TheCanvasBatchesTexturesClipsAndSeesUpdates)
     Texture colours(1, 2), glyph(1, 1, PixelFormat::Alpha);
     colours.Update(0, 0, 1, 2, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
     glyph.Update(0, 0, 1, 1, std::vector<std::uint8_t>{255});
-    AddRectangle({&colours}, 0, 0, 20);
-    AddRectangle({&glyph}, 20, 0, 20);
+    AddRectangle({&colours}, 0, 0, 12);
+    AddRectangle({&glyph}, 20, 0, 12);
     AddRectangle({.clip = {.bottom = 10}}, 40, 0, 20);
 
     Draw();
     EXPECT_EQ(renderer.Stats().drawCalls, 2);
-    EXPECT_EQ(std::vector({At(10, 2), At(10, 18), At(30, 10), At(50, 5), At(50, 15)}),
+    EXPECT_EQ(std::vector({At(10, 2), At(10, 10), At(30, 10), At(50, 5), At(50, 15)}),
               std::vector({red, blue, Color(1), Color(1), black}));
 
     colours.Update(0, 1, 1, 1, std::vector<std::uint8_t>{0, 255, 0, 255});
     Draw();
-    EXPECT_EQ(At(10, 18), green);
+    EXPECT_EQ(At(10, 10), green);
 }
 
 TEST_F(PictureTest, ACamerasPictureShowsUprightInAPanel)

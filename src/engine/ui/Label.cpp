@@ -127,6 +127,13 @@ bool Label::ReadKey(const Key& key)
     return true;
 }
 
+void Label::Refresh()
+{
+    // Other labels are set only when they are drawn; these are measured whenever a finger comes down.
+    if (lengths[0].automatic || lengths[1].automatic)
+        lines.Reserve(usualLength);
+}
+
 const TextLayout& Label::Lines() const
 {
     const Vec2 box(lengths[0].automatic ? TextLayout::unbounded : DeclaredExtent(0),

@@ -45,6 +45,7 @@ public:
 
 protected:
     bool ReadKey(const Key& key) override;
+    void Refresh() override;
     float ContentExtent(int axis) const override { return axis == 0 ? Lines().width : Lines().height; }
     void Draw(Painter& painter) const override;
 

@@ -49,6 +49,12 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, float boxWid
     Place(style, boxWidth == unbounded ? width : boxWidth, boxHeight == unbounded ? height : boxHeight);
 }
 
+void TextLayout::Reserve(std::size_t length)
+{
+    characters.reserve(length);
+    lines.reserve(1);
+}
+
 void TextLayout::Measure(std::string_view text, const TextStyle& style, Fonts& fonts)
 {
     characters.clear();

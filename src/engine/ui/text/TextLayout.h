@@ -47,6 +47,8 @@ public:
     /// Reuses its memory, so setting texts of a similar length allocates nothing.
     void Set(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight, Fonts& fonts);
 
+    void Reserve(std::size_t length);
+
     std::vector<PlacedCharacter> characters;
     /// What the lines take up.
     float width = 0, height = 0;
