@@ -5,7 +5,7 @@ namespace torvask {
 
 class GameManager;
 
-/// After the panels and the currency bar.
+/// After the shell and the world map.
 void AddRewards(GameManager& hub);
 
 } // namespace torvask

@@ -4,6 +4,7 @@
 #include "app/GarageAssembly.h"
 #include "app/RaceAssembly.h"
 #include "app/SettingsAssembly.h"
+#include "app/RewardAssembly.h"
 #include "app/WorldMapAssembly.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
@@ -82,6 +83,7 @@ void BuildHub()
     AddRaceManagers(hub);
     AddWorldMap(hub);
     AddSettings(hub);
+    AddRewards(hub);
 }
 
 CameraManager& BuildCameraRigs(Object& startCamera)

@@ -126,6 +126,9 @@ void GlobalUserData::SetAccountDataManager()
 
 bool GlobalUserData::SaveLocally()
 {
+    if (links.beforeSave) {
+        links.beforeSave();
+    }
     if (links.readPlaytime) {
         data.playtime = links.readPlaytime();
     }

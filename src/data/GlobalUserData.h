@@ -26,6 +26,8 @@ struct UserDataLinks {
     // Online, and not restricted to local saves.
     std::function<bool()> cloudReachable;
     std::function<void(const std::string& document)> uploadToCloud;
+    // The last chance to put into the record what must be saved with it.
+    std::function<void()> beforeSave;
     ScoreReports reports;
 };
 

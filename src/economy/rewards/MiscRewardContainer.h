@@ -16,15 +16,20 @@ public:
     ui::Widget* twCurrency = nullptr;
     ui::Widget* credit = nullptr;
     ui::Widget* blitz = nullptr;
-    ui::Label* creditLabel = nullptr;
-    ui::Label* blitzLabel = nullptr;
 
     void SetPrizeLabel(std::string_view caption);
+    /// Beside the race's results, or else in the middle of the screen.
+    void StandAside(bool aside);
     void HideHeader();
     void DoShineCreditVFX();
     void DoShineBlitzVFX();
     void DoShakeCredit(float duration);
     void DoShakeBlitz(float duration);
+
+    void Created() override;
+
+private:
+    ui::Widget* root = nullptr;
 };
 
 } // namespace torvask

@@ -2,21 +2,71 @@
 #pragma once
 
 #include "data/RewardData.h"
+#include "economy/rewards/Prize.h"
+#include "economy/rewards/ResultsScreen.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 namespace torvask {
 
-enum class CurrencyRewardState { None, Credit, Blitz };
-
 class RewardManager : public Component {
 public:
-    void ShowReward(const RewardData& data);
-    void Next();
+    enum class WaitState { Wait, Run };
 
+    /// The payout of the last won race.
+    int rewardCredit = 0;
+    int rewardBlitz = 0;
+    int rewardExp = 0;
+    RaceType raceTypes = RaceType::None;
+    /// The results wait for `Run` while a level-up plays.
+    WaitState state = WaitState::Wait;
+
+    void ShowReward(const RewardData& data);
+    /// Pays the bonus of a watched advert.
+    void RewardAds();
+    void Next();
+    /// A daily task's prize.
+    void ShowRewardCredit(int credit);
+    void ShowRewardBlitz(int blitz);
+
+    // The shared reward panel.
+    /// True swaps the level header for the prize panel, and false the other way round.
     void ToggleMiscReward(bool show);
     void ShowMiscReward();
     void HideMiscReward();
     void HideMiscPanel();
+    void ToggleCurrency(bool show);
+    void ToggleSubCurrency(CurrencyRewardState row);
+    void HideSubCurrency() { ToggleSubCurrency(CurrencyRewardState::None); }
+    void ToggleLvlBar(bool show);
+    void ToggleNextButton(bool show);
+    void ToggleRewardButton(bool show);
+    void SwitchRewardButtonColor(bool available);
+    /// Shows that row of the prize, pays it, and holds for `seconds`. Does nothing when there is none of it.
+    Routine CountUp(Prize& prize, CurrencyRewardState row, float seconds);
+
+    void Created() override;
+
+private:
+    void FixPayout(const RewardData& data);
+    void CountStatistics(const RewardData& data);
+    Routine ResultsSequence(RewardData data);
+    Routine ExperienceSequence();
+    Routine AdvertSequence();
+    Routine TaskPrizeSequence(Prize prize);
+    Routine OfferButtons();
+    bool StoreSupplyDrop();
+    void PayExperience();
+    void FinishRaceBeforeQuit();
+
+    std::optional<ResultsScreen> results;
+    ui::Widget* nextButton = nullptr;
+    ui::Widget* rewardButton = nullptr;
+    Prize racePrize;
+    Prize advertPrize;
+    std::optional<int> unpaidExp;
+    std::optional<SupplyDropType> unstoredDrop;
 };
 
 } // namespace torvask

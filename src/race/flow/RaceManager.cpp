@@ -177,6 +177,7 @@ void RaceManager::ShowWin()
     Standings().ToggleFreestyle(false);
     starResult = Stars();
     if (raceType != RaceType::Endless) {
+        winUnbooked = true;
         hub.rewardManager->ShowReward({.raceType = raceType,
                                        .distance = distance,
                                        .driftPoint = driftPoint,
@@ -236,8 +237,19 @@ void RaceManager::EndedRace()
     gainDrop = false;
 }
 
+void RaceManager::BookWinOnQuit()
+{
+    if (Hub().playerHandler)
+        EndedRace();
+    if (!Hub().worldMap->selectedRace)
+        return;
+    PlayerWin();
+    Hub().worldMap->EndClash(true);
+}
+
 void RaceManager::PlayerWin()
 {
+    winUnbooked = false;
     WorldMapHandler& map = *Hub().worldMap;
     DailyTaskManager& tasks = *Hub().taskManager;
     switch (pointType()) {

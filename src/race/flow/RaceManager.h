@@ -20,6 +20,8 @@ public:
     Handle<Object> rivalPos;
     float stopwatchTick = 0;
     int starResult = 0;
+    /// From the results screen until the home scene books the win.
+    bool winUnbooked = false;
 
     bool StandingRace() const;
     RaceBossType bossRace() const;
@@ -46,6 +48,8 @@ public:
     void EndedRace();
     /// Books a win, once the home scene is back.
     void PlayerWin();
+    /// Books it now, because the game ends before the home scene is back.
+    void BookWinOnQuit();
 
     void Frame() override;
 

@@ -37,7 +37,7 @@ void Write(double amount, ui::Label& barLabel, ui::Label* rewardLabel, int added
     const auto whole = static_cast<int>(std::nearbyint(amount));
     barLabel.SetNumber(whole);
     if (rewardLabel)
-        rewardLabel->SetText(fmt::format("{}\n+{}", whole, added));
+        rewardLabel->SetText(fmt::format("[sub][DEDDF7]{}[-][/sub]\n+{}", whole, added));
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+#include "app/RewardAssembly.h"
+
+#include "data/GlobalUserData.h"
+#include "economy/ads/AdsManager.h"
+#include "economy/loot/LootRewardRace.h"
+#include "economy/loot/LootRewardRaceViewer.h"
+#include "economy/loot/Lootboxes.h"
+#include "economy/rewards/MiscRewardContainer.h"
+#include "economy/rewards/RewardManager.h"
+#include "economy/store/IAPManager.h"
+#include "economy/supply/SupplyDropManager.h"
+#include "engine/scene/Object.h"
+#include "platform/Platform.h"
+#include "shell/hub/GameManager.h"
+#include "worldmap/WorldMapHandler.h"
+#include "worldmap/achievements/AchievementUnlockHandler.h"
+#include "worldmap/level/LevelUpReward.h"
+#include "worldmap/level/PlayerStatus.h"
+#include "worldmap/tasks/DailyTaskManager.h"
+
+namespace torvask {
+
+void AddRewards(GameManager& hub)
+{
+    Object& object = hub.GetObject();
+    GlobalUserData& userData = *hub.userData;
+    hub.IAPManager = object.Add<IAPManager>();
+    hub.adsManager = object.Add<AdsManager>();
+    hub.taskManager = object.Add<DailyTaskManager>(Platform::Get().store, userData.links.reports);
+    hub.achievementUnlocker = object.Add<AchievementUnlockHandler>(userData);
+    hub.supplyDropManager = object.Add<SupplyDropManager>(userData.data);
+
+    hub.miscReward = object.Add<MiscRewardContainer>();
+    hub.rewardManager = object.Add<RewardManager>();
+    hub.playerStatus = object.Add<PlayerStatus>();
+    hub.levelUpReward = object.Add<LevelUpReward>();
+    hub.lootboxes = object.Add<Lootboxes>();
+    hub.lootRace = object.Add<LootRewardRace>();
+    hub.lootRaceViewer = object.Add<LootRewardRaceViewer>();
+
+    hub.worldMap->openLoot = [&hub](LootBoxType type) { hub.lootRace->GenerateReward(type); };
+    hub.worldMap->lootIsOpen = [&hub] { return hub.lootRaceViewer->isOpen; };
+    // No save may hold a raised level or a rewarded race without its prize: the game may never get to show it.
+    userData.links.beforeSave = [&hub] {
+        hub.levelUpReward->Settle();
+        hub.lootRaceViewer->Settle();
+    };
+}
+
+} // namespace torvask

@@ -1,0 +1,18 @@
+// The rewarded advert that may follow a race's results.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+namespace torvask {
+
+class AdsManager : public Component {
+public:
+    /// The advert pays the race's credit this many times over.
+    int multiplier = 2;
+    /// Set by an advert service. Without one, no advert is offered.
+    std::function<void()> showRaceAdvert;
+};
+
+} // namespace torvask

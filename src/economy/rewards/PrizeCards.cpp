@@ -1,0 +1,53 @@
+#include "economy/rewards/PrizeCards.h"
+
+#include "data/EnumNames.h"
+#include "data/HarluneUtil.h"
+#include "economy/rewards/Flourishes.h"
+#include "engine/ui/Widgets.h"
+#include "race/visuals/CarModel.h"
+#include "shell/audio/SoundSFX.h"
+#include "shell/widgets/WidgetEffects.h"
+
+namespace torvask {
+
+PrizeCards::PrizeCards(ui::Widget& screen) : twPrize(screen.Get("PartPrize")), twCarPrize(screen.Get("CarPrize")) {}
+
+void PrizeCards::ShowPart(const Loot& line, AvailableLanguages language) const
+{
+    const CarParts& part = *line.carParts;
+    ui::Widget& grades = twPrize.Get("Grades");
+    ui::Widget& grade = grades.Get(NameOf(part.rarity));
+    for (const auto& chip : grades.Children())
+        chip->SetActive(chip.get() == &grade);
+    twPrize.accent = grade.accent;
+    twPrize.Get<ui::Sprite>("Picture").SetImage(part.icon);
+    twPrize.Get<ui::Label>("PrizeLabel")
+        .Format("{}{} [FFF800]x{}[-]", part.bagType == Bag::Blueprint ? "Blueprint : " : "",
+                HarluneUtil::GetLocalizedLabel(part.partsName, language), line.quantity);
+    twPrize.Get<ui::Label>("Description").SetText(HarluneUtil::GetLocalizedLabel(part.description, language));
+    Present(twPrize);
+}
+
+void PrizeCards::ShowCar(const CarObjStat& car) const
+{
+    twCarPrize.Get<ui::Sprite>("Picture").SetImage(CarModelData::Of(car.carId).thumb);
+    twCarPrize.Get<ui::Label>("PrizeLabel").Fill(car.carId);
+    Present(twCarPrize);
+}
+
+void PrizeCards::Present(ui::Widget& strip) const
+{
+    strip.PlayForward();
+    Pop(strip.Get("Card"), 0.3f, 0.35f);
+    Burst(strip.Get("Burst"), 28);
+    SpriteEffectManager(strip.Get<ui::Sprite>("Picture")).DoShineVFX();
+    SoundSFX::PlayRewardSFX();
+}
+
+void PrizeCards::Hide() const
+{
+    twPrize.PlayReverse();
+    twCarPrize.PlayReverse();
+}
+
+} // namespace torvask

@@ -1,0 +1,331 @@
+#include "economy/rewards/RewardManager.h"
+
+#include "data/GlobalUserData.h"
+#include "economy/ads/AdsManager.h"
+#include "economy/rewards/Flourishes.h"
+#include "economy/rewards/MiscRewardContainer.h"
+#include "economy/rewards/RacePayout.h"
+#include "economy/store/IAPManager.h"
+#include "economy/supply/SupplyDropManager.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Widgets.h"
+#include "platform/Platform.h"
+#include "race/RaceContext.h"
+#include "race/driving/PlayerHandler.h"
+#include "race/flow/RaceManager.h"
+#include "race/scoring/PlayerScoreSystem.h"
+#include "race/scoring/SkillGameplayManager.h"
+#include "shell/menu/CurrencyManager.h"
+#include "shell/panels/PanelManager.h"
+#include "worldmap/WorldMapHandler.h"
+#include "worldmap/achievements/AchievementUnlockHandler.h"
+#include "worldmap/level/PlayerStatus.h"
+#include "worldmap/tasks/DailyTaskManager.h"
+
+namespace torvask {
+namespace {
+
+using enum CurrencyRewardState;
+
+MiscRewardContainer& Misc()
+{
+    return *Hub().miscReward;
+}
+
+RaceTerms SelectedTerms()
+{
+    const WorldMapHandler& map = *Hub().worldMap;
+    return {.credit = map.baseRewardCredit(),
+            .blitz = map.racePointType == RacePointType::Underground ? map.baseRewardBlitz() : 0,
+            .exp = map.rewardExp(),
+            .wonBefore = map.raceIsCompleted(),
+            .vip = Hub().IAPManager->VIP_Pass()};
+}
+
+} // namespace
+
+void RewardManager::Created()
+{
+    PanelManager& panel = *Hub().panel;
+    ui::Widget& screen = ui::Load("rewards/results", *panel.twFinish);
+    results.emplace(screen);
+    nextButton = &screen.OnClick("Next", [this] { Next(); });
+    rewardButton = &screen.OnClick("ShowRaceAdvert", [] { Hub().adsManager->showRaceAdvert(); });
+    panel.OnEnter(MenuState::Menu, [this] { ToggleMiscReward(false); });
+    Platform::Get().application.OnQuit([this] { FinishRaceBeforeQuit(); });
+}
+
+void RewardManager::ShowReward(const RewardData& data)
+{
+    results->Reset();
+    ToggleNextButton(false);
+    ToggleRewardButton(false);
+    Hub().ShowRewardState();
+    CountStatistics(data);
+    FixPayout(data);
+    Routines::Start(ResultsSequence(data), {.owner = this});
+}
+
+void RewardManager::CountStatistics(const RewardData& data)
+{
+    GameManager& hub = Hub();
+    User& user = hub.userData->data;
+    user.SetLongestDrift(data.driftPoint);
+    user.AddTotalDistance(data.distance);
+    user.AddTotalNearMiss(data.avoidCrash);
+    hub.achievementUnlocker->UnlockAchievement(AchievementType::Drifting);
+    hub.achievementUnlocker->UnlockAchievement(AchievementType::NearMiss);
+    if (hub.playerHandler->isHitSomething)
+        return;
+    hub.skill->SkillCleanRacer();
+    hub.taskManager->dailyData.SetCleanRaceAttempt();
+    user.AddTotalCleanRaces();
+    hub.achievementUnlocker->UnlockAchievement(AchievementType::CleanRace);
+}
+
+void RewardManager::FixPayout(const RewardData& data)
+{
+    const RaceTerms terms = SelectedTerms();
+    const SkillGameplayManager& skill = *Hub().skill;
+    raceTypes = data.raceType;
+    rewardCredit = RaceCreditPayout(terms, data);
+    rewardBlitz = RaceBlitzPayout(terms, data);
+    rewardExp =
+        RaceExpPayout(terms, data, {skill.expMultiplier, skill.expMultiplierNearMiss, skill.expMultiplierDrafting});
+    racePrize = Prize(Hub(), rewardCredit, rewardBlitz);
+    unpaidExp = rewardExp;
+    unstoredDrop = data.gainDrop ? std::optional(data.dropType) : std::nullopt;
+}
+
+Routine RewardManager::ResultsSequence(RewardData data)
+{
+    GameManager& hub = Hub();
+    const int chainedDrift = hub.playerHandler->scoreSystem->chainedDrift;
+    hub.CheckMenuState(MenuState::RewardMisc);
+    co_await results->PlayWinBanner();
+
+    hub.panel->twMisc->PlayForward();
+    co_await results->PlayLines(data, chainedDrift);
+    co_await results->PlayStars(data.star);
+    if (data.gainDrop)
+        co_await Seconds(0.3f);
+    if (StoreSupplyDrop())
+        co_await results->PlaySupplyDropNotice(data.dropType);
+    else
+        co_await Seconds(1);
+
+    Misc().SetPrizeLabel("");
+    Misc().StandAside(true);
+    ToggleCurrency(false);
+    ToggleMiscReward(true);
+    co_await Seconds(0.25f);
+    co_await ExperienceSequence();
+    co_await Seconds(0.1f);
+
+    ToggleLvlBar(false);
+    Misc().SetPrizeLabel("RACE PRIZE");
+    Misc().StandAside(true);
+    hub.panel->twMisc->PlayForward();
+    ShowMiscReward();
+    HideSubCurrency();
+    co_await CountUp(racePrize, Credit, 1.75f);
+    co_await CountUp(racePrize, Blitz, 1.75f);
+    co_await OfferButtons();
+}
+
+Routine RewardManager::ExperienceSequence()
+{
+    const PlayerStatus& status = *Hub().playerStatus;
+    state = WaitState::Run;
+    if (status.reachMaxLevel())
+        co_return;
+
+    const int reached = RoundToInt(status.currentExp) + rewardExp;
+    if (Hub().debugMode)
+        Log::Info("<color=cyan>Exp Reward : {}( +{})/{}</color>", reached, rewardExp, status.expLevel());
+    if (reached >= status.expLevel()) {
+        Log::Info("Level up To : {}", status.currentLvl() + 2);
+        state = WaitState::Wait;
+    }
+    ToggleLvlBar(true);
+    PayExperience();
+    co_await Seconds(2);
+    ToggleLvlBar(false);
+    co_await Until([this] { return state == WaitState::Run; });
+}
+
+bool RewardManager::StoreSupplyDrop()
+{
+    const std::optional<SupplyDropType> drop = std::exchange(unstoredDrop, std::nullopt);
+    return drop && Hub().supplyDropManager->AddSupplyDrop(*drop);
+}
+
+void RewardManager::PayExperience()
+{
+    if (const std::optional<int> exp = std::exchange(unpaidExp, std::nullopt))
+        Hub().playerStatus->GainExp(*exp);
+}
+
+// The home scene books a win. Without this, a quit on the way there would keep the pay and leave the race to be won
+// for the first time again.
+void RewardManager::FinishRaceBeforeQuit()
+{
+    GameManager& hub = Hub();
+    if (!hub.raceManager->winUnbooked)
+        return;
+    StoreSupplyDrop();
+    PayExperience();
+    racePrize.Settle();
+    advertPrize.Settle();
+    hub.raceManager->BookWinOnQuit();
+}
+
+Routine RewardManager::OfferButtons()
+{
+    HideSubCurrency();
+    HideMiscPanel();
+    Hub().panel->twMisc->PlayReverse();
+    co_await NextFrame();
+    ToggleNextButton(true);
+    ToggleRewardButton(true);
+}
+
+void RewardManager::RewardAds()
+{
+    advertPrize.Settle();
+    advertPrize = Prize(Hub(), rewardCredit * Hub().adsManager->multiplier, rewardBlitz);
+    Routines::Start(AdvertSequence(), {.owner = this});
+}
+
+Routine RewardManager::AdvertSequence()
+{
+    Hub().panel->twMisc->PlayForward();
+    ToggleCurrency(false);
+    ToggleRewardButton(false);
+    ToggleNextButton(false);
+    ToggleMiscReward(true);
+    ToggleLvlBar(false);
+    HideSubCurrency();
+    co_await Seconds(0.5f);
+    co_await CountUp(advertPrize, Credit, 1.5f);
+    co_await CountUp(advertPrize, Blitz, 1.75f);
+    co_await OfferButtons();
+}
+
+void RewardManager::Next()
+{
+    if (!nextButton->IsActive())
+        return;
+    ToggleNextButton(false);
+    ToggleRewardButton(false);
+    results->Close();
+    Routines::After(0.5f, [] { Hub().raceManager->Next(); }, {.owner = this});
+}
+
+void RewardManager::ShowRewardCredit(int credit)
+{
+    Routines::Start(TaskPrizeSequence(Prize(Hub(), credit, 0)), {.owner = this});
+}
+
+void RewardManager::ShowRewardBlitz(int blitz)
+{
+    Routines::Start(TaskPrizeSequence(Prize(Hub(), 0, blitz)), {.owner = this});
+}
+
+Routine RewardManager::TaskPrizeSequence(Prize prize)
+{
+    const MenuState previous = Hub().MState;
+    Hub().CheckMenuState(MenuState::RewardMisc);
+    Misc().SetPrizeLabel("Daily Task Prize");
+    Misc().StandAside(false);
+    HideSubCurrency();
+    ToggleMiscReward(true);
+    co_await Seconds(0.25f);
+    co_await CountUp(prize, Credit, 3);
+    co_await CountUp(prize, Blitz, 3);
+    HideSubCurrency();
+    ToggleCurrency(false);
+    ToggleMiscReward(false);
+    if (previous == MenuState::TaskAchievement)
+        Hub().Transition(MenuState::TaskAchievement);
+}
+
+Routine RewardManager::CountUp(Prize& prize, CurrencyRewardState row, float seconds)
+{
+    const int amount = prize.Amount(row);
+    if (amount == 0)
+        co_return;
+    CurrencyManager& currency = *Hub().currency;
+    const bool isCredit = row == Credit;
+    const int before = prize.BalanceBefore(row);
+    // The row fades in on this prize's figures, not on the last one's.
+    (isCredit ? currency.addedCredit : currency.addedBlitz) = amount;
+    isCredit ? currency.SetterCredit(before) : currency.SetterBlitz(before);
+    ToggleCurrency(true);
+    ToggleSubCurrency(row);
+    co_await Seconds(0.25f);
+
+    isCredit ? currency.SetCredit(before, before + amount) : currency.SetBlitz(before, before + amount);
+    Burst((isCredit ? Misc().credit : Misc().blitz)->Get("Burst"), 24);
+    prize.Pay(row);
+    co_await Seconds(seconds);
+}
+
+void RewardManager::ToggleMiscReward(bool show)
+{
+    Misc().twHeader->Play(!show);
+    Misc().twMiscAnimation->Play(show);
+}
+
+void RewardManager::ShowMiscReward()
+{
+    Misc().twMiscAnimation->PlayForward();
+}
+
+void RewardManager::HideMiscReward()
+{
+    Misc().twMiscAnimation->PlayReverse();
+}
+
+void RewardManager::HideMiscPanel()
+{
+    Misc().HideHeader();
+    HideMiscReward();
+}
+
+void RewardManager::ToggleCurrency(bool show)
+{
+    Misc().twCurrency->Play(show);
+}
+
+void RewardManager::ToggleSubCurrency(CurrencyRewardState row)
+{
+    Misc().credit->Play(row == Credit);
+    Misc().blitz->Play(row == Blitz);
+}
+
+void RewardManager::ToggleLvlBar(bool show)
+{
+    Misc().twLevelBar->Play(show);
+}
+
+void RewardManager::ToggleNextButton(bool show)
+{
+    nextButton->SetActive(show);
+    if (show)
+        Pop(*nextButton, 0.6f, 0.25f);
+}
+
+void RewardManager::ToggleRewardButton(bool show)
+{
+    rewardButton->SetActive(show && Hub().adsManager->showRaceAdvert);
+    if (show)
+        SwitchRewardButtonColor(true);
+}
+
+void RewardManager::SwitchRewardButtonColor(bool available)
+{
+    rewardButton->TweenAlpha(available ? 1 : 0.4f, 0.25f);
+}
+
+} // namespace torvask

@@ -1,0 +1,113 @@
+#include "worldmap/level/PlayerStatus.h"
+
+#include "data/GlobalUserData.h"
+#include "economy/rewards/Flourishes.h"
+#include "economy/rewards/MiscRewardContainer.h"
+#include "economy/rewards/RewardManager.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Widgets.h"
+#include "race/RaceContext.h"
+#include "shell/audio/SoundSFX.h"
+#include "shell/panels/PanelManager.h"
+#include "worldmap/level/LevelUpReward.h"
+
+#include <numeric>
+
+namespace torvask {
+namespace {
+
+std::array<ui::Widget*, 2> Displays()
+{
+    return {Hub().miscReward->twHeader, Hub().miscReward->twLevelBar};
+}
+
+} // namespace
+
+int PlayerStatus::currentLvl() const
+{
+    return std::clamp(Hub().userData->Level(), 0, maxLevel);
+}
+
+void PlayerStatus::Created()
+{
+    Hub().panel->OnEnter(MenuState::Menu, [this] { Init(); });
+    Init();
+}
+
+void PlayerStatus::Frame()
+{
+#ifndef NDEBUG
+    constexpr int gainExpWeight = 500;
+    if (Input::KeyPressed("F8"))
+        GainExp(gainExpWeight);
+#endif
+}
+
+void PlayerStatus::Init()
+{
+    Hub().miscReward->twHeader->PlayForward();
+    const int finishedLevels = std::accumulate(expTable.begin(), expTable.begin() + currentLvl(), 0);
+    lastExp = currentExp = std::max(0.0f, PlayerRecord().totalExp - static_cast<float>(finishedLevels));
+    ShowProgress(lastExp, 0.5f);
+}
+
+void PlayerStatus::GainExp(int exp)
+{
+    if (reachMaxLevel()) {
+        Log::Info("<color=red>Max Level Reached</color>");
+        Hub().rewardManager->state = RewardManager::WaitState::Run;
+        return;
+    }
+    lastExp = currentExp;
+    currentExp += static_cast<float>(exp);
+    Hub().userData->AddTotalExp(static_cast<float>(exp));
+    Hub().miscReward->twLevelBar->Get<ui::Label>("Gain").Fill(exp);
+    SoundSFX::PlayTextSFX();
+    ShowProgress(lastExp, 0.5f);
+    if (currentExp >= static_cast<float>(expLevel()))
+        Routines::Start(LevelUpSequence(), {.owner = this});
+}
+
+Routine PlayerStatus::LevelUpSequence()
+{
+    currentExp -= static_cast<float>(expLevel());
+    Hub().userData->LevelUp();
+    Hub().levelUpReward->Earn();
+    co_await Seconds(0.5f);
+    ShowProgress(0, 0.25f);
+    Pop(Hub().miscReward->twLevelBar->Get("Badge"), 1.6f, 0.4f);
+    SoundSFX::PlayRewardSFX();
+    co_await Seconds(0.5f);
+    ShowReward();
+}
+
+void PlayerStatus::ShowReward()
+{
+    Hub().rewardManager->ToggleLvlBar(false);
+    Hub().levelUpReward->CommenceReward();
+}
+
+void PlayerStatus::ShowProgress(float from, float seconds)
+{
+    const bool top = reachMaxLevel();
+    for (const ui::Widget* display : Displays()) {
+        display->Get<ui::Label>("Level").SetNumber(currentLvl() + 1);
+        display->Get("Progress").SetActive(!top);
+        display->Get("TopLevel").SetActive(top);
+    }
+    Tweens::Kill(*this);
+    Tweens::Between(*this, from, currentExp, seconds, [this, top, needed = expLevel()](float exp) {
+        UpdateValueExp(top ? 0 : exp / static_cast<float>(needed));
+        for (const ui::Widget* display : Displays())
+            display->Get<ui::Label>("Progress").Fill(RoundToInt(exp), needed);
+    }).SetRealTime();
+}
+
+void PlayerStatus::UpdateValueExp(float fraction)
+{
+    for (const ui::Widget* display : Displays())
+        display->Get<ui::Box>("Fill").fillAmount = std::min(fraction, 1.0f);
+}
+
+} // namespace torvask
