@@ -100,7 +100,7 @@ void PlayerStatus::ShowProgress(float from, float seconds)
     Tweens::Between(*this, from, currentExp, seconds, [this, top, needed = expLevel()](float exp) {
         UpdateValueExp(top ? 0 : exp / static_cast<float>(needed));
         for (const ui::Widget* display : Displays())
-            display->Get<ui::Label>("Progress").Fill(RoundToInt(exp), needed);
+            display->Get<ui::Label>("Progress").Fill(std::min(RoundToInt(exp), needed), needed);
     }).SetRealTime();
 }
 
