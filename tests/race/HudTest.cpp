@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(RaceTypes, ObjectiveTest,
                                          std::pair("Point 1-1C", "Beat the rival"),
                                          std::pair("Point 1-2A", "Beat Rival Score")));
 
+TEST_F(HudTest, ABossRaceNamesTheDistrictsBoss)
+{
+    Race("Point 1-3A");
+    EXPECT_EQ(ui::Ui::Root().Get("RivalName").PlainText(), hub->worldMap->districtData().districtBoss->bossName);
+}
+
 TEST_F(HudTest, TheTutorialsDisplayOpensWhileTimeStandsStill)
 {
     Race("Point 1-2A");

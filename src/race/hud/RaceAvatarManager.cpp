@@ -51,7 +51,7 @@ void RaceAvatarManager::IntroduceRival()
     auto& avatarUI = panel->Get<ui::Sprite>("Portrait");
     if (Hub().raceType() == RaceType::BossRace) {
         const BossData& boss = *Hub().worldMap->districtData().districtBoss;
-        avatarUI.SetImage(boss.potrait);
+        avatarUI.SetImage(Content::Exists(boss.potrait) ? boss.potrait : "icons/race_boss");
         userLabel.SetText(boss.bossName);
         return;
     }
