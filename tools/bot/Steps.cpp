@@ -75,10 +75,12 @@ void WaitForRaceScene(GameClient& game)
                    [&] { return game.Status().scene != "Home" && game.Status().scene != "LoadingScreen"; });
 }
 
-void ReturnToMap(GameClient& game)
+void ReturnToMap(GameClient& game, const std::function<void()>& watch)
 {
     int calmLooks = 0;
     const auto calm = [&] {
+        if (watch)
+            watch();
         for (const char* onward : {"Next", "Continue"})
             if (const auto buttons = game.Buttons(onward); !buttons.empty())
                 game.TapAt(buttons[0].CentreX(), buttons[0].CentreY());

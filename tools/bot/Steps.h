@@ -20,7 +20,8 @@ void LaunchIntoRace(GameClient& game, const std::string& point, Json changes = J
 void EnterRace(GameClient& game, const std::string& point);
 void WaitForRaceScene(GameClient& game);
 /// Taps through results, level-ups, loot and tutorials until the map takes input, or a gang offers a clash.
-void ReturnToMap(GameClient& game);
+/// `watch` is called before each look at the screen.
+void ReturnToMap(GameClient& game, const std::function<void()>& watch = {});
 
 /// Whether the race is the player's to drive.
 bool IsRacing(const GameClient& game);
