@@ -153,6 +153,7 @@ Routine LootRewardRaceViewer::ReturnToMap()
     GameManager& hub = Hub();
     hub.SaveGame(false);
     hub.Transition(MenuState::StageSelect);
+    hub.rewardManager->HideSubCurrency();
     hub.rewardManager->ToggleCurrency(false);
     hub.rewardManager->HideMiscReward();
     // The screen stays until the wipe has covered it.

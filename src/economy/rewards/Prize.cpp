@@ -1,6 +1,7 @@
 #include "economy/rewards/Prize.h"
 
 #include "data/GlobalUserData.h"
+#include "garage/dealership/UserGarage.h"
 #include "shell/hub/GameManager.h"
 
 namespace torvask {
@@ -47,10 +48,8 @@ void Prize::PayLoot(std::size_t line)
 
 void Prize::PayCar()
 {
-    if (const CarObjStat* car = std::exchange(unpaid.prizeCar.car, nullptr)) {
-        hub->userData->data.garage.Add(car->carId, 1);
-        hub->userData->data.cars.Add(car->carId, CarAttributes(*car));
-    }
+    if (const CarObjStat* car = std::exchange(unpaid.prizeCar.car, nullptr))
+        hub->garage->AddUnlockedCars(car->carId, CarAttributes(*car));
 }
 
 void Prize::Pay(CurrencyRewardState currency)

@@ -4,8 +4,9 @@
 #include "data/HarluneUtil.h"
 #include "economy/rewards/Flourishes.h"
 #include "engine/ui/Widgets.h"
-#include "race/visuals/CarModel.h"
+#include "garage/display/VehicleUnlockReward.h"
 #include "shell/audio/SoundSFX.h"
+#include "shell/hub/GameManager.h"
 #include "shell/widgets/WidgetEffects.h"
 
 namespace torvask {
@@ -30,7 +31,9 @@ void PrizeCards::ShowPart(const Loot& line, AvailableLanguages language) const
 
 void PrizeCards::ShowCar(const CarObjStat& car) const
 {
-    twCarPrize.Get<ui::Sprite>("Picture").SetImage(CarModelData::Of(car.carId).thumb);
+    VehicleUnlockReward& showcase = *GameManager::instance->vehicleReward;
+    showcase.ShowCarReward(car.carId);
+    twCarPrize.Get<ui::Sprite>("Picture").SetTexture(showcase.Picture());
     twCarPrize.Get<ui::Label>("PrizeLabel").Fill(car.carId);
     Present(twCarPrize);
 }
@@ -48,6 +51,7 @@ void PrizeCards::Hide() const
 {
     twPrize.PlayReverse();
     twCarPrize.PlayReverse();
+    GameManager::instance->vehicleReward->EndReward();
 }
 
 } // namespace torvask

@@ -171,7 +171,7 @@ void RewardManager::PayExperience()
 void RewardManager::FinishRaceBeforeQuit()
 {
     GameManager& hub = Hub();
-    if (!hub.raceManager->winUnbooked)
+    if (hub.raceResult != RaceResult::Win || !hub.raceManager->winUnbooked)
         return;
     StoreSupplyDrop();
     PayExperience();
@@ -236,6 +236,7 @@ Routine RewardManager::TaskPrizeSequence(Prize prize)
 {
     const MenuState previous = Hub().MState;
     Hub().CheckMenuState(MenuState::RewardMisc);
+    Hub().panel->twMisc->PlayForward();
     Misc().SetPrizeLabel("Daily Task Prize");
     Misc().StandAside(false);
     HideSubCurrency();

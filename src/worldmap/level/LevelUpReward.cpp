@@ -81,6 +81,7 @@ Routine LevelUpReward::PrizeSequence()
 
     Settle();
     twLevelReward->PlayReverse();
+    rewards.HideSubCurrency();
     rewards.HideMiscReward();
     co_await Seconds(twLevelReward->fadeSeconds);
     rewards.state = RewardManager::WaitState::Run;
