@@ -87,11 +87,15 @@ def flare():
     return sprite(0.5 * np.exp(-radius * 3) * smoothstep(1, 0.5, radius) + np.exp(-(radius * 6) ** 2) + 0.6 * streak)
 
 
+def spark():
+    return sprite(smoothstep(1, 0.25, np.hypot(*grid(16, 16))))
+
+
 def smoke():
     x, y = grid(128, 128)
     billows = noise(x.shape, 9, 1) + 0.5 * noise(x.shape, 4, 2) + 0.2 * noise(x.shape, 1.8, 3)
     radius = np.hypot(x, y)
-    alpha = smoothstep(0.9, 0.1, radius - 0.09 * billows) * smoothstep(1, 0.8, radius)
+    alpha = smoothstep(1, 0.3, radius - 0.09 * billows) * smoothstep(1, 0.8, radius)
     shade = np.clip(0.86 + 0.07 * billows, 0, 1)
     return sprite(alpha * np.clip(0.8 + 0.14 * billows, 0, 1), shade[..., None])
 
@@ -133,8 +137,8 @@ def ring():
 
 
 def main():
-    for make in [street_reflection, studio_reflection, glow, flare, smoke, light_trail, skid_mark, shadow, underglow,
-                 headlight_pool, ring]:
+    for make in [street_reflection, studio_reflection, glow, flare, spark, smoke, light_trail, skid_mark, shadow,
+                 underglow, headlight_pool, ring]:
         images.save(OUT / f"{make.__name__}.png", make())
 
 

@@ -1,8 +1,8 @@
-// From the 3D picture to the window: edge smoothing or speed blur, bloom, the lens and the vignette.
+// From the 3D picture to the window: edge smoothing or speed blur, bloom, and the vignette.
 uniform sampler2D mainTexture;
 uniform sampler2D bloomTexture;
-uniform vec4 settings; // xy: size of a texel, z: bloom, w: blur
-uniform vec4 lens;     // x: barrel, y: vignette
+uniform vec4 settings; // xy: the picture's size, z: bloom, w: blur
+uniform vec4 lens;     // x: vignette
 
 in vec2 vPlace;
 out vec4 fragment;
@@ -13,23 +13,23 @@ vec3 Tap(vec2 place)
 }
 
 // Unfiltered, which in software costs a third of a Tap.
-float Brightness(ivec2 texel)
+vec3 Texel(int x, int y)
 {
-    vec2 redGreen = texelFetch(mainTexture, texel, 0).rg;
-    return redGreen.x * 0.4 + redGreen.y * 0.6;
+    return texelFetch(mainTexture, ivec2(x, y), 0).rgb;
 }
 
-// Finds the direction of an edge from four diagonal taps and blurs along it.
-vec3 Smoothed(vec2 place)
+// Blurs along an edge and not across it. Only for a picture as large as the window.
+vec3 Smoothed()
 {
-    ivec2 texel = ivec2(clamp(place, settings.xy * 1.5, 1.0 - settings.xy * 1.5) / settings.xy);
-    float rising = Brightness(texel + 1) - Brightness(texel - 1);
-    float falling = Brightness(texel + ivec2(-1, 1)) - Brightness(texel + ivec2(1, -1));
-    vec2 edge = vec2(rising + falling, falling - rising);
-    float contrast = max(abs(edge.x), abs(edge.y));
-    vec2 along = edge / (min(abs(edge.x), abs(edge.y)) + 0.35 * contrast + 0.001);
-    along *= settings.xy * 0.42 * smoothstep(0.03, 0.12, contrast);
-    return (Tap(place + along) + Tap(place - along)) * 0.5;
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    ivec2 low = max(here - 1, 0);
+    ivec2 high = min(here + 1, ivec2(settings.xy) - 1);
+    vec3 left = Texel(low.x, here.y), right = Texel(high.x, here.y);
+    vec3 below = Texel(here.x, low.y), above = Texel(here.x, high.y);
+    float sideways = dot(abs(right - left).rg, vec2(0.5));
+    float upward = dot(abs(above - below).rg, vec2(0.5));
+    vec3 alongEdge = ((left + right) * upward + (above + below) * sideways) / (2.0 * (sideways + upward) + 0.0001);
+    return mix(Texel(here.x, here.y), alongEdge, min((sideways + upward) * 4.0, 0.66));
 }
 
 // Streaks away from the middle, which stays sharp; the colours part a little toward the edges.
@@ -50,16 +50,15 @@ void main()
 {
     vec2 centred = vPlace - 0.5;
     float radius = dot(centred, centred) * 2.0;
-    vec2 place = 0.5 + centred * (1.0 + lens.x * (radius - 1.0));
 #if defined(BLUR)
-    vec3 rgb = Blurred(place);
+    vec3 rgb = Blurred(vPlace);
 #elif defined(SMOOTH)
-    vec3 rgb = Smoothed(place);
+    vec3 rgb = Smoothed();
 #else
-    vec3 rgb = Tap(place);
+    vec3 rgb = Tap(vPlace);
 #endif
 #ifdef BLOOM
-    rgb += texture(bloomTexture, place).rgb * settings.z * (1.0 - 0.6 * rgb);
+    rgb += texture(bloomTexture, vPlace).rgb * settings.z * (1.0 - 0.6 * rgb);
 #endif
-    fragment = vec4(rgb * (1.0 - lens.y * radius * radius), 1.0);
+    fragment = vec4(rgb * (1.0 - lens.x * radius * radius), 1.0);
 }

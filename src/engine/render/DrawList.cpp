@@ -117,7 +117,9 @@ void DrawList::AddQuad(const Material& material, const std::array<MeshVertex, 4>
 void DrawList::AddSprite(const Material& material, Vec3 centre, Vec3 across, Vec3 upward, const Color& color)
 {
     const PackedColor packed = Pack(color);
-    if (packed.a == 0)
+    // So faint a sprite is not worth its pixels.
+    constexpr int faintest = 5;
+    if (packed.a < faintest)
         return;
     const auto corner = [&](float u, float v) {
         return MeshVertex{centre + across * (2 * u - 1) + upward * (1 - 2 * v), -view->forward, {u, v}, packed};

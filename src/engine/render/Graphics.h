@@ -16,7 +16,7 @@ struct PostEffects {
     float aberrationOffset = 0;
     float glitchAmount = 0;
 
-    /// The bulge and the darkened corners of a wide lens, which show only while this is on.
+    /// A wide lens darkens the corners while this is on. It does not warp: a touch must land on what it seems to.
     bool distortion = false;
     float lensDistortion = 0;
     float fishEye = 0;

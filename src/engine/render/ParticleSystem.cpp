@@ -86,12 +86,6 @@ void ParticleSystem::Clear()
         particle.lifetime = 0;
 }
 
-int ParticleSystem::LiveCount() const
-{
-    return static_cast<int>(std::ranges::count_if(
-        particles, [now = Time::Now()](const Particle& particle) { return now - particle.born < particle.lifetime; }));
-}
-
 void ParticleSystem::Enabled()
 {
     Drawable::Enabled();

@@ -59,7 +59,8 @@ public:
     bool IsPlaying() const { return playing; }
     void Emit(int count);
     void Clear();
-    int LiveCount() const;
+    /// Metres a second, over the last frame.
+    float EmitterSpeed() const { return glm::length(velocity); }
 
     void Enabled() override;
     void LateFrame() override;

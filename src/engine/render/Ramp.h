@@ -16,10 +16,10 @@ T SampleRamp(const std::vector<T>& stops, float t)
     return Lerp(stops[before], stops[std::min(before + 1, stops.size() - 1)], place - static_cast<float>(before));
 }
 
-/// 0 right at the camera and 1 from `distance` on, so that nothing smears across the lens.
+/// 0 near the camera and 1 from `distance` on, so that nothing smears across the lens.
 inline float NearFade(float depth, float distance)
 {
-    return distance > 0 ? glm::smoothstep(distance * 0.35f, distance, depth) : 1;
+    return distance > 0 ? glm::smoothstep(distance * 0.6f, distance, depth) : 1;
 }
 
 } // namespace torvask

@@ -45,18 +45,23 @@ void Texture::Update(int x, int y, int columns, int rows, std::span<const std::u
     changedBottom = clean ? y + rows : std::max(changedBottom, y + rows);
 }
 
+std::unique_ptr<std::uint8_t, void (*)(void*)> Texture::Decode() const
+{
+    int columns = 0, rows = 0, channels = 0;
+    std::unique_ptr<std::uint8_t, void (*)(void*)> decoded(
+        stbi_load(Content::FullPath(file).c_str(), &columns, &rows, &channels, 4), stbi_image_free);
+    if (!decoded || columns != width || rows != height)
+        throw ContentError(file + ": cannot be decoded");
+    return decoded;
+}
+
 std::span<const std::uint8_t> Texture::Pixels()
 {
-    const std::size_t size = RowBytes() * static_cast<std::size_t>(height);
-    if (pixels.empty() && !file.empty()) {
-        int columns = 0, rows = 0, channels = 0;
-        const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-            stbi_load(Content::FullPath(file).c_str(), &columns, &rows, &channels, 4), stbi_image_free);
-        if (!decoded || columns != width || rows != height)
-            throw ContentError(file + ": cannot be decoded");
-        pixels.assign(decoded.get(), decoded.get() + size);
+    if (pixels.empty()) {
+        pixels.resize(RowBytes() * static_cast<std::size_t>(height));
+        if (!file.empty())
+            std::copy_n(Decode().get(), pixels.size(), pixels.data());
     }
-    pixels.resize(size);
     return pixels;
 }
 

@@ -54,6 +54,8 @@ private:
 
     std::size_t PixelBytes() const { return format == PixelFormat::Rgba ? 4 : 1; }
     std::size_t RowBytes() const;
+    /// The file's pixels, which the texture does not keep.
+    std::unique_ptr<std::uint8_t, void (*)(void*)> Decode() const;
 
     int width;
     int height;

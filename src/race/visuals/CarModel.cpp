@@ -10,19 +10,11 @@ namespace {
 
 constexpr float decalHeight = 0.02f;
 
-float Vividness(const Color& color)
-{
-    return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
-}
-
-/// The livery's most vivid colour, at full brightness.
+/// The neon that stands out most against the livery's main colour.
 Color UnderglowOf(const LiveryArt& livery)
 {
-    constexpr float dullest = 0.35f;
-    const auto vivid = std::ranges::max_element(livery.swatch, {}, Vividness);
-    if (vivid == livery.swatch.end() || Vividness(*vivid) < dullest)
-        return CarDressing::Get().plainUnderglow;
-    return *vivid / std::max({vivid->r, vivid->g, vivid->b});
+    return std::ranges::max(CarDressing::Get().underglows, {},
+                            [&livery](const Color& neon) { return glm::distance(neon, livery.swatch.front()); });
 }
 
 MeshRenderer& AddDecal(Object& ground, const char* material, Vec2 size, float ahead = 0)
@@ -53,8 +45,7 @@ void CarModel::Dress(int kit, int livery)
 {
     kitManager->CommenceVisual(data.id, kit, livery);
     const std::vector<LiveryArt>& liveries = data.kits[kitManager->ShownKit()].liveries;
-    underglow->tint =
-        Color(Vec3(UnderglowOf(liveries[EntryOrFirst(liveries, livery)])), CarDressing::Get().underglowStrength);
+    underglow->tint = UnderglowOf(liveries[EntryOrFirst(liveries, livery)]);
 }
 
 void CarModel::SetWheelSpeed(float metresPerSecond)

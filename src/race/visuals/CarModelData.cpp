@@ -10,6 +10,8 @@ void Read(const ContentNode& node, LiveryArt& livery)
     node.Required("material", livery.material);
     node.Required("swatch", livery.swatch);
     node.Required("thumb", livery.thumb);
+    if (livery.swatch.empty())
+        node.Fail("needs a colour in its swatch");
 }
 
 void Read(const ContentNode& node, SpoilerArt& spoiler)
@@ -60,8 +62,9 @@ void Read(const ContentNode& node, CarDressing& dressing)
     node.Required("headlightPoolSize", dressing.headlightPoolSize);
     node.Required("shadowMargin", dressing.shadowMargin);
     node.Required("underglowMargin", dressing.underglowMargin);
-    node.Required("underglowStrength", dressing.underglowStrength);
-    node.Required("plainUnderglow", dressing.plainUnderglow);
+    node.Required("underglows", dressing.underglows);
+    if (dressing.underglows.empty())
+        node.Fail("needs an underglow");
     node.Required("popUpDelay", dressing.popUpDelay);
     node.Required("popUpSeconds", dressing.popUpSeconds);
     node.Required("aeroDelay", dressing.aeroDelay);

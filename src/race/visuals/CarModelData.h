@@ -61,8 +61,7 @@ struct CarDressing {
     Vec2 headlightPoolSize;
     Vec2 shadowMargin;
     Vec2 underglowMargin;
-    float underglowStrength = 0;
-    Color plainUnderglow;
+    std::vector<Color> underglows;
     float popUpDelay = 0;
     float popUpSeconds = 0;
     float aeroDelay = 0;

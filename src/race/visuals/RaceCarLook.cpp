@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Object.h"
+#include "race/road/RaceStreet.h"
 #include "race/visuals/KitBuilder.h"
 
 namespace torvask {
@@ -31,6 +32,29 @@ public:
 
 private:
     std::optional<double> lastZ;
+};
+
+/// Sparks where the nose grinds along a wall. Only for show: the tail's hitboxes, which count, have their own.
+class NoseScrape : public Component {
+public:
+    NoseScrape(ParticleSystem& emitter, Vec3 rightCorner) : sparks(emitter), corner(rightCorner) {}
+
+    void Frame() override
+    {
+        constexpr float reach = 0.05f;
+        constexpr float slowest = 2;
+        const DrawnPose car = GetObject().Drawn();
+        const Vec3 offset = car.rotation * (corner * Vec3(car.position.x < 0 ? -1 : 1, 1, 1));
+        const float x = static_cast<float>(car.position.x) + offset.x;
+        const float beyond = x - std::clamp(x, reach - roadHalfWidth, roadHalfWidth - reach);
+        sparks->SetPlaying(beyond != 0 && sparks->EmitterSpeed() > slowest);
+        sparks->GetObject().SetLocalPosition(glm::conjugate(car.rotation) * (offset - Axis::right * beyond));
+        sparks->GetObject().SetLocalRotation(glm::conjugate(car.rotation));
+    }
+
+private:
+    Handle<ParticleSystem> sparks;
+    Vec3 corner;
 };
 
 Object& AddAnchor(Object& parent, const char* name, Vec3 position)
@@ -64,8 +88,9 @@ void AddTyreEffects(const CarModel& car, RaceCarLook& look)
 void AddBodyEffects(Object& ground, RaceCarLook& look, bool rival)
 {
     const Vec3 half = look.size / 2.0f;
-    look.sparkLeft = AddEmitter(ground, "wall_sparks", {-half.x, half.y * 0.6f, 0});
-    look.sparkRight = AddEmitter(ground, "wall_sparks", {half.x, half.y * 0.6f, 0});
+    look.sparkLeft = AddEmitter(ground, "wall_sparks", {-half.x, half.y * 0.6f, -half.z * 0.8f});
+    look.sparkRight = AddEmitter(ground, "wall_sparks", {half.x, half.y * 0.6f, -half.z * 0.8f});
+    ground.Add<NoseScrape>(AddEmitter(ground, "wall_sparks", {}), half * Vec3(1, 0.6f, 1));
     look.nitroVFX = AddEmitter(ground, "nitro_burst", {0, half.y * 0.6f, -half.z});
     look.crashVFX = AddEmitter(ground, "crash_sparks", {0, half.y, half.z});
     if (!rival)

@@ -66,7 +66,7 @@ void GpuTexture::Upload(Texture& texture)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!sampling)
         glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, texture.width, texture.height, 0, layout,
-                     GL_UNSIGNED_BYTE, texture.Pixels().data());
+                     GL_UNSIGNED_BYTE, texture.file.empty() ? texture.Pixels().data() : texture.Decode().get());
     else if (texture.changedTop < texture.changedBottom)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.changedTop, texture.width,
                         texture.changedBottom - texture.changedTop, layout, GL_UNSIGNED_BYTE,
@@ -78,11 +78,8 @@ void GpuTexture::Upload(Texture& texture)
     if (texture.sampling.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
 
-    if (!texture.file.empty()) {
-        texture.pixels = std::vector<std::uint8_t>();
-        if (std::ranges::find(uploadedFiles, &texture) == uploadedFiles.end())
-            uploadedFiles.push_back(&texture);
-    }
+    if (!texture.file.empty() && std::ranges::find(uploadedFiles, &texture) == uploadedFiles.end())
+        uploadedFiles.push_back(&texture);
 }
 
 gl::RenderTarget& GpuTexture::TargetFor(Texture& texture, int samples)

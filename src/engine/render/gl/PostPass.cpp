@@ -61,16 +61,17 @@ void PostPass::GatherBloom(const RenderTarget& picture)
     glDisable(GL_BLEND);
 }
 
-void PostPass::Composite(const RenderTarget& picture, const PostEffects& effects)
+void PostPass::Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth)
 {
     static constexpr std::array filters{"", "#define SMOOTH\n", "#define BLUR\n"};
-    const std::size_t filter = effects.blur && effects.blurAmount > 0 ? 2 : picture.shape.samples == 0 ? 1 : 0;
+    const std::size_t filter = effects.blur && effects.blurAmount > 0 ? 2 : smooth ? 1 : 0;
     Program& program = Use(composites[filter][effects.bloom], "composite.frag", filters[filter],
                            effects.bloom ? "#define BLOOM\n" : "");
 
-    const Vec2 lens = effects.distortion ? Vec2(effects.lensDistortion, effects.fishEye) : Vec2();
-    program.Set("settings", Vec4(TexelOf(picture), effects.bloomIntensity * bloomStrength, effects.blurAmount));
-    program.Set("lens", Vec4(lens.x * lens.y / 2, plainVignette + lens.y, 0, 0));
+    const float lens = effects.distortion ? (effects.lensDistortion + effects.fishEye) / 2 : 0;
+    program.Set("settings", Vec4(picture.shape.width, picture.shape.height, effects.bloomIntensity * bloomStrength,
+                                 effects.blurAmount));
+    program.Set("lens", Vec4(plainVignette + lens, 0, 0, 0));
     picture.BindTexture(mainUnit);
     if (effects.bloom)
         ladder.front()->BindTexture(secondUnit);

@@ -15,8 +15,8 @@ public:
 
     /// Comes before a Composite with bloom, and leaves another target bound.
     void GatherBloom(const RenderTarget& picture);
-    // These two draw into whatever is bound.
-    void Composite(const RenderTarget& picture, const PostEffects& effects);
+    // These two draw into whatever is bound. Only a picture of the same size can have its edges smoothed.
+    void Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth);
     void Glitch(const RenderTarget& picture, const PostEffects& effects);
 
 private:

@@ -21,7 +21,7 @@ void KeepFreedMemory()
 {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_MMAP_THRESHOLD, 8 << 20);
 #endif
 }
 
@@ -112,7 +112,7 @@ void Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
 
     const gl::RenderTarget* unbroken = GlitchTarget(beforeCameraGlitch, effects);
     Begin(unbroken ? unbroken : destination);
-    post.Composite(world, effects);
+    post.Composite(world, effects, world.shape.samples == 0 && world.shape.height == size.y);
     if (unbroken) {
         Begin(destination);
         post.Glitch(*unbroken, effects);
