@@ -82,8 +82,8 @@ BossData ReadBoss(const ContentNode& node)
     node.Optional("itemName", boss.itemName);
     node.Optional("itemDesc", boss.itemDesc);
     node.Optional("collectibles", boss.collectibles);
-    node.Required("character", boss.character);
-    node.Required("potrait", boss.potrait);
+    boss.character = node["character"].AsFile();
+    boss.potrait = node["potrait"].AsFile();
     return boss;
 }
 

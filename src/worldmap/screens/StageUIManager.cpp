@@ -141,7 +141,7 @@ void StageUIManager::SetBossDetails(const RacePoints& point) const
     SetText(*twRaceBoss, "BossName", boss.bossName);
     SetText(*twRaceBoss, "BossDesc", HarluneUtil::GetLocalizedLabel(boss.bossDesc, hub.userData->language()));
     SetText(*twRaceBoss, "BossRaceType", fmt::format("{} Race", NameOf(point.raceDataObj.raceBossType)));
-    SetImage(*twRaceBoss, "BossChar", Content::Exists(boss.character) ? boss.character : "");
+    SetImage(*twRaceBoss, "BossChar", boss.character);
     SetImage(*twRaceBoss, "GangLogoDetail", district.gangLogo);
     SetTerms(*twRaceBoss, point);
 }
