@@ -3,6 +3,7 @@
 #include "data/GlobalUserData.h"
 #include "garage/GarageContext.h"
 #include "shell/audio/SoundSFX.h"
+#include "worldmap/tasks/DailyTaskManager.h"
 
 #include <fmt/core.h>
 
@@ -60,6 +61,12 @@ void Pay(const Cost& cost)
     player.DecreaseBlitz(cost.blitz);
     player.data.AddTotalCreditSpend(cost.credit);
     player.data.AddTotalBlitzSpend(cost.blitz);
+}
+
+void CountUpgrade()
+{
+    Hub().taskManager->dailyData.IncreaseUpgradeAttempt();
+    Hub().taskManager->SaveDailyTask();
 }
 
 } // namespace torvask::Checkout

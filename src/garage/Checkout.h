@@ -27,6 +27,8 @@ bool Check(const Cost& cost);
 void Ask(PromptType type, std::string_view question);
 /// Takes the parts and both currencies, and counts the spending.
 void Pay(const Cost& cost);
+/// For the daily tasks, whose record is stored apart from the player's.
+void CountUpgrade();
 
 } // namespace Checkout
 } // namespace torvask

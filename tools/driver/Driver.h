@@ -49,6 +49,8 @@ Json Stats(Driver& driver, const Json& request);
 Json Shot(Driver& driver, const Json& request);
 Json Widgets(Driver& driver, const Json& request);
 Json Road(Driver& driver, const Json& request);
+/// How the player's race car looks: its `model`, its `kit` and the material of its `paint`.
+Json Car(Driver& driver, const Json& request);
 
 Json Points(Driver& driver, const Json& request);
 Json StartRace(Driver& driver, const Json& request);

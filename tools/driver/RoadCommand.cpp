@@ -1,5 +1,6 @@
 // What a driver sees of the race.
 #include "driver/Driver.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "race/RaceContext.h"
 #include "race/driving/CarEngine.h"
@@ -9,9 +10,18 @@
 #include "race/rival/RivalCarEngine.h"
 #include "race/road/RaceStreet.h"
 #include "race/scoring/PlayerScoreSystem.h"
+#include "race/visuals/CarModel.h"
+#include "race/visuals/VisualKitManager.h"
 
 namespace torvask {
 namespace {
+
+const PlayerHandler& Player()
+{
+    if (!GameManager::instance || !Hub().playerHandler)
+        throw Refusal("no car is on the road");
+    return *Hub().playerHandler;
+}
 
 Json DescribeCar(const Object& root, const Object& yawed, float vx, float speed)
 {
@@ -34,9 +44,7 @@ Json DescribePlaces(const std::vector<Vec3>& positions)
 
 Json Commands::Road(Driver&, const Json&)
 {
-    if (!GameManager::instance || !Hub().playerHandler)
-        throw Refusal("no car is on the road");
-    const PlayerHandler& player = *Hub().playerHandler;
+    const PlayerHandler& player = Player();
     const RivalAI* rival = Hub().rivalHandler;
     return {
         {"player", DescribeCar(player.GetObject(), *player.pivot, player.carEngine->sideways, player.accel)},
@@ -48,6 +56,15 @@ Json Commands::Road(Driver&, const Json&)
         {"score", player.scoreSystem->driftScore},
         {"multiplier", player.scoreSystem->driftMultiplier},
         {"health", player.playerHealth->remainingHealth}};
+}
+
+Json Commands::Car(Driver&, const Json&)
+{
+    const CarModel& car = *Player().GetObject().GetInChildren<CarModel>();
+    const Object& body = car.kitManager->Shown().bodykit->Require("body");
+    return {{"model", car.data.id},
+            {"kit", car.kitManager->ShownKit()},
+            {"paint", body.Get<MeshRenderer>()->materials.front()->name}};
 }
 
 } // namespace torvask

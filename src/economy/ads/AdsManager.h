@@ -1,4 +1,4 @@
-// The rewarded advert that may follow a race's results.
+// The rewarded adverts: one may follow a race's results, and one makes up the credit for an upgrade.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -13,6 +13,8 @@ public:
     int multiplier = 2;
     /// Set by an advert service. Without one, no advert is offered.
     std::function<void()> showRaceAdvert;
+    /// Likewise. Once it has paid out, the service calls ShopMenuManager::ProceedUpgradeWithAds.
+    std::function<void()> showUpgradeAdvert;
 };
 
 } // namespace torvask

@@ -18,8 +18,8 @@ namespace torvask {
 namespace {
 
 // The car makes room for the shopkeeper on the front page, and for the cards in the shops.
-constexpr Vec2 frontPageShift{-0.2f, 0.1f};
-constexpr Vec2 shopShift{0, 0.24f};
+constexpr Vec2 frontPageShift{-0.28f, 0.1f};
+constexpr Vec2 shopShift{0, 0.29f};
 
 } // namespace
 

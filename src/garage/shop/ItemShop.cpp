@@ -42,6 +42,7 @@ void ItemShop::Init(ShopItem forSale)
     cell.Get<ui::Label>("ItemPrice").SetNumber(item.Price());
     cell.Get("CreditIcon").SetActive(item.Currency() == UnlockType::Credit);
     cell.Get("BlitzIcon").SetActive(item.Currency() == UnlockType::Blitz);
+    cell.Get("ItemName").anchor.x = Scrolls(item.Name()) ? 0 : 0.5f;
     marqueeText->ResetPosition();
     marqueeText->Toggle(Scrolls(item.Name()));
     RefreshContent();

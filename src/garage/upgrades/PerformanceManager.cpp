@@ -7,7 +7,6 @@
 #include "garage/upgrades/ShopMenuManager.h"
 #include "shell/panels/PanelManager.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
-#include "worldmap/tasks/DailyTaskManager.h"
 
 namespace torvask {
 
@@ -53,7 +52,7 @@ void PerformanceManager::RequestUpgrade(PerformanceType statistic)
 void PerformanceManager::Proceed()
 {
     if (BuyNextTier()) {
-        Hub().taskManager->dailyData.IncreaseUpgradeAttempt();
+        Checkout::CountUpgrade();
         PlayerRecord().AddTotalUpgradedPerformance();
         Hub().achievementUnlocker->UnlockAchievement(AchievementType::UpgradeCarPerformance);
         RefreshVisualPerformanceIndex();

@@ -1,6 +1,7 @@
 #include "garage/upgrades/ShopMenuManager.h"
 
 #include "data/GlobalUserData.h"
+#include "economy/ads/AdsManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
@@ -18,7 +19,7 @@ void ShopMenuManager::Created()
 {
     twRequirement = &ui::Load("garage/requirement", *Hub().panel->twShop);
     twRequirement->OnClick("ProceedUpgrade", [this] { ProceedUpgrade(); });
-    twRequirement->OnClick("ProceedAds", [this] { showAdvert(); });
+    twRequirement->OnClick("ProceedAds", [] { Hub().adsManager->showUpgradeAdvert(); });
     twRequirement->OnClick("CloseRequirement", [this] { CloseRequirement(); });
     twRequirement->OnClick("Outside", [this] { CloseRequirement(); });
     twPerformanceStage = &ui::Load("garage/tiers", *Hub().panel->twShop);
@@ -72,7 +73,7 @@ void ShopMenuManager::GenerateRequirementUI()
 
     debt = PlayerRecord().credit - cost->credit;
     const bool partsReady = Checkout::MissingParts(*cost).empty();
-    const bool advert = showAdvert && AdvertCovers(debt) && partsReady;
+    const bool advert = Hub().adsManager->showUpgradeAdvert && AdvertCovers(debt) && partsReady;
     twRequirement->Get("ProceedAds").SetActive(advert);
     twRequirement->Get("ProceedUpgrade").SetActive(!advert);
     twRequirement->Get("PartsHint").SetActive(!partsReady);

@@ -4,7 +4,6 @@
 #include "engine/scene/Component.h"
 #include "garage/upgrades/UpgradeWidgets.h"
 
-#include <functional>
 #include <vector>
 
 namespace torvask {
@@ -15,8 +14,6 @@ public:
     PerformanceType performanceType = PerformanceType::TopSpeed;
     /// The player's credit less the price, as of the last time the panel was built.
     int debt = 0;
-    /// Plays a rewarded advert, and calls ProceedUpgradeWithAds once it pays out. While unset, none is offered.
-    std::function<void()> showAdvert;
 
     void OpenRequirementPerformance(PerformanceType type);
     /// For the stage that the visual shop is looking at, which the car in the workshop wears meanwhile.

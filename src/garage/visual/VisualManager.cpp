@@ -8,7 +8,6 @@
 #include "shell/audio/SoundSFX.h"
 #include "shell/panels/PanelManager.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
-#include "worldmap/tasks/DailyTaskManager.h"
 
 namespace torvask {
 
@@ -146,7 +145,7 @@ void VisualManager::ProceedVisual()
         return;
     Checkout::Pay(*StageCost());
     ApplyVisual();
-    Hub().taskManager->dailyData.IncreaseUpgradeAttempt();
+    Checkout::CountUpgrade();
     PlayerRecord().AddTotalUpgradeVisual();
     Hub().shopMenu->CheckFullyUpgradedCar();
     Hub().achievementUnlocker->UnlockAchievement(AchievementType::UpgradeCarVisual);

@@ -1,11 +1,13 @@
 #include "shell/notification/NotificationManager.h"
 
+#include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/menu/CurrencyManager.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 
 #include <filesystem>
@@ -16,6 +18,9 @@ namespace {
 
 constexpr float popSeconds = 0.1f;
 constexpr float toastSeconds = 3.5f;
+// The red alert grows to hold a list.
+constexpr float alertHeight = 132;
+constexpr float alertLineHeight = 30;
 constexpr float loadingFadeSeconds = 0.25f;
 
 /// On real time, so that the prompt also opens over a paused race.
@@ -30,6 +35,11 @@ void PlayAnswerSound(PromptType type)
         SoundSFX::PlayServoSFX();
     else if (type != PromptType::Livery)
         SoundSFX::PlaySFXButton();
+}
+
+std::string InPlayerWords(std::string_view message)
+{
+    return Translated(message, GameManager::instance->userData->language());
 }
 
 std::string_view ShopTypeName(ShopType type)
@@ -65,7 +75,7 @@ void NotificationManager::PopUp::Hide() const
 
 void NotificationManager::PopUp::SetText(std::string_view label, std::string_view text) const
 {
-    root->Get<ui::Label>(label).SetText(text);
+    root->Get<ui::Label>(label).SetText(InPlayerWords(text));
 }
 
 void NotificationManager::Created()
@@ -180,7 +190,9 @@ void NotificationManager::AlertUpgradeRequirement(std::string_view message)
 void NotificationManager::RedAlert(std::string_view title, std::string_view message)
 {
     redAlert.SetText("Title", title);
-    redAlert.SetText("Message", fmt::format("\n{}", message));
+    redAlert.root->Get<ui::Label>("Message").Format("\n{}", InPlayerWords(message));
+    const auto listedLines = static_cast<float>(std::ranges::count(message, '\n'));
+    redAlert.root->SetSize({redAlert.root->Size().x, alertHeight + std::max(listedLines - 1, 0.0f) * alertLineHeight});
     Routines::Start(AnimationSequence(redAlert), {.owner = this});
 }
 
