@@ -73,6 +73,14 @@ TEST_F(PhysicsTest, SlidingAlongAWallIsOneCollisionAlsoFarFromTheOrigin)
     EXPECT_THAT(Events(car), ElementsAre("hit wall", "hit wall"));
 }
 
+TEST_F(PhysicsTest, ScrapingAlongABarrierHitsEachPanelOnce)
+{
+    Place("barrier", {2, 0, 0}, BoxShape{{2, 4, 200}}).Get<Collider>()->panelLength = 5;
+    Object& car = Place("car", {0.5f, 0, 1}, BoxShape{});
+    Push(Launch(car, {0, 0, 12}), {0.1f, 0, 0}, 60);
+    EXPECT_THAT(Events(car), ElementsAre("hit barrier", "hit barrier", "hit barrier"));
+}
+
 TEST_F(PhysicsTest, AFastBodyDoesNotPassThroughAThinWall)
 {
     Place("wall", {0, 0, 10}, BoxShape{{10, 10, 0.1f}});

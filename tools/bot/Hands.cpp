@@ -136,7 +136,7 @@ public:
     void FireNitro() override { SwipeUp(); }
 };
 
-// Tilt and Tap: the car answers the steering about half as strongly as in a deep drift, and the nitro has a button.
+// Tilt and Tap: the nitro has a button.
 class ButtonHands : public Fingers {
 public:
     using Fingers::Fingers;
@@ -151,10 +151,9 @@ public:
 
 protected:
     // From -1 to 1.
-    static float Deflection(SteeringWish wish)
+    static float Deflection(const SteeringWish& wish)
     {
-        wish.steering *= 1.6f;
-        return DegreesOf(OnSide(wish, 0.09f, 0.65f)) / 100;
+        return DegreesOf(std::clamp(wish.steering, -0.5f, 0.5f)) / 100;
     }
 };
 
@@ -173,20 +172,20 @@ public:
     // Feathers the button of the wanted side, with a feel for how far the wheel has wound on.
     void Steer(const SteeringWish& wish, float seconds) override
     {
-        const float side = static_cast<float>(wish.side);
-        const bool windsOn = wound * side >= 0 && (Deflection(wish) - wound) * side > 0;
-        if (windsOn && (!finger || held != wish.side)) {
+        const float wanted = Deflection(wish);
+        const int side = wanted > wound ? 1 : -1;
+        const bool presses = wanted * static_cast<float>(side) > 0;
+        if (!presses || held != side)
             LetGo();
-            PressButton(wish.side);
-        } else if (!windsOn) {
-            LetGo();
-        }
-        wound += finger ? side * windRate * seconds : std::clamp(-wound, -unwindRate * seconds, unwindRate * seconds);
+        if (presses && !finger)
+            PressButton(side);
+        wound += finger ? static_cast<float>(side) * windRate * seconds
+                        : std::clamp(-wound, -unwindRate * seconds, unwindRate * seconds);
     }
 
 private:
-    static constexpr float windRate = 1.3f;
-    static constexpr float unwindRate = 2;
+    static constexpr float windRate = 3.5f;
+    static constexpr float unwindRate = 2.2f;
 
     void PressButton(int side)
     {
@@ -204,7 +203,42 @@ private:
     float wound = 0;
 };
 
+class KeyHands : public Hands {
+public:
+    explicit KeyHands(GameClient& client) : game(client) {}
+
+    void Steer(const SteeringWish& wish, float) override
+    {
+        const float least = wish.grip ? 0.15f : 0.07f;
+        Hold(wish.steering > least ? "Right" : wish.steering < -least ? "Left" : "");
+    }
+
+    void FireNitro() override { game.PressKey("Up"); }
+    void LetGo() override { Hold(""); }
+    void HoldBrake(bool hold) override { game.Key("Space", hold); }
+
+private:
+    void Hold(const std::string& key)
+    {
+        if (key == held)
+            return;
+        if (!held.empty())
+            game.Key(held, false);
+        if (!key.empty())
+            game.Key(key, true);
+        held = key;
+    }
+
+    GameClient& game;
+    std::string held;
+};
+
 } // namespace
+
+std::unique_ptr<Hands> Hands::OnKeyboard(GameClient& game)
+{
+    return std::make_unique<KeyHands>(game);
+}
 
 std::unique_ptr<Hands> Hands::For(Scheme scheme, GameClient& game)
 {

@@ -16,13 +16,15 @@ struct SteeringWish {
     int side = 1;
     /// That side holds against the bend, where a deep drift is gentle. On the other it throws the car across the road.
     bool againstBend = false;
-    /// Touch only: stay out of the drift range, and so keep all the speed.
+    /// The steering is meant for grip, which keeps all the speed. Tilt and Tap know nothing else.
     bool grip = false;
 };
 
 class Hands {
 public:
     static std::unique_ptr<Hands> For(Scheme scheme, GameClient& game);
+    /// The arrow keys and Space, which serve every scheme.
+    static std::unique_ptr<Hands> OnKeyboard(GameClient& game);
     virtual ~Hands() = default;
 
     /// Holds for the next `seconds`.

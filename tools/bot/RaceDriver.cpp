@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace torvask {
 namespace {
@@ -14,7 +15,7 @@ constexpr float secondsBetweenNitroTries = 4;
 
 // The bot's feel for a car of ordinary handling.
 constexpr float handsDelay = 0.25f;  // seconds before the steering bites
-constexpr float pushOfBend = 0.07f;  // for each unit of bend and of speed
+constexpr float pushOfBend = 0.062f; // for each unit of bend and of speed
 constexpr float pushOfSteering = 34; // in a drift
 constexpr float pushOfGripSteering = 24;
 constexpr float slideOfPush = 0.025f; // metres a second, for each unit of push and of speed
@@ -27,7 +28,9 @@ DrivingOptions DrivingOptions::Human(DrivingStyle style)
 }
 
 RaceDriver::RaceDriver(GameClient& client, const DrivingOptions& drivingOptions)
-    : options(drivingOptions), game(client), hands(Hands::For(options.scheme, client)), sights(1), random(options.seed)
+    : options(drivingOptions), game(client),
+      hands(options.keyboard ? Hands::OnKeyboard(client) : Hands::For(options.scheme, client)), sights(1),
+      random(options.seed)
 {
 }
 
@@ -39,6 +42,9 @@ RoadView RaceDriver::LateView()
     while (sights.size() > ticksLate + 1 || sights.front().halfWidth == 0)
         sights.pop_front();
     RoadView road = sights.front();
+    while (unseenPushes.size() > ticksLate + 2)
+        unseenPushes.pop_front();
+    road.player.vx += std::reduce(unseenPushes.begin(), unseenPushes.end());
     road.player.x += road.player.vx * (options.lag + handsDelay);
     return road;
 }
@@ -51,18 +57,34 @@ SteeringWish RaceDriver::Decide(const RoadView& road)
 
     const SeenCar& car = road.player;
     const float speed = std::max(car.speed, 8.0f);
-    const float wantedVx = std::clamp(1.0f * (aimedAt + misjudgement - car.x), -3.5f, 3.5f);
+    const float wantedVx = std::clamp(aimedAt + misjudgement - car.x, -3.5f, 3.5f);
+    unseenPushes.push_back(std::clamp(3 * (wantedVx - car.vx), -3.0f, 3.0f) * tickSeconds);
     const float push = pushOfBend * road.bend * speed;
-    if (options.style == DrivingStyle::Grip)
-        return {.steering = 0.25f * (wantedVx - car.vx) - push / pushOfGripSteering, .grip = true};
+    if (options.style == DrivingStyle::Grip || options.scheme == Scheme::Tilt || options.scheme == Scheme::Tap)
+        return GripWish(0.25f * (wantedVx - car.vx) - push / pushOfGripSteering);
 
     // The slide follows its target slowly, so the target must overshoot what is wanted.
     const float slide = car.vx + 4 * (wantedVx - car.vx);
     const float steering = (slide / (slideOfPush * speed) - push) / pushOfSteering * (1 + 0.5f * misjudgement);
-    const auto againstBend = [&] { return road.bend * static_cast<float>(side) < -0.1f; };
+    LeanToward(steering);
+    return {.steering = steering, .side = side, .againstBend = road.bend * static_cast<float>(side) < -0.1f};
+}
+
+// In grip the car is sideways only while it is steered hard, so for the score the bot weaves.
+SteeringWish RaceDriver::GripWish(float steering)
+{
+    constexpr float weave = 0.3f;
+    LeanToward(steering);
+    if (options.style == DrivingStyle::Drift && !options.keyboard)
+        steering = static_cast<float>(side) * std::max(std::abs(steering), weave);
+    return {.steering = steering, .side = side, .grip = true};
+}
+
+// Changes sides only for a good reason, as each change costs a moment of the drift.
+void RaceDriver::LeanToward(float steering)
+{
     if (steering * static_cast<float>(side) < -0.1f)
         side = -side;
-    return {.steering = steering, .side = side, .againstBend = againstBend()};
 }
 
 bool RaceDriver::RoadIsClear(const RoadView& road) const

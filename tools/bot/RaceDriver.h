@@ -12,12 +12,13 @@ namespace torvask {
 
 enum class DrivingStyle {
     Drift, ///< for the score: the car is sideways nearly all the time
-    Grip,  ///< for speed; Touch only
+    Grip,  ///< for speed; not for Gestures
 };
 
 struct DrivingOptions {
     Scheme scheme = Scheme::Touch;
     DrivingStyle style = DrivingStyle::Drift;
+    bool keyboard = false;
     bool useNitro = true;
     /// Seconds between what happens and what the bot sees of it.
     float lag = 0;
@@ -52,11 +53,14 @@ public:
 private:
     RoadView LateView();
     SteeringWish Decide(const RoadView& road);
+    SteeringWish GripWish(float steering);
+    void LeanToward(float steering);
     bool RoadIsClear(const RoadView& road) const;
 
     GameClient& game;
     std::unique_ptr<Hands> hands;
     std::deque<RoadView> sights;
+    std::deque<float> unseenPushes; // the changes of vx that it has asked for and cannot see yet
     std::mt19937 random;
     float aimedAt = 0;
     float misjudgement = 0;

@@ -9,7 +9,7 @@ namespace torvask {
 namespace {
 
 constexpr float carLength = 4.5f;
-constexpr float wallMargin = 2.9f; // room for the tail to swing
+constexpr float wallMargin = 2.5f; // room for the tail to swing
 constexpr float passingGap = 3.5f; // between the middles of two cars
 constexpr float planningSeconds = 5;
 

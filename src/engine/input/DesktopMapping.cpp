@@ -80,14 +80,26 @@ void DesktopMapping::SteerByFinger(Input& input)
     if (RealFingerIsDown() || !(side != 0 || braking || swipeWanted || lingering)) {
         first.Lift(input);
         offset = 0;
+        heldSide = 0;
+        pastHalt = false;
         swipeWanted = false;
         return;
     }
     if (!first.down && Input::FindTouch(first.id))
         return; // its last stroke is still ending
     if (first.down)
-        offset = MoveTowards(offset, side * fingerReach, fingerSpeed * Time::RealDelta());
+        Glide(side);
+    else if (steering == Steering::ReversedFinger)
+        offset = 0; // a drag counts from where it began
     first.Hold(input, rest + Vec2(offset * Input::ScreenSize().x, 0));
+}
+
+void DesktopMapping::Glide(int side)
+{
+    heldSeconds = std::exchange(heldSide, side) == side ? heldSeconds + Time::RealDelta() : 0;
+    pastHalt = pastHalt || (side != 0 && heldSeconds >= fingerHaltSeconds);
+    const float speed = offset * side >= fingerDart ? fingerCreep : fingerSpeed;
+    offset = MoveTowards(offset, side * (pastHalt ? fingerReach : fingerHalt), speed * Time::RealDelta());
 }
 
 void DesktopMapping::SteerByTilt(Input& input)

@@ -22,6 +22,12 @@ public:
     /// How far the finger glides, as a share of the screen's width, and how many widths it covers in a second.
     float fingerReach = 0.34f;
     float fingerSpeed = 2.2f;
+    /// Beyond this share it only creeps on, so that a tap steers lightly and a held key ever harder.
+    float fingerDart = 1;
+    float fingerCreep = 0.15f;
+    /// A new stroke waits at this share until one key has been held for so many seconds: taps stay near the middle.
+    float fingerHalt = 0;
+    float fingerHaltSeconds = 0;
     /// How long the finger stays down with no key held, so that a change of key is one unbroken stroke.
     float fingerLinger = 0.15f;
     /// In g, and g a second.
@@ -53,6 +59,7 @@ private:
     };
 
     void SteerByFinger(Input& input);
+    void Glide(int side);
     void SteerByTilt(Input& input);
     void HoldSecondFinger(Input& input);
     void Pinch(Input& input);
@@ -62,6 +69,9 @@ private:
     Finger pinching[2]{{1002}, {1003}};
     float offset = 0; // of the first finger from the middle, in screen widths
     float idleSeconds = 0;
+    int heldSide = 0;
+    float heldSeconds = 0;
+    bool pastHalt = false;
     bool swipeWanted = false;
     float tilt = 0;
     float pinchSpread = 0;

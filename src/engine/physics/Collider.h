@@ -17,6 +17,8 @@ public:
 
     Shape shape;
     bool isTrigger;
+    /// When above 0 it is a barrier of panels this long, along the world's Z: what scrapes along it hits each anew.
+    float panelLength = 0;
 
     void Enabled() override;
     void Start() override;

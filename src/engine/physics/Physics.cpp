@@ -19,7 +19,7 @@ constexpr std::size_t usualCount = 128;
 template <class Touches, class Touch>
 bool Holds(const Touches& touches, const Touch& touch)
 {
-    return std::ranges::any_of(touches, [&touch](const Touch& other) { return other.SamePair(touch); });
+    return std::ranges::any_of(touches, [&touch](const Touch& other) { return other.SameAs(touch); });
 }
 
 template <class Tell>
@@ -89,8 +89,10 @@ bool Physics::LayersCollide(int first, int second)
     return Engine::Get<Physics>().meets.at(static_cast<std::size_t>(first)) & MaskOf(second);
 }
 
-bool Physics::Touch::SamePair(const Touch& other) const
+bool Physics::Touch::SameAs(const Touch& other) const
 {
+    if (panel != other.panel)
+        return false;
     return (first.Get() == other.first.Get() && second.Get() == other.second.Get()) ||
            (first.Get() == other.second.Get() && second.Get() == other.first.Get());
 }
@@ -163,7 +165,8 @@ void Physics::Separate(Collider& mover, Collider& obstacle)
     const auto overlap = FindOverlap(mover.placed, obstacle.placed, contactGap);
     if (!overlap)
         return;
-    const Touch touch{mover, obstacle, false, *overlap};
+    const float panel = obstacle.panelLength > 0 ? std::floor(mover.placed.center.z / obstacle.panelLength) : 0;
+    const Touch touch{mover, obstacle, false, *overlap, static_cast<int>(panel)};
     const bool pressing = overlap->depth > 0;
     if ((pressing || Holds(lastTouches, touch)) && !Holds(touches, touch))
         touches.push_back(touch);

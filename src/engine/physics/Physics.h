@@ -56,8 +56,9 @@ private:
         Handle<Collider> second;
         bool isTrigger = false;
         Overlap overlap;
+        int panel = 0;
 
-        bool SamePair(const Touch& other) const;
+        bool SameAs(const Touch& other) const;
     };
 
     static bool CanMeet(const Collider& first, const Collider& second);

@@ -33,7 +33,7 @@ Object& AddHull(Object& parent, Vec3 modelSize, int layer, std::string_view tag)
     Object& hull = parent.CreateChild("Hull");
     hull.layer = layer;
     hull.tag = tag;
-    hull.Add<Collider>(BoxShape{{modelSize.x * 0.88f, height, modelSize.z * 0.9f}, {0, height / 2, 0}});
+    hull.Add<Collider>(BoxShape{{modelSize.x * 0.82f, height, modelSize.z * 0.8f}, {0, height / 2, 0}});
     return hull;
 }
 

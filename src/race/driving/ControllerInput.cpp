@@ -51,6 +51,10 @@ void Read(const ContentNode& node, ControllerSetup& setup)
     node.Required("keyFingerReach", setup.keyFingerReach);
     node.Required("keyFingerSpeed", setup.keyFingerSpeed);
     node.Required("keyGestureReach", setup.keyGestureReach);
+    node.Required("keyFingerCreep", setup.keyFingerCreep);
+    node.Required("keyGripReach", setup.keyGripReach);
+    node.Required("keyGripSeconds", setup.keyGripSeconds);
+    node.Required("keyLinger", setup.keyLinger);
     node.Required("keyTiltReach", setup.keyTiltReach);
     node.Required("keyTiltSpeed", setup.keyTiltSpeed);
 }
@@ -107,12 +111,17 @@ void ControllerInput::MapKeys(bool steering) const
     static constexpr Keys byScheme[] = {Keys::Finger, Keys::Tilt, Keys::Buttons, Keys::ReversedFinger};
     DesktopMapping& keys = Input::Desktop();
     keys.steering = steering ? byScheme[static_cast<int>(controllType)] : Keys::None;
-    keys.fingerReach = controllType == ControllerType::Gestures ? setup.keyGestureReach : setup.keyFingerReach;
+    const bool gestures = controllType == ControllerType::Gestures;
+    const Vec2 reach = gestures ? setup.keyGestureReach : setup.keyFingerReach;
+    keys.fingerDart = reach.x;
+    keys.fingerReach = reach.y;
+    keys.fingerCreep = setup.keyFingerCreep;
     keys.fingerSpeed = setup.keyFingerSpeed;
     keys.tiltReach = setup.keyTiltReach;
     keys.tiltSpeed = setup.keyTiltSpeed;
-    // Resting in the middle after a drift, the finger keeps the car in its gentlest state.
-    keys.fingerLinger = std::numeric_limits<float>::infinity();
+    keys.fingerHalt = setup.keyGripReach;
+    keys.fingerHaltSeconds = gestures ? 0 : setup.keyGripSeconds;
+    keys.fingerLinger = setup.keyLinger;
 }
 
 void ControllerInput::Frame()

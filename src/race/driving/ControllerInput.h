@@ -21,9 +21,13 @@ struct ControllerSetup {
     ControllerDriftState driftState = ControllerDriftState::Grip;
     float driftDeltaTimer = 1;
     // How the keys stand in for a finger (screen widths, and those a second) and for tilt (g, and g a second).
-    float keyFingerReach = 0;
+    Vec2 keyFingerReach; // at once, and when held
+    Vec2 keyGestureReach;
     float keyFingerSpeed = 0;
-    float keyGestureReach = 0;
+    float keyFingerCreep = 0;
+    float keyGripReach = 0;
+    float keyGripSeconds = 0;
+    float keyLinger = 0;
     float keyTiltReach = 0;
     float keyTiltSpeed = 0;
 };

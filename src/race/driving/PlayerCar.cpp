@@ -80,7 +80,7 @@ void AddComboSensors(Object& root, Object& chassis, PlayerHandler& car)
 {
     const RaceCarLook& look = car.effects->look;
     const auto corner = [&look](float side, float end) {
-        return Vec3(side * look.size.x * 0.45f, sensorHeight, end * look.size.z * 0.45f);
+        return Vec3(side * look.size.x * 0.4f, sensorHeight, end * look.size.z * 0.4f);
     };
     Object& volume = AddTrigger(root, "ComboSensor", RaceLayer::comboSensor, {setup->nearMissVolume, Axis::up});
     car.comboSensor = volume.Add<ComboSensor>(ComboSensor::Corners{

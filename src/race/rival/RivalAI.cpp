@@ -28,7 +28,9 @@ RivalCarData ShareOf(const Cars& player, float factor)
 void RivalAI::Start()
 {
     const bool progressive = profile.type == RivalType::Progressive && Hub().playerHandler;
-    stats = progressive ? ShareOf(*Hub().playerHandler, ProgressiveFactor(RaceDifficulty())) : profile.data;
+    const Difficulty difficulty = RaceDifficulty();
+    stats = progressive ? ShareOf(*Hub().playerHandler, ProgressiveFactor(difficulty))
+                        : profile.data.at(static_cast<std::size_t>(difficulty));
     FreezeHeightOnceSettled(*this);
 }
 

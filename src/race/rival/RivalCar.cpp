@@ -66,7 +66,7 @@ void AddZones(Object& root)
 RivalAI& SpawnRival(const RivalTemplate& rival, Vec3 position)
 {
     const Assembly assembly;
-    Object& root = Object::Create(rival.name);
+    Object& root = Object::Create("Rival");
     root.tag = RaceTag::rival;
     root.SetPosition(position);
     root.Add<RigidBody>().mass = setup->mass;

@@ -6,32 +6,29 @@
 namespace torvask {
 namespace {
 
-void ReadStats(const ContentNode& node, RivalCarData& data)
+RivalCarData ReadStats(const ContentNode& node)
 {
+    RivalCarData data;
     node.Required("topSpeed", data.topSpeed);
     node.Required("acceleration", data.acceleration);
     node.Required("brakeDuration", data.brakeDuration);
     node.Required("nitroDuration", data.nitroDuration);
     node.Required("nitroAccelPlusTime", data.nitroAccelPlusTime);
+    return data;
 }
 
-RivalTemplate ReadRival(const ContentNode& node)
+RivalTemplate ReadRival(const ContentNode& node, const RivalPresets& presets)
 {
     RivalTemplate rival;
-    if (const auto boss = node.Find("boss")) {
-        rival.carType = RivalCarType::Boss;
+    if (const auto boss = node.Find("boss"))
         rival.bossData = &Catalogue::Get().BossAt(*boss);
-        rival.name = rival.bossData->bossName;
-    } else {
-        node.Required("name", rival.name);
-    }
     rival.carId = Catalogue::Get().CarAt(node["car"]).carId;
     node.Required("kit", rival.kit);
     node.Required("livery", rival.livery);
-    if (const auto type = node.Find("type"))
-        rival.type = type->AsEnum<RivalType>({"AIPreset", "Progressive", "Asynchronous"});
-    if (rival.type != RivalType::Progressive)
-        ReadStats(node["stats"], rival.data);
+    rival.type = node["type"].AsEnum<RivalType>({"AIPreset", "Progressive", "Asynchronous"});
+    rival.data = presets;
+    if (rival.type == RivalType::Asynchronous)
+        rival.data.fill(ReadStats(node["stats"]));
     return rival;
 }
 
@@ -40,10 +37,12 @@ RivalTemplate ReadRival(const ContentNode& node)
 RivalObjContainer::RivalObjContainer()
 {
     Content::ReadJson("data/race/rivals.json", [this](const ContentNode& root) {
+        const ContentNode levels = root["presets"];
+        const RivalPresets presets{ReadStats(levels["Easy"]), ReadStats(levels["Medium"]), ReadStats(levels["Hard"])};
         for (const ContentNode& node : root["rivals"].Items())
-            rivalObjCar.push_back(ReadRival(node));
+            rivalObjCar.push_back(ReadRival(node, presets));
         for (const ContentNode& node : root["bosses"].Items())
-            bossesCar.push_back(ReadRival(node));
+            bossesCar.push_back(ReadRival(node, presets));
     });
 }
 

@@ -4,24 +4,25 @@
 #include "data/CarObjStat.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace torvask {
 
-// Where a rival's statistics come from: its own preset, or a share of the player's.
+// Where a rival's statistics come from: the preset of the race's difficulty, a share of the player's, or its own.
 enum class RivalType { AIPreset, Progressive, Asynchronous };
-enum class RivalCarType { Reguler, Boss };
+
+// One for each Difficulty.
+using RivalPresets = std::array<RivalCarData, 3>;
 
 struct RivalTemplate {
-    std::string name; // on its name plate
     std::string carId;
     int kit = 0;
     int livery = 0;
-    RivalCarType carType = RivalCarType::Reguler;
-    const BossData* bossData = nullptr;
+    const BossData* bossData = nullptr; // null for a street rival
     RivalType type = RivalType::Progressive;
-    RivalCarData data; // unused by a `Progressive` rival
+    RivalPresets data; // unused by a `Progressive` rival
 };
 
 class RivalObjContainer : public Component {

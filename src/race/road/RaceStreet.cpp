@@ -100,8 +100,10 @@ void BuildBounds()
     Object& rig = Object::Create("Borders");
     rig.Add<BorderBoundManager>();
     AddBound(rig, "Ground", RaceLayer::ground, {{60, boundsThickness, boundsLength}, {0, -boundsThickness / 2, 0}});
-    AddBound(rig, RaceTag::borderLeft, RaceLayer::border, Wall(-1));
-    AddBound(rig, RaceTag::borderRight, RaceLayer::border, Wall(1));
+    // Every panel slows a car that rides the barrier, or that would be the fastest line.
+    constexpr float panelLength = 3;
+    AddBound(rig, RaceTag::borderLeft, RaceLayer::border, Wall(-1)).Get<Collider>()->panelLength = panelLength;
+    AddBound(rig, RaceTag::borderRight, RaceLayer::border, Wall(1)).Get<Collider>()->panelLength = panelLength;
     AddBound(rig, RaceTag::border, RaceLayer::rivalBorder, Wall(-1));
     AddBound(rig, RaceTag::border, RaceLayer::rivalBorder, Wall(1));
 

@@ -19,7 +19,7 @@ struct BendSettings {
     float smoothSpeedX = 7.5f; ///< seconds
     float smoothSpeedY = 7.5f;
     float lerpSpeed = 50;     ///< Variation roads only; from 50 up it does not slow the bend
-    float strength = 0.0005f; ///< metres of offset per unit of bend and square metre of distance
+    float strength = 0.0018f; ///< metres of offset per unit of bend and square metre of distance
 };
 
 /// Pieces are named by their model files.
