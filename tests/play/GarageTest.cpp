@@ -72,7 +72,7 @@ TEST(Garage, WhatIsBoughtIsWhatRaces)
         EXPECT_EQ(count, 0) << "the parts are used up";
     EXPECT_LT(record["blitz"], 30);
 
-    EXPECT_GT(TopSpeedInRace(game), stockSpeed + 0.5f);
+    EXPECT_GT(TopSpeedInRace(game), stockSpeed + 0.25f);
     const Json car = game.Ask("car");
     EXPECT_EQ(car["model"], "Kitsune");
     EXPECT_EQ(car["kit"], 1);

@@ -39,7 +39,7 @@ constexpr float stageDepth = -3000;
 
 } // namespace
 
-VehicleUnlockReward::VehicleUnlockReward() : picture(std::make_shared<Texture>(1280, 720)) {}
+VehicleUnlockReward::VehicleUnlockReward() : picture(std::make_shared<Texture>(1024, 576)) {}
 
 void VehicleUnlockReward::BuildStage()
 {

@@ -38,14 +38,23 @@ void ItemShop::Init(ShopItem forSale)
     cell.SetActive(true);
     cell.Get("Display").accent = RarityColor(item.part ? item.part->rarity : Rarity::Common);
     cell.Get<ui::Sprite>("Picture").SetImage(item.Icon());
-    cell.Get<ui::Label>("ItemName").SetText(item.Name());
     cell.Get<ui::Label>("ItemPrice").SetNumber(item.Price());
     cell.Get("CreditIcon").SetActive(item.Currency() == UnlockType::Credit);
     cell.Get("BlitzIcon").SetActive(item.Currency() == UnlockType::Blitz);
-    cell.Get("ItemName").anchor.x = Scrolls(item.Name()) ? 0 : 0.5f;
-    marqueeText->ResetPosition();
-    marqueeText->Toggle(Scrolls(item.Name()));
+    SetName(item.Name());
     RefreshContent();
+}
+
+void ItemShop::SetName(std::string_view name)
+{
+    const bool scrolls = Scrolls(name);
+    auto& label = cell.Get<ui::Label>("ItemName");
+    label.SetText(name);
+    label.anchor.x = scrolls ? 0 : 0.5f;
+    // Each clipping panel costs a draw call.
+    label.Parent()->clip = scrolls;
+    marqueeText->ResetPosition();
+    marqueeText->Toggle(scrolls);
 }
 
 void ItemShop::Hide()

@@ -23,6 +23,8 @@ public:
     void Created() override;
 
 private:
+    void SetName(std::string_view name);
+
     ui::Widget& cell;
     ShopItem item;
     Handle<MarqueeText> marqueeText;
