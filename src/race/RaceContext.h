@@ -7,11 +7,6 @@ namespace torvask {
 
 struct User;
 
-inline GameManager& Hub()
-{
-    return *GameManager::instance;
-}
-
 // Between the end of the countdown and the decision.
 inline bool RaceIsOn()
 {

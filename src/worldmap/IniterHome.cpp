@@ -17,11 +17,6 @@
 namespace torvask {
 namespace {
 
-GameManager& Hub()
-{
-    return *GameManager::instance;
-}
-
 WorldMapHandler& Map()
 {
     return *Hub().worldMap;

@@ -20,11 +20,6 @@ namespace {
 
 constexpr float zoneViewHeight = 2000;
 
-GameManager& Hub()
-{
-    return *GameManager::instance;
-}
-
 void CheckAchievements(AchievementType type)
 {
     if (Hub().achievementUnlocker)

@@ -15,11 +15,6 @@
 namespace torvask::RoadContext {
 namespace {
 
-GameManager& Hub()
-{
-    return *GameManager::instance;
-}
-
 void AddToCounter(int& counter, int amount, RewardType shownAs)
 {
     counter += amount;

@@ -123,6 +123,7 @@ void BGMManager::SequenceNextSong()
 
 Routine BGMManager::WaitForNextSong()
 {
+    Log::Info("<color=yellow>Play next song</color>");
     co_await SongEnd();
     Log::Info("<color=yellow>Play next song</color>");
     PlaySong(indexPlaylist + 1 < std::ssize(customPlaylist) ? indexPlaylist + 1 : 0);

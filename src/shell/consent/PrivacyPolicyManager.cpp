@@ -79,7 +79,7 @@ void PrivacyPolicyManager::Proceed()
     GameManager& hub = *GameManager::instance;
     if (hub.tutorialManager->skipTutorialMechanic())
         return hub.Transition(MenuState::Start);
-    Log::Info("Proceed Privacy Policy");
+    Log::Info("<color=yellow> Proceed Privacy Policy </color>");
     hub.tutorialManager->ProceedTutorialMechanic();
     hub.SaveGame(false);
     SoundSFX::PlaySFXButton();

@@ -142,14 +142,13 @@ Routine GameManager::Wipe(MenuState state, bool spawn)
 
 void GameManager::CheckMenuState(MenuState state)
 {
-    if (panel)
-        panel->CheckMenuState(state);
+    panel->CheckMenuState(state);
 }
 
 void GameManager::InitUI()
 {
     if (FreshStart()) {
-        Log::Info("Fresh Start");
+        Log::Info("<color=yellow>Fresh Start </color>");
         privacyPolicyManager->InitPolicy();
         FadeOut(0.5f);
     } else if (PassTutorialMechanic() || skipTutorial) {
@@ -235,8 +234,7 @@ void GameManager::StageSelectMenu()
 {
     HideMisc();
     Transition(MenuState::StageSelect);
-    if (worldMap)
-        worldMap->Init();
+    worldMap->Init();
 }
 
 void GameManager::Playing()
@@ -254,7 +252,7 @@ void GameManager::ToggleFPS()
 void GameManager::BackToMenu()
 {
     Transition(MenuState::Menu);
-    if (MState == MenuState::StageSelect && worldMap)
+    if (MState == MenuState::StageSelect)
         worldMap->ExitWorldmap();
 }
 
@@ -285,8 +283,7 @@ void GameManager::CloseOverlays()
         itemShopManager->Close();
     if (vehicleSelect->isDescOpen)
         vehicleSelect->HideDescriptionVehicle();
-    if (worldMap)
-        worldMap->ShowWorlMap(false);
+    worldMap->ShowWorlMap(false);
 }
 
 void GameManager::SetStarterCar()
@@ -343,14 +340,14 @@ std::int64_t GameManager::netTime() const
 
 RaceType GameManager::raceType() const
 {
-    return raceManager ? raceManager->raceType : RaceType::None;
+    return raceManager->raceType;
 }
 
 bool GameManager::disallowBack() const
 {
     // A lesson that is left half-way leaves its race type behind, which must not lock the menus.
     const bool inLesson = raceType() == RaceType::Tutorial && !cameraManager;
-    const bool mapIsBusy = MState == MenuState::StageSelect && worldMap && worldMap->IsBusy();
+    const bool mapIsBusy = MState == MenuState::StageSelect && worldMap->IsBusy();
     return notification->isOpen || tutorialManager->isOpen || MState == MenuState::LootRewardRace || inLesson ||
            mapIsBusy;
 }

@@ -152,4 +152,10 @@ private:
     void LeaveRaceForHome();
 };
 
+/// For everything that runs once the home scene has first loaded.
+inline GameManager& Hub()
+{
+    return *GameManager::instance;
+}
+
 } // namespace torvask

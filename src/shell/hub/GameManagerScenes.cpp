@@ -114,7 +114,7 @@ void GameManager::BackToWorldmap(RewardRaceState reward)
     backToStageSelect = true;
     panel->twFinish->PlayReverse();
     HideMisc();
-    if (worldMap && worldMap->districtState() == DistrictState::Clash && RState == RaceState::Lose) {
+    if (worldMap->districtState() == DistrictState::Clash && RState == RaceState::Lose) {
         Log::Info("Race Captured By Other Gang");
         worldMap->CaptureRaceByEnemy();
         worldMap->SetDistrictState(DistrictState::Idle);

@@ -1,11 +1,10 @@
-// The hub's references to the manager of every feature. src/app fills them in; one that it leaves out reads as empty.
+// The hub's references to the manager of every feature. src/app fills them in.
 #pragma once
 
 #include "engine/core/Handle.h"
 
 namespace torvask {
 
-class AchievementManager;
 class AchievementUnlockHandler;
 class AdsManager;
 class BGMManager;
@@ -16,7 +15,6 @@ class CatalogShop;
 class ComboDriftManager;
 class CountdownResume;
 class CurrencyManager;
-class DailyRunManager;
 class DailyTaskManager;
 class DriftCamera;
 class DriftFXManager;
@@ -35,9 +33,6 @@ class LevelUpReward;
 class LootRewardRace;
 class LootRewardRaceViewer;
 class Lootboxes;
-class LootboxesGacha;
-class LootboxesGachaViewer;
-class LootboxesVisualizer;
 class MainMenuHandler;
 class MiscRewardContainer;
 class NotificationManager;
@@ -126,12 +121,10 @@ struct HubManagers {
     Handle<WorldMapHandler> worldMap;
     Handle<LevelUpReward> levelUpReward;
     Handle<LootRewardRace> lootRace;
-    Handle<DailyRunManager> dailyRun;
     Handle<DriftRunManager> driftRun;
     Handle<RacePointClashManager> racePointClash;
     Handle<ZoneEffectManager> zoneFX;
     Handle<DailyTaskManager> taskManager;
-    Handle<AchievementManager> achievementManager;
     Handle<AchievementUnlockHandler> achievementUnlocker;
     Handle<StageUIManager> stageUI;
 
@@ -150,9 +143,6 @@ struct HubManagers {
     Handle<MiscRewardContainer> miscReward;
     Handle<Lootboxes> lootboxes;
     Handle<LootRewardRaceViewer> lootRaceViewer;
-    Handle<LootboxesGacha> gacha;
-    Handle<LootboxesGachaViewer> gachaViewer;
-    Handle<LootboxesVisualizer> lootboxVisualizer;
     Handle<torvask::IAPManager> IAPManager;
     Handle<AdsManager> adsManager;
     Handle<SupplyDropManager> supplyDropManager;
