@@ -118,14 +118,7 @@ TEST(Race, ACrashStopsHealthAtZeroAndCountsOnceAndARestartBeginsAfresh)
 TEST(Race, AnEndlessRunEndsInACrashAndKeepsOnlyItsBestScore)
 {
     GameClient game;
-    StoreReturningPlayer(game);
-    GoToMainMenu(game);
-    game.Tap("StageSelectMenu");
-    game.Tap("Drift Run 1");
-    game.Tap("Drift Run 1");
-    game.Tap("Proceed");
-    game.Tap("ProceedDriftRun");
-    game.WaitUntil("the start", [&] { return IsRacing(game); });
+    LaunchIntoDriftRun(game);
     RaceDriver(game).DriveFor(60);
     CrashOut(game);
     const int best = RoadView::Look(game).score;

@@ -207,10 +207,19 @@ class KeyHands : public Hands {
 public:
     explicit KeyHands(GameClient& client) : game(client) {}
 
-    void Steer(const SteeringWish& wish, float) override
+    // Taps keep the grip. One long press starts a drift, which lasts while the keys are never left for long.
+    void Steer(const SteeringWish& wish, float seconds) override
     {
         const float least = wish.grip ? 0.15f : 0.07f;
-        Hold(wish.steering > least ? "Right" : wish.steering < -least ? "Left" : "");
+        const bool startsDrift = !wish.grip && !drifting && !held.empty();
+        const bool keepsDrift = !wish.grip && held.empty() && unchanged > 0.25f;
+        if (keepsDrift)
+            Hold(wish.side > 0 ? "Right" : "Left");
+        else if (!startsDrift)
+            Hold(wish.steering > least ? "Right" : wish.steering < -least ? "Left" : "");
+        unchanged += seconds;
+        if (unchanged > 0.57f)
+            drifting = !held.empty();
     }
 
     void FireNitro() override { game.PressKey("Up"); }
@@ -227,10 +236,13 @@ private:
         if (!key.empty())
             game.Key(key, true);
         held = key;
+        unchanged = 0;
     }
 
     GameClient& game;
     std::string held;
+    float unchanged = 0; // seconds
+    bool drifting = false;
 };
 
 } // namespace

@@ -63,6 +63,18 @@ void LaunchIntoRace(GameClient& game, const std::string& point, Json changes)
     EnterRace(game, point);
 }
 
+void LaunchIntoDriftRun(GameClient& game)
+{
+    StoreReturningPlayer(game);
+    GoToMainMenu(game);
+    game.Tap("StageSelectMenu");
+    game.Tap("Drift Run 1");
+    game.Tap("Drift Run 1");
+    game.Tap("Proceed");
+    game.Tap("ProceedDriftRun");
+    game.WaitUntil("the start", [&] { return IsRacing(game); });
+}
+
 void EnterRace(GameClient& game, const std::string& point)
 {
     game.Ask("race", {{"point", point}});

@@ -18,6 +18,8 @@ void GoToMainMenu(GameClient& game);
 void LaunchIntoRace(GameClient& game, const std::string& point, Json changes = Json::object());
 /// From the home scene.
 void EnterRace(GameClient& game, const std::string& point);
+/// From launch, by touch, into the first district's endless run. Returns once it is the player's to drive.
+void LaunchIntoDriftRun(GameClient& game);
 void WaitForRaceScene(GameClient& game);
 /// Taps through results, level-ups, loot and tutorials until the map takes input, or a gang offers a clash.
 /// `watch` is called before each look at the screen.

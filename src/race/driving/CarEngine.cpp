@@ -81,7 +81,15 @@ void CarEngine::CalculateMovement()
     if (!player->autopilot && !RaceIsOn())
         return;
     const float push = BendPush(CurrentBend(), Time::Delta(), player->accel, player->handlingResponseTime);
-    sideways = Lerp(sideways, player->autopilot ? -push : SteeredTarget(push), Time::Delta() * lerpSpeed);
+    sideways =
+        Lerp(sideways, player->autopilot ? AutopilotTarget(push) : SteeredTarget(push), Time::Delta() * lerpSpeed);
+}
+
+// After the finish the car may drive on for minutes behind the results, so there it also holds the middle of the road.
+float CarEngine::AutopilotTarget(float push) const
+{
+    const bool decided = Hub().RState == RaceState::Win || Hub().RState == RaceState::Lose;
+    return decided ? -push - 2 * GetObject().Position().x - 3 * sideways : -push;
 }
 
 float CarEngine::SteeredTarget(float push)

@@ -27,6 +27,7 @@ private:
     void Braking();
     void Decelerate(float steering);
     void CalculateMovement();
+    float AutopilotTarget(float push) const;
     float SteeredTarget(float push);
 
     Handle<PlayerHandler> player;
