@@ -1,24 +1,30 @@
 #!/usr/bin/python3
-"""Draws everyone into content/images/people."""
+"""Draws everyone into content/images/people, and writes the avatar catalogue. `build.py cast` or `avatars` does half."""
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+import avatars
 import cast
 import figure
-from common import CONTENT, images
+from common import CONTENT
 
 PEOPLE = CONTENT / "images" / "people"
-BUST = (-230, -196, 460, 460)
-HALF_LENGTH = (-250, -170, 540, 810)
 
 
-def main():
+def save_portrait(name, person, frame, pixels_wide):
+    figure.save(PEOPLE / f"{name}.png", figure.portrait(person, frame, pixels_wide / frame[2]))
+
+
+def build_cast():
     for number, boss in enumerate(cast.BOSSES, start=1):
-        images.save(PEOPLE / f"boss_{number:02}.png", figure.portrait(boss, BUST, 512 / BUST[2]))
-    for name, person in {"shopkeeper": cast.SHOPKEEPER, **cast.GUIDE}.items():
-        images.save(PEOPLE / f"{name}.png", figure.portrait(person, HALF_LENGTH, 600 / HALF_LENGTH[2]))
+        save_portrait(f"boss_{number:02}", boss, figure.bust_frame(boss), 512)
+    save_portrait("shopkeeper", cast.SHOPKEEPER, (-290, -160, 520, 780), 600)
+    for name, guide in cast.GUIDE.items():
+        save_portrait(name, guide, (-220, -170, 500, 750), 600)
 
 
 if __name__ == "__main__":
-    main()
+    for name, build in {"cast": build_cast, "avatars": avatars.build}.items():
+        if name in sys.argv[1:] or len(sys.argv) == 1:
+            build()

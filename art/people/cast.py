@@ -4,6 +4,7 @@ import extras as x
 from clothes import BLACK, GOLD, STEEL, WHITE
 from faces import BROWN, FAIR, PALE, TAN, WARM, Face
 from figure import Person, wear
+from pen import flip
 
 # The gangs' colours.
 ORANGE, RED, BLUE, YELLOW = "#FF8A1E", "#FF2A3C", "#3D6BFF", "#FFE03A"
@@ -74,12 +75,22 @@ BOSSES = [
         on_head=(wear(x.beard, "#B4B4C8"),), turn=-0.4, rim=MAGENTA),
 ]
 
+
+def _mirrored(*garments):
+    def draw(pen):
+        with pen.posed(flip):
+            for garment in garments:
+                garment(pen)
+    return draw
+
+
 SHOPKEEPER = Person(
     Face(WARM, "#38B878", lashes=True, eye_slant=2, brow=3.4, mouth="laugh", marks=("freckles", "blush")),
-    "side_braid", "#E8702E", "#FFC860", "woman",
-    (wear(c.trousers, "#34447E", WHITE), wear(c.tee, WHITE), wear(c.jacket, "#F4F2FF", ORANGE, "stand", raised=True),
-     wear(c.apron, "#1E8A9A", WHITE), wear(c.raised_arm, WARM, WHITE, ORANGE, spanner=True)),
-    on_head=(wear(x.goggles, ORANGE),), turn=0.6, tilt=-5, rim=MAGENTA)
+    "low_tails", "#E8702E", "#FFC860", "woman",
+    (wear(c.trousers, "#34447E", WHITE),
+     _mirrored(wear(c.tee, WHITE), wear(c.jacket, "#E8ECFF", ORANGE, "rib", stripe=ORANGE, raised=True)),
+     wear(c.apron, "#1E8A9A", WHITE), _mirrored(wear(c.raised_arm, WARM, "#E8ECFF", ORANGE, spanner=True))),
+    on_head=(wear(x.goggles, CYAN),), turn=-0.7, tilt=-5, rim=MAGENTA)
 
 _GUIDE_OUTFIT = (wear(c.trousers, BLACK, WHITE, CYAN), wear(c.tee, WHITE, MAGENTA),
                  wear(c.jacket, "#1AA8E0", WHITE, "rib", BLACK, CYAN, "7", raised=True),
@@ -92,7 +103,7 @@ def _guide(tilt, **expression):
 
 
 GUIDE = {
-    "guide": _guide(-3, mouth="laugh"),
-    "guide_wink": _guide(-8, mouth="grin", shut=(1,)),
+    "guide": _guide(-3, mouth="laugh", frown=-6),
+    "guide_wink": _guide(-8, mouth="laugh", shut=(1,)),
     "guide_stern": _guide(2, mouth="flat", frown=14, eye_height=0.84),
 }

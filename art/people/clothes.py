@@ -5,7 +5,7 @@ from pen import INK, blend, both, flip, light_of, line, loop, oval, polygon, rib
 WHITE, BLACK, GOLD, STEEL = "#F4F2FF", "#2A2744", "#FFC53A", "#C4CAE4"
 
 TORSO = whole("0,150 38,134! 126,176! 122,300 106,420 112,516! 0,524")
-SLEEVE = loop("116,170! 150,190 170,250 196,366 194,408 152,496! 104,474! 134,390! 116,310 106,240")
+SLEEVE = loop("116,170! 150,190 170,250 200,358 196,404 126,488! 88,450! 138,378! 118,306 106,240")
 BARE_ARM = loop("112,172! 146,188 162,244 166,290 186,380 176,420 138,496! 108,480! 140,388! 118,310 106,240")
 PANEL = loop("40,130! 128,174! 126,300 116,420 124,520! 54,530! 44,400 46,260")
 
@@ -24,11 +24,12 @@ def _arms(pen, color, stripe="", cuff="", raised=False):
         pen.shape(SLEEVE * at, color, 20)
         with pen.inside(SLEEVE * at):
             if stripe:
-                pen.band(line("118,176 146,214 164,290 180,384 140,490") * at, 13, stripe)
-            pen.flat([polygon("130,392 178,372 146,402 170,412") * at, polygon("112,270 146,330 120,312") * at],
+                pen.band(line("118,176 146,214 166,290 182,380 116,480") * at, 13, stripe)
+            pen.flat([polygon("132,380 182,364 150,390 172,404") * at, polygon("112,270 146,330 120,312") * at],
                      shadow_of(color))
-        pen.ink([line(fold) * at for fold in ("134,390 152,380 172,378", "136,394 152,402 164,416")])
-        pen.shape(polygon("106,464 158,486 148,508 98,486") * at, cuff or shadow_of(color), 0)
+        pen.ink([line(fold) * at for fold in ("138,378 156,370 176,368", "138,382 154,392 164,406")])
+        pen.shape(polygon("92,444 130,482 117,496 79,458") * at, cuff or shadow_of(color), 0)
+        pen.ink(line("70,446 94,476 120,506") * at, 7)  # the pocket
 
 
 def _bare_arms(pen, skin):
@@ -107,7 +108,7 @@ def jacket(pen, color, trim, collar, sleeves="", stripe="", badge="", raised=Fal
         pen.band(both(line("52,220 50,400 60,526")), 5, trim)
         for hem in both(polygon("53,506 122,498 124,522 54,532")):
             pen.shape(hem, shadow_of(color), 0, 2)
-    pen.ink(both(line("116,330 96,350 84,384")) + both(line("90,450 100,474 104,494")))
+    pen.ink(both(line("116,330 96,350 84,384")))
     _arms(pen, sleeves or color, stripe, raised=raised)
     if badge:
         pen.shape(oval(-88, 258, 17), trim, 0, 1.6)
@@ -179,7 +180,7 @@ def gown(pen, skin, color, stole):
 
 
 def apron(pen, color, trim):
-    for strap in both(line("52,140 54,200 52,270")):
+    for strap in both(line("62,146 58,200 52,270")):
         pen.shape(ribbon(strap, 18, 20), color, 0)
     pen.shape(whole("0,258 70,258! 82,380 116,450! 128,760! 0,772"), color, 24)
     pen.flat(both(oval(52, 276, 7)), GOLD)

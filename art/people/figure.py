@@ -3,6 +3,7 @@ from dataclasses import dataclass
 from functools import partial
 
 import numpy as np
+from PIL import Image
 from scipy import ndimage
 from scipy.interpolate import PchipInterpolator
 
@@ -16,9 +17,10 @@ from pen import INK, Pen, blend, turned
 BUILD_HEIGHTS = [60, 130, 190, 300, 420, 560, 1100, 1400]
 BUILDS = {
     "man": [1, 1, 1, 1, 1, 1, 1, 1],
-    "woman": [0.76, 0.80, 0.80, 0.82, 0.76, 0.90, 0.78, 0.78],
+    "woman": [0.74, 0.78, 0.80, 0.86, 0.86, 0.94, 0.78, 0.78],
     "giant": [1.5, 1.5, 1.36, 1.3, 1.3, 1.3, 1.2, 1.2],
 }
+WAIST = {"man": 6, "woman": 30, "giant": -10}  # how far it is taken in
 OVERSAMPLE = 2
 
 
@@ -46,7 +48,7 @@ class Person:
 def head_pose(turn, tilt, curve):
     x, y = curve.T
     bulge = (1 - (x / 82) ** 2).clip(0) * np.interp(y, [-150, -60, 70, 130, 170], [0.3, 1, 1, 0.9, 0])
-    return turned(np.stack([x + 12 * turn * bulge, y], axis=1), tilt, (0, 90)) + (0, 6)
+    return turned(np.stack([x + 12 * turn * bulge, y], axis=1), tilt, (0, 90)) * 1.05 + (0, 9)
 
 
 def body_pose(build, turn, curve):
@@ -54,7 +56,9 @@ def body_pose(build, turn, curve):
     width = PchipInterpolator(BUILD_HEIGHTS, BUILDS[build])(y.clip(60, 1400))
     chest = (1 - (x / 130) ** 2).clip(0) * np.interp(y, [110, 220, 520, 640], [0, 1, 0.6, 0])
     slope = np.interp(y, [110, 190, 520, 900], [0, 0.05, -0.03, 0])
-    return np.stack([(x + 12 * turn * chest) * width, y + turn * slope * x], axis=1)
+    waist = WAIST[build] * np.exp(-((y - 410) / 80) ** 2) * np.interp(abs(x), [0, 116, 140, 200], [0, 1, 0.5, 0])
+    hips = 20 * turn * np.exp(-((y - 560) / 230) ** 2)  # the weight is on one leg
+    return np.stack([(x - np.sign(x) * waist + 12 * turn * chest) * width + hips, y + turn * slope * x], axis=1)
 
 
 def draw_on_head(pen, person, things):
@@ -97,10 +101,11 @@ def draw_person(pen, person):
     draw_head(pen, person)
 
 
-def _rim_light(pixels, color, offset, strength):
-    """Lights the edge that faces `offset` (rows, columns), and leaves the ink dark."""
+def _rim_light(pixels, color, offset, unit, strength):
+    """Lights the edge that faces `offset` (down, right), and leaves the outline dark. `unit` is pixels a unit."""
     alpha = pixels[..., 3]
-    edge = alpha * (1 - ndimage.shift(alpha, -np.round(offset), order=0, mode="nearest"))
+    within_outline = ndimage.minimum_filter(alpha, round(4 * unit))
+    edge = within_outline * (1 - ndimage.shift(alpha, -np.round(np.array(offset) * unit), order=0, mode="nearest"))
     from_ink = np.abs(pixels[..., :3] - palette.rgb(INK)).sum(axis=-1)
     amount = (edge * np.clip(from_ink * 7, 0, 1) * strength)[..., None]
     pixels[..., :3] += (palette.mix(color, palette.WHITE, 0.22)[:3] - pixels[..., :3]) * amount
@@ -115,10 +120,28 @@ def develop(draw, frame, scale, rim=""):
     pixels = images.to_array(images.render(document, scale * OVERSAMPLE))
     if rim:
         unit = scale * OVERSAMPLE
-        _rim_light(pixels, rim, np.array([-3, 9]) * unit, 0.92)
-        _rim_light(pixels, "#9FB4FF", np.array([-2, -5.5]) * unit, 0.6)
-    return images.from_array(pixels).resize((round(width * scale), round(height * scale)), images.Image.LANCZOS)
+        _rim_light(pixels, rim, (-3, 9.5), unit, 0.92)
+        _rim_light(pixels, "#9FB4FF", (0, -5.5), unit, 0.55)
+    return images.from_array(pixels).resize((round(width * scale), round(height * scale)), Image.LANCZOS)
+
+
+def save(path, picture):
+    """Flat colours lose nothing to a palette, and the file is a third of the size."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    picture.quantize(256, Image.LIBIMAGEQUANT).save(path, optimize=True)
 
 
 def portrait(person, frame, scale):
-    return develop(wear(draw_person, person), frame, scale, person.rim)
+    """Lit from above, so that the face is the brightest thing in it."""
+    pixels = images.to_array(develop(wear(draw_person, person), frame, scale, person.rim))
+    dusk = np.interp(np.linspace(0, 1, len(pixels)), [0.55, 1], [0, 1])[:, None, None]
+    return images.from_array(pixels * (1 - dusk * (0.24, 0.28, 0.12, 0)))
+
+
+def bust_frame(person):
+    """A square from the chest up to the top of the hair."""
+    pen = Pen()
+    draw_person(pen, person)
+    top = round(min(pen.top, -140)) - 12
+    side = 256 - top
+    return -side // 2, top, side, side

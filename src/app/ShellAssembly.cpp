@@ -5,6 +5,7 @@
 #include "app/RaceAssembly.h"
 #include "app/RewardAssembly.h"
 #include "app/SettingsAssembly.h"
+#include "app/SocialAssembly.h"
 #include "app/WorldMapAssembly.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
@@ -79,6 +80,7 @@ void BuildHub()
     AddUserData(hub);
     AddShell(hub);
     AddAudio(hub);
+    AddSocial(hub);
     AddGarage(hub);
     AddRaceManagers(hub);
     AddWorldMap(hub);

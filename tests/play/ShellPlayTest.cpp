@@ -5,11 +5,6 @@
 namespace torvask {
 namespace {
 
-void MakeAvatar(GameClient& game)
-{
-    ArriveAt(game, "Menu");
-}
-
 /// The parameter says whether the device is online.
 class FirstLaunch : public testing::TestWithParam<bool> {
 protected:
@@ -34,8 +29,8 @@ TEST_P(FirstLaunch, LeadsThroughConsentToTheLessonAndOnToTheMenu)
     record["tutorial"] = {{"Mechanic", 1}, {"MainMenu", 1}};
     game.Set("userData", record.dump());
     Boot();
-    game.Tap("StartGame");
-    MakeAvatar(game);
+    MakeAvatar(game, "ACE");
+    EXPECT_EQ(game.TextOf("GamerTag"), "ACE");
     EXPECT_EQ(game.TextOf("Figure"), "20000");
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 

@@ -49,6 +49,16 @@ void Consent(GameClient& game)
     game.Tap("Proceed");
 }
 
+void MakeAvatar(GameClient& game, const std::string& name)
+{
+    game.Tap("StartGame");
+    ArriveAt(game, "AvatarCreation");
+    game.Tap("NameField");
+    game.Type(name);
+    game.Tap("Proceed");
+    ArriveAt(game, "Menu");
+}
+
 void GoToMainMenu(GameClient& game)
 {
     game.Tap("StartGame");

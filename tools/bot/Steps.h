@@ -13,6 +13,8 @@ const Json& EveryRaceOpen();
 /// Waits for that screen, and for the wipe to leave it.
 void ArriveAt(GameClient& game, const std::string& menu);
 void Consent(GameClient& game);
+/// From the start screen, as a player without a name, to the main menu.
+void MakeAvatar(GameClient& game, const std::string& name);
 void GoToMainMenu(GameClient& game);
 /// From launch, as a returning player with every race open. Returns once the race's scene is loaded.
 void LaunchIntoRace(GameClient& game, const std::string& point, Json changes = Json::object());

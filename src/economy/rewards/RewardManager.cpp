@@ -9,6 +9,7 @@
 #include "economy/supply/SupplyDropManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
+#include "online/social/SocialMenuManager.h"
 #include "platform/Platform.h"
 #include "race/RaceContext.h"
 #include "race/driving/PlayerHandler.h"
@@ -49,6 +50,7 @@ void RewardManager::Created()
     PanelManager& panel = *Hub().panel;
     ui::Widget& screen = ui::Load("rewards/results", *panel.twFinish);
     results.emplace(screen);
+    Hub().socialMenuManager->ShowPlayerIn(screen.Get("Avatar"));
     nextButton = &screen.OnClick("Next", [this] { Next(); });
     rewardButton = &screen.OnClick("ShowRaceAdvert", [] { Hub().adsManager->showRaceAdvert(); });
     panel.OnEnter(MenuState::Menu, [this] { ToggleMiscReward(false); });

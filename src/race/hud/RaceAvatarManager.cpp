@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "online/avatar/AvatarManager.h"
+#include "online/avatar/AvatarPreview.h"
 #include "race/RaceContext.h"
 #include "worldmap/WorldMapHandler.h"
 
@@ -48,14 +50,13 @@ void RaceAvatarManager::Start()
 void RaceAvatarManager::IntroduceRival()
 {
     auto& userLabel = panel->Get<ui::Label>("RivalName");
-    auto& avatarUI = panel->Get<ui::Sprite>("Portrait");
     if (Hub().raceType() == RaceType::BossRace) {
         const BossData& boss = *Hub().worldMap->districtData().districtBoss;
-        avatarUI.SetImage(Content::Exists(boss.potrait) ? boss.potrait : "icons/race_boss");
+        panel->Get<ui::Sprite>("Portrait").SetImage(boss.potrait);
         userLabel.SetText(boss.bossName);
         return;
     }
-    avatarUI.SetImage("icons/person");
+    AvatarPreview(panel->Get("Avatar")).UpdateAvatarPreview(AvatarManager::Get().RandomAvatarData());
     userLabel.SetText(Random::Pick(streetNames->username));
 }
 

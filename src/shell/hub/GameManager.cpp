@@ -165,7 +165,7 @@ void GameManager::StartGame()
 {
     const bool nameless =
         Platform::Get().store.GetString(HarluneConstantVariable::gamertag).empty() && userData->gamerTag().empty();
-    if (nameless && socialMenuManager) {
+    if (nameless) {
         Log::Info("Create Avatar");
         Transition(MenuState::AvatarCreation);
     } else {

@@ -2,6 +2,7 @@
 
 #include "data/GlobalUserData.h"
 #include "engine/ui/Widgets.h"
+#include "online/social/SocialMenuManager.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/menu/CustomBlinkNotification.h"
@@ -38,6 +39,7 @@ void MainMenuHandler::Created()
     PanelManager& panel = *GameManager::instance->panel;
     screen = &ui::Load("shell/menu", *panel.twMenu);
     BindButtons();
+    GameManager::instance->socialMenuManager->ShowPlayerIn(screen->Get("Avatar"));
     panel.OnEnter(MenuState::Menu, [this] { Init(); });
 }
 
