@@ -136,9 +136,16 @@ def ring():
     return sprite(smoothstep(0.45, 0.9, radius) ** 3 * smoothstep(0.99, 0.9, radius))
 
 
+def petal():
+    """A cherry petal: an egg with a notch in its broad end."""
+    x, y = grid(32, 32)
+    egg = smoothstep(1.0, 0.8, np.hypot(x / (0.55 - 0.18 * y), y / 0.92))
+    return sprite(egg * smoothstep(-0.62, -0.5, y + 1.6 * np.abs(x)))
+
+
 def main():
     for make in [street_reflection, studio_reflection, glow, flare, spark, smoke, light_trail, skid_mark, shadow,
-                 underglow, headlight_pool, ring]:
+                 underglow, headlight_pool, ring, petal]:
         images.save(OUT / f"{make.__name__}.png", make())
 
 

@@ -17,6 +17,12 @@ CAR_TOP = cut(rect(20, 6, 24, 52, 9) + rect(17, 22, 30, 3, 1),
               fill("M23 22Q32 17 41 22L39 30H25Z") + fill("M25 44H39L40 50Q32 53 24 50Z"))
 
 
+PHONE = line("M9 19H55Q59 19 59 23V43Q59 47 55 47H9Q5 47 5 43V23Q5 19 9 19Z", 4)
+HAND = fill("M25 24Q25 19 29.5 19T34 24V36L46 39Q50 40 50 45L47 62H28L16 47Q14 41 21 42L25 46Z")
+BOTH_WAYS = fill("M2 32L16 20V28H48V20L62 32L48 44V36H16V44Z")
+ORBIT = line("M22 42Q4 39 4 31Q4 20 32 20T60 31Q60 40 42 42", 5) + fill("M44 33V52L30 43Z")
+
+
 def gear():
     teeth = [polar(32, 32, radius, tooth * 45 + offset)
              for tooth in range(8) for radius, offset in ((21, -15), (29, -9), (29, 9), (21, 15))]
@@ -133,6 +139,20 @@ ICONS = {
               + line("M22 27Q5 40 8 61M32 40Q21 48 23 61", 5)),
     "blueprint": cut(rect(5, 10, 54, 44, 3), moved("translate(32 31) scale(.68) translate(-32 -32)",
                                                    line("M4 52V36L13 28L18 15H46L51 28L60 36V52ZM13 29H51", 4.5))),
+
+    "control_touch": HAND + moved("translate(7.5 -12) scale(.68)", BOTH_WAYS),
+    "control_tilt": turned(-20, PHONE, faint(0.45, rect(12, 25, 40, 16)))
+                    + line(arc(32, 32, 29, -48, 4) + arc(32, 32, 29, 132, 184), 3.5),
+    "control_tap": PHONE + fill("M12 33L25 25V41Z") + fill("M52 33L39 25V41Z"),
+    "control_gestures": moved("translate(10 0)", HAND) + line("M4 27Q10 8 34 9", 5) + fill("M32 1L46 10L32 17Z"),
+    "orbit": ORBIT + disc(32, 31, 5),
+    "dolly": fill("M32 4L50 22H38L45 60H19L26 22H14Z"),
+    "pan": BOTH_WAYS + turned(90, BOTH_WAYS),
+    "zoom": ring(27, 27, 19, 6) + line("M41 41L59 59", 9) + line("M27 17V37M17 27H37", 5),
+    "bloom": fill(star(28, 35, 27, 7, 4)) + fill(star(50, 13, 12, 3.5, 4)),
+    "blur": disc(43, 32, 17) + line("M8 20H26M2 32H22M8 44H26", 5),
+    "glitch": rect(14, 8, 38, 12) + rect(3, 24, 38, 7) + rect(23, 35, 38, 7) + rect(11, 46, 38, 11),
+    "headlight": fill("M34 13Q61 13 61 32T34 51Q29 32 34 13Z") + line("M3 18H24M3 32H22M3 46H24", 5),
 
     "race_duel": chequered_flag(),
     "race_outrun": moved("translate(13 -5) scale(.92)", CAR_TOP) + line("M35 53V63M50 53V63", 3.5)

@@ -1,8 +1,8 @@
-// From the 3D picture to the window: edge smoothing or speed blur, bloom, and the vignette.
+// From the 3D picture to the window: edge smoothing or speed blur, bloom, the grading and the vignette.
 uniform sampler2D mainTexture;
 uniform sampler2D bloomTexture;
 uniform vec4 settings; // xy: the picture's size, z: bloom, w: blur
-uniform vec4 lens;     // x: vignette
+uniform vec4 lens;     // x: vignette, y: grading
 
 in vec2 vPlace;
 out vec4 fragment;
@@ -46,6 +46,14 @@ vec3 Blurred(vec2 place)
     return sum / 6.0;
 }
 
+// More colour, and an S-curve that turns about the night's own middle tone.
+vec3 Graded(vec3 rgb)
+{
+    float light = dot(rgb, vec3(0.3, 0.55, 0.15));
+    rgb = clamp(mix(vec3(light), rgb, 1.28), 0.0, 1.0);
+    return rgb + 1.5 * rgb * (1.0 - rgb) * (min(light, 0.5) - 0.17);
+}
+
 void main()
 {
     vec2 centred = vPlace - 0.5;
@@ -60,5 +68,7 @@ void main()
 #ifdef BLOOM
     rgb += texture(bloomTexture, vPlace).rgb * settings.z * (1.0 - 0.6 * rgb);
 #endif
+    if (lens.y > 0.0)
+        rgb = mix(rgb, Graded(rgb), lens.y);
     fragment = vec4(rgb * (1.0 - lens.x * radius * radius), 1.0);
 }

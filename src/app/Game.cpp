@@ -5,6 +5,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Ui.h"
 #include "platform/Platform.h"
 
@@ -38,6 +39,7 @@ void Game::AddSystems()
 {
     engine.Add<Physics>();
     engine.Add<ui::Ui>();
+    engine.Add<ScreenCapture>();
     engine.Add<AudioSystem>(options.sound);
 }
 
@@ -47,6 +49,8 @@ void Game::RunFrame()
         return;
     platform.background.Deliver();
     engine.RunFrame();
+    if (auto& capture = Engine::Get<ScreenCapture>(); capture.IsWanted())
+        capture.Deliver(Draw().Capture());
     platform.store.SaveNewChanges();
     if (platform.application.QuitRequested())
         Quit();

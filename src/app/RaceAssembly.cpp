@@ -2,9 +2,11 @@
 
 #include "app/HudAssembly.h"
 #include "data/GlobalUserData.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "race/camera/CameraRig.h"
 #include "race/camera/CameraShakeHandler.h"
+#include "race/camera/DriftCamera.h"
 #include "race/countdown/CountdownResume.h"
 #include "race/countdown/EntranceCamAnimation.h"
 #include "race/countdown/StartRaceManager.h"
@@ -21,6 +23,7 @@
 #include "race/scoring/SkillGameplayManager.h"
 #include "shell/hub/GameManager.h"
 #include "shell/hub/PlayerCarContainer.h"
+#include "shell/settings/GraphicQuality.h"
 
 namespace torvask {
 namespace {
@@ -35,6 +38,7 @@ void BuildRaceScene(const std::string& scene)
     initer.camAnimation = race.Add<EntranceCamAnimation>();
     initer.raceMapData = BuildRaceStreet(scene);
     const CameraRig rig = SpawnCameraRig();
+    FollowGraphicSettings(*rig.driftCam->cam, "street");
     initer.raceMapData->driftCam = rig.driftCam;
     initer.raceMapData->camShake = rig.camShake;
 }

@@ -3,8 +3,11 @@
 
 namespace torvask {
 
+class CameraManager;
 class GameManager;
 
 void AddSettings(GameManager& hub);
+/// Has the garage's cameras follow the graphic settings. For each load of the home scene.
+void AddHomeGraphics(const CameraManager& cameras);
 
 } // namespace torvask

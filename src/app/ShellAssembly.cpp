@@ -13,10 +13,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Ui.h"
 #include "garage/display/VehicleContainer.h"
 #include "online/backend/BackendManager.h"
-#include "platform/Localization.h"
 #include "platform/Platform.h"
 #include "shell/audio/Ambience.h"
 #include "shell/consent/PrivacyPolicyManager.h"
@@ -35,6 +33,7 @@
 #include "shell/panels/CameraManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/panels/UICamEffectManager.h"
+#include "shell/settings/LanguageSwitch.h"
 #include "shell/startup/LoadingScreenHandler.h"
 #include "shell/startup/StartupManager.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -121,9 +120,7 @@ VehicleContainer& BuildDisplaySpots(const StartCruise& cruise, const CameraManag
 
 void BuildStartup()
 {
-    const bool indonesian =
-        Localization::CurrentLanguage(Platform::Get().store) == NameOf(AvailableLanguages::Indonesian);
-    ui::Ui::SetLanguage(indonesian ? "id" : "en");
+    ApplyStoredLanguage();
     Object::Create("Startup").Add<StartupManager>();
 }
 
@@ -137,6 +134,7 @@ void BuildHome()
     home.runner = cruise.GetObject().GetInChildren<RunnerManager>();
     home.cam = BuildCameraRigs(*cruise.camera);
     home.vehicleContainer = BuildDisplaySpots(cruise, *home.cam);
+    AddHomeGraphics(*home.cam);
     AddCityAmbience();
     BuildHomeWorldMap(*home.cam->stagesCamera, home.runner);
 }

@@ -1,10 +1,20 @@
 #include "platform/Platform.h"
 
+#include "platform/Analytics.h"
+#include "platform/LocalNotifications.h"
+#include "platform/Mail.h"
+#include "platform/ShareSheet.h"
+#include "platform/StoreReview.h"
+
 namespace torvask {
 
 Platform::Platform(const std::string& folder, const Clock& deviceClock, const Network& deviceNetwork)
     : dataFolder(folder), store(dataFolder.File("save.sqlite")), clock(deviceClock), network(deviceNetwork),
-      networkClock(clock, background)
+      networkClock(clock, background),
+      analytics(std::make_unique<AnalyticsFile>(dataFolder.File("analytics.jsonl"), clock)),
+      notifications(std::make_unique<StoredNotifications>(store, clock)),
+      mail(std::make_unique<SmtpMail>(MailAccount::FromEnvironment(), background)),
+      share(std::make_unique<NoShareSheet>(background)), review(std::make_unique<SilentStoreReview>(background))
 {
     current = this;
 }

@@ -11,6 +11,12 @@
 
 namespace torvask {
 
+class Analytics;
+class LocalNotifications;
+class Mail;
+class ShareSheet;
+class StoreReview;
+
 /// One at a time.
 class Platform {
 public:
@@ -27,6 +33,12 @@ public:
     BackgroundWork background;
     NetworkClock networkClock;
     Application application;
+    // Each starts as the desktop's own; another device puts its services in their place.
+    std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<LocalNotifications> notifications;
+    std::unique_ptr<Mail> mail;
+    std::unique_ptr<ShareSheet> share;
+    std::unique_ptr<StoreReview> review;
 
 private:
     static inline Platform* current = nullptr;

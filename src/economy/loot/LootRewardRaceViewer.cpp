@@ -10,6 +10,7 @@
 #include "race/RaceContext.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/panels/PanelManager.h"
+#include "shell/services/InAppReview.h"
 
 namespace torvask {
 namespace {
@@ -54,6 +55,7 @@ Routine LootRewardRaceViewer::Reveal(float delay)
     co_await RevealCar();
     co_await RevealCurrency();
     co_await ReturnToMap();
+    GameManager::instance->inAppReview->RequestReviewFlow();
     isOpen = false;
 }
 

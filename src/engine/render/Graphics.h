@@ -31,6 +31,8 @@ struct Graphics {
     static inline float resolutionScale = 0.55f;
     /// Anti-aliasing samples. At 0 a cheap filter smooths the edges.
     static inline int samples = 0;
+    /// 0 to 1: how far the picture is graded toward deeper shadows and richer colour.
+    static inline float grading = 0;
     /// The lens that everything is seen through: its glitch shakes the interface too.
     static inline PostEffects lens;
 };

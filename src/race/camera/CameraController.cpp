@@ -22,6 +22,7 @@ void CameraController::Enabled()
 {
     originalRotation = GetObject().LocalRotation();
     target = GetObject().LocalPosition();
+    turned = rotationVelocity = {};
 }
 
 void CameraController::Frame()

@@ -17,6 +17,8 @@
 #include "race/road/Traffic.h"
 #include "race/scoring/PlayerScoreSystem.h"
 #include "race/visuals/VisualKitManager.h"
+#include "shell/services/AnalyticEventManager.h"
+#include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
 namespace {
@@ -139,6 +141,8 @@ Routine PlayerHealth::GameOverUI()
     co_await Seconds(0.25f);
     GameManager& hub = Hub();
     hub.GameOverScreen();
+    AnalyticEventManager::SendLogEvent(
+        "GameOver", {{"Score", player->scoreSystem->driftScore}, {"Racepoint", hub.worldMap->currentRaceId()}});
     if (hub.raceType() == RaceType::Endless)
         hub.gameOverHandler->ShowHighScore();
     else

@@ -20,6 +20,7 @@
 #include "race/scoring/SkillGameplayManager.h"
 #include "shell/hub/PlayerCarContainer.h"
 #include "shell/panels/PanelManager.h"
+#include "shell/services/AnalyticEventManager.h"
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/tasks/DailyTaskManager.h"
@@ -258,6 +259,8 @@ void RaceManager::PlayerWin()
         map.SetCompleteRace();
         map.AddRacesUnlock();
         CountCompletedRace(tasks.dailyData, raceType);
+        if (raceType == RaceType::BossRace)
+            AnalyticEventManager::SendLogEvent2("Win Boss Race : " + map.currentRaceId());
         break;
     case RacePointType::DailyRun:
         PlayerRecord().AddTotalDailyRunWin();

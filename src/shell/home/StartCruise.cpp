@@ -16,7 +16,6 @@ namespace {
 /// The fields are explained in the file.
 struct CruiseSettings {
     std::vector<std::string> chunks;
-    std::string environment;
     float period = 0, bend = 0, bendStrength = 0, driftAngle = 0, sway = 0, roll = 0;
     float fieldOfView = 0, bloom = 0, cameraSwing = 0, cameraRoll = 0;
     Vec3 rearTyre, eye, gaze;
@@ -26,7 +25,6 @@ void Read(const ContentNode& node, CruiseSettings& settings)
 {
     for (const ContentNode& chunk : node["chunks"].Items())
         settings.chunks.push_back(chunk.AsFile());
-    node.Required("environment", settings.environment);
     node.Required("period", settings.period);
     node.Required("bend", settings.bend);
     node.Required("bendStrength", settings.bendStrength);
@@ -76,7 +74,6 @@ StartCruise& BuildStartCruise()
     cruise.camera = stage.CreateChild("StartCamera");
     auto& camera = cruise.camera->Add<Camera>();
     camera.fieldOfView = settings->fieldOfView;
-    camera.environment = Environment::Named(settings->environment);
     camera.post.bloom = true;
     camera.post.bloomIntensity = settings->bloom;
     return cruise;

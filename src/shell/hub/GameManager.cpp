@@ -20,6 +20,8 @@
 #include "shell/menu/CurrencyManager.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
+#include "shell/services/FeedbackManager.h"
+#include "shell/settings/SettingsManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "shell/widgets/ScreenFade.h"
 #include "worldmap/WorldMapHandler.h"
@@ -210,6 +212,7 @@ void GameManager::CloseMenuShop()
 
 void GameManager::MenuSettings()
 {
+    settingsManager->Init();
     Transition(MenuState::Settings);
 }
 
@@ -266,7 +269,7 @@ void GameManager::Back()
         SoundSFX::PlayCancelSFXButton();
         return;
     }
-    if (notification->DismissModal() || disallowBack())
+    if (notification->DismissModal() || feedback->Close() || disallowBack())
         return;
 
     if (MState == MenuState::Menu)

@@ -63,8 +63,6 @@ class StageUIManager;
 class StartRaceManager;
 class SupplyDropManager;
 class TimestampManager;
-class TogglePauseSetting;
-class ToggleSettings;
 class TutorialManager;
 class TutorialMechanic;
 class UICamEffectManager;
@@ -87,8 +85,6 @@ struct HubManagers {
     Handle<NotificationManager> notification;
     Handle<TutorialManager> tutorialManager;
     Handle<PrivacyPolicyManager> privacyPolicyManager;
-    Handle<ToggleSettings> toggles_Setting;
-    Handle<TogglePauseSetting> pause_setting;
     Handle<PauseMenuManager> pauseMenuManager;
     Handle<MainMenuHandler> mainMenu;
     Handle<PanelManager> panel;

@@ -3,11 +3,13 @@
 #include "data/GlobalUserData.h"
 #include "engine/ui/Widgets.h"
 #include "online/social/SocialMenuManager.h"
+#include "platform/Platform.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/menu/CustomBlinkNotification.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
+#include "shell/services/Reminders.h"
 
 namespace torvask {
 
@@ -41,6 +43,11 @@ void MainMenuHandler::Created()
     BindButtons();
     GameManager::instance->socialMenuManager->ShowPlayerIn(screen->Get("Avatar"));
     panel.OnEnter(MenuState::Menu, [this] { Init(); });
+    Platform::Get().application.OnQuit([this] {
+        if (HasSomethingToClaim())
+            ScheduleNotification(
+                {"Reminder", "You have unread notifications", "from notification", std::chrono::hours(2)});
+    });
 }
 
 void MainMenuHandler::BindButtons()

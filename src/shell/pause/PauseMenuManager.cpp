@@ -2,8 +2,10 @@
 
 #include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
+#include "race/photo/RacePhotoMode.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
+#include "shell/settings/SettingsManager.h"
 #include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
@@ -13,6 +15,8 @@ void PauseMenuManager::Created()
     const ui::Widget& screen = ui::Load("shell/pause", *Hub().panel->twPauseMenu);
     screen.OnClick("Resume", [this] { Resume(); });
     screen.OnClick("ReloadLevel", [this] { ReloadLevel(); });
+    screen.OnClick("OpenPhotoMode", [this] { OpenPhotoMode(); });
+    screen.OnClick("OpenPauseSetting", [this] { OpenPauseSetting(); });
     screen.OnClick("BackToHome", [this] { BackToHome(); });
     Hub().notification->OnProceed(
         PromptType::ClashRace, [this] { SurrenderClash(); }, [this] { Cancel(); });
@@ -48,6 +52,28 @@ void PauseMenuManager::Cancel()
 void PauseMenuManager::ReloadLevel()
 {
     Hub().ReloadLevel();
+}
+
+void PauseMenuManager::OpenPauseSetting()
+{
+    settings->Init();
+    Hub().OpenPauseSettingMenu();
+}
+
+void PauseMenuManager::OpenPhotoMode()
+{
+    if (Hub().transition)
+        return;
+    Hub().Transition(MenuState::RacePhotoMode);
+    photoMode->Open();
+}
+
+void PauseMenuManager::ClosePhotoMode()
+{
+    if (Hub().transition)
+        return;
+    photoMode->Close();
+    Hub().Transition(MenuState::Pause);
 }
 
 } // namespace torvask

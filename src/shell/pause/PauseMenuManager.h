@@ -5,14 +5,23 @@
 
 namespace torvask {
 
+class RacePhotoMode;
+class SettingsManager;
+
 class PauseMenuManager : public Component {
 public:
+    Handle<SettingsManager> settings;
+    Handle<RacePhotoMode> photoMode;
+
     void Resume();
     /// In a clash this only asks: leaving loses the race to the other gang.
     void BackToHome();
     void SurrenderClash();
     void Cancel();
+    void OpenPauseSetting();
     void ReloadLevel();
+    void OpenPhotoMode();
+    void ClosePhotoMode();
 
     void Created() override;
 };

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "online/backend/BackendManager.h"
+#include "platform/Analytics.h"
 #include "platform/Platform.h"
 #include "shell/startup/LoadingScreenHandler.h"
 #include "shell/widgets/ScrollingTextures.h"
@@ -34,6 +35,7 @@ void StartupManager::Created()
 
 void StartupManager::Start()
 {
+    Platform::Get().analytics->Send("Startup", {{"Startup", "Startup"}});
     Routines::Start(Sequence(), {.owner = this});
 }
 

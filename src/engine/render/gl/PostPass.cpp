@@ -71,7 +71,7 @@ void PostPass::Composite(const RenderTarget& picture, const PostEffects& effects
     const float lens = effects.distortion ? (effects.lensDistortion + effects.fishEye) / 2 : 0;
     program.Set("settings", Vec4(picture.shape.width, picture.shape.height, effects.bloomIntensity * bloomStrength,
                                  effects.blurAmount));
-    program.Set("lens", Vec4(plainVignette + lens, 0, 0, 0));
+    program.Set("lens", Vec4(plainVignette + lens, Graphics::grading, 0, 0));
     picture.BindTexture(mainUnit);
     if (effects.bloom)
         ladder.front()->BindTexture(secondUnit);

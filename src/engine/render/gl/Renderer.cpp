@@ -5,6 +5,7 @@
 #include "engine/render/gl/PostPass.h"
 #include "engine/render/gl/ScenePass.h"
 
+#include <fstream>
 #include <stb_image_write.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -172,7 +173,12 @@ Screenshot Renderer::Capture() const
 
 bool Screenshot::SavePng(const std::string& path) const
 {
-    return stbi_write_png(path.c_str(), size.x, size.y, 3, pixels.data(), size.x * 3) != 0;
+    // The library's own file writer takes a full disk for success.
+    std::ofstream file(path, std::ios::binary);
+    const auto write = [](void* stream, void* bytes, int count) {
+        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
+    };
+    return stbi_write_png_to_func(write, &file, size.x, size.y, 3, pixels.data(), size.x * 3) != 0 && file.flush();
 }
 
 } // namespace torvask

@@ -1,0 +1,136 @@
+// The pause menu and photo mode, by touch.
+#include "bot/Steps.h"
+
+#include <gmock/gmock.h>
+
+namespace torvask {
+namespace {
+
+using testing::HasSubstr;
+
+class Pause : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        LaunchIntoRace(game, "Point 1-1A");
+        WaitForTheStart();
+        game.Wait(3);
+        game.Touch("down", 620, 200); // a drift, so that there is a score to freeze
+        game.Wait(1);
+        game.Touch("up", 620, 200);
+        game.Tap("PauseGame");
+        ArriveAt(game, "Pause");
+    }
+    void TearDown() override { EXPECT_EQ(game.Status().errors, 0) << game.Log(); }
+
+    void WaitForTheStart()
+    {
+        game.WaitUntil("the start", [this] { return IsRacing(game); });
+    }
+    double Distance() { return game.Ask("road")["player"]["z"]; }
+    std::string Picture()
+    {
+        game.Wait(2);
+        game.Shot(game.DataFolder().File("look.png"));
+        return ReadFile(game.DataFolder().File("look.png"));
+    }
+    void Enter(const std::string& button, const std::string& menu)
+    {
+        game.Tap(button);
+        ArriveAt(game, menu);
+    }
+
+    GameClient game{{.width = 640, .height = 360, .environment = {}}};
+};
+
+TEST_F(Pause, FreezesTheRaceUntilTheCountdownHasRun)
+{
+    const Json frozen = game.Ask("road");
+    game.Wait(20);
+    game.Tap("Resume");
+    game.Wait(0.5);
+    const std::string clock = game.TextOf("Stopwatch");
+    game.Wait(2);
+    EXPECT_EQ(game.Ask("road"), frozen);
+    EXPECT_EQ(game.TextOf("Stopwatch"), clock);
+    EXPECT_THAT(clock, testing::ContainsRegex("0:0[45]"));
+    game.Wait(2);
+    EXPECT_GT(Distance(), frozen["player"]["z"].get<double>() + 5);
+    EXPECT_NE(game.TextOf("Stopwatch"), clock);
+}
+
+TEST_F(Pause, RestartsAndLeavesTheRace)
+{
+    const double reached = Distance();
+    game.Tap("ReloadLevel");
+    game.Wait(2);
+    EXPECT_LT(Distance(), reached / 2);
+    WaitForTheStart();
+    game.PressKey("Escape");
+    game.Tap("BackToHome");
+    GoToMainMenu(game);
+    EXPECT_EQ(game.Status().scene, "Home");
+}
+
+TEST_F(Pause, SettingsAreSavedOnClosingAndSteerTheSameRace)
+{
+    game.Tap("OpenPauseSetting");
+    game.Tap("ToggleInvertControl");
+    game.Tap("ToggleFPS");
+    game.Tap("ClosePauseSetting");
+    EXPECT_EQ(game.StoredRecord()["invertControl"], true);
+    game.Tap("Resume");
+    game.Wait(4);
+    EXPECT_NE(game.TextOf("FrameRate"), "");
+    game.Touch("down", 620, 200);
+    game.Wait(0.8);
+    EXPECT_LT(game.Ask("road")["player"]["yaw"].get<double>(), -5);
+}
+
+TEST_F(Pause, PhotoModeMovesItsOwnCameraSharesThePictureAndGivesTheRaceCameraBack)
+{
+    const std::string paused = Picture();
+    Enter("OpenPhotoMode", "RacePhotoMode");
+    const std::string atRest = Picture();
+    std::string last = atRest;
+    ASSERT_TRUE(Picture() == last) << "the scene does not stand still";
+    for (const char* mode : {"ToggleRotateX", "ToggleRotateY", "ToggleMove", "TogglePanning"}) {
+        game.Tap(mode);
+        last = Picture();
+        game.Drag(300, 150, 360, 190);
+        EXPECT_TRUE(Picture() != last) << mode;
+    }
+
+    game.Tap("Share");
+    game.WaitForText("Photo saved");
+    const std::string file = game.TextOf("PhotoFile");
+    EXPECT_EQ(file, game.DataFolder().File("cache/screenshot.png"));
+    const std::string plain = ReadFile(file);
+    EXPECT_THAT(plain.substr(0, 26),
+                HasSubstr(std::string("IHDR\0\0\x02\x80\0\0\x01\x68\x08\x02", 14))); // 640 x 360, RGB
+    EXPECT_THAT(game.Log(), HasSubstr("Share result: NotShared"));
+    for (const char* effect : {"ToggleBloom", "ToggleBlur", "ToggleGlitch"}) {
+        game.Tap(effect);
+        game.Tap("Share");
+        game.Tap(effect);
+        EXPECT_TRUE(ReadFile(file) != plain) << effect;
+    }
+
+    Enter("ClosePhotoMode", "Pause");
+    EXPECT_TRUE(Picture() == paused);
+    Enter("OpenPhotoMode", "RacePhotoMode");
+    EXPECT_TRUE(Picture() == atRest);
+}
+
+TEST_F(Pause, APhotoThatCannotBeWrittenSaysSoAndBringsTheButtonsBack)
+{
+    std::filesystem::create_directories(game.DataFolder().File("cache"));
+    std::filesystem::create_symlink("/dev/full", game.DataFolder().File("cache/screenshot.png"));
+    Enter("OpenPhotoMode", "RacePhotoMode");
+    game.Tap("Share");
+    game.WaitForText("could not be saved");
+    EXPECT_TRUE(game.CanTap("ClosePhotoMode"));
+}
+
+} // namespace
+} // namespace torvask
