@@ -28,6 +28,13 @@ protected:
         game.WaitUntil("the start", [this] { return IsRacing(game); });
     }
     double Distance() { return game.Ask("road")["player"]["z"]; }
+    std::string Clock()
+    {
+        for (const SeenWidget& widget : game.Widgets())
+            if (widget.text.starts_with("0:"))
+                return widget.text;
+        game.Fail("no clock is showing");
+    }
     std::string Picture()
     {
         game.Wait(2);
@@ -49,14 +56,14 @@ TEST_F(Pause, FreezesTheRaceUntilTheCountdownHasRun)
     game.Wait(20);
     game.Tap("Resume");
     game.Wait(0.5);
-    const std::string clock = game.TextOf("Stopwatch");
+    const std::string clock = Clock();
     game.Wait(2);
     EXPECT_EQ(game.Ask("road"), frozen);
-    EXPECT_EQ(game.TextOf("Stopwatch"), clock);
-    EXPECT_THAT(clock, testing::ContainsRegex("0:0[45]"));
+    EXPECT_EQ(Clock(), clock);
+    EXPECT_THAT(clock, testing::StartsWith("0:5")) << "a minute, less what was driven";
     game.Wait(2);
     EXPECT_GT(Distance(), frozen["player"]["z"].get<double>() + 5);
-    EXPECT_NE(game.TextOf("Stopwatch"), clock);
+    EXPECT_NE(Clock(), clock);
 }
 
 TEST_F(Pause, RestartsAndLeavesTheRace)

@@ -228,6 +228,26 @@ TEST_F(WorldMap, AClashThatIsWonKeepsThePointAndEnds)
     EXPECT_EQ(map->districtState(), DistrictState::Idle);
 }
 
+TEST_F(WorldMap, LeavingAClashFromThePauseMenuAsksFirstAndCostsThePoint)
+{
+    ComeUnderAttack();
+    const Gangs attacker = map->gang;
+    Tap("ProceedClash");
+    Await([this] { return hub->RState == RaceState::RaceBegin; }, "the start");
+    hub->PauseGame();
+    Run(1);
+    TapAndWait("BackToHome");
+    TapAndWait("Cancel");
+    EXPECT_EQ(hub->MState, MenuState::Pause);
+    EXPECT_EQ(map->districtState(), DistrictState::Clash);
+
+    TapAndWait("BackToHome");
+    TapAndWait("Proceed");
+    AwaitMap();
+    EXPECT_EQ(Point("1-1A").Controlled(), attacker);
+    EXPECT_EQ(map->districtState(), DistrictState::Idle);
+}
+
 class LostClash : public WorldMap, public testing::WithParamInterface<std::optional<RaceState>> {};
 
 TEST_P(LostClash, CostsThePointUntilItIsWonBack)
