@@ -22,6 +22,7 @@ struct CameraSetup {
     float followSpeed = 0;
     float heightOffset = 0;
     float distance = 0;
+    Vec3 dollyPerDegree;
     float smoothRotate = 0;
     float rotateRange = 0;
     float maxRotate = 0;
@@ -39,6 +40,7 @@ void Read(const ContentNode& node, CameraSetup& setup)
     node.Required("followSpeed", setup.followSpeed);
     node.Required("heightOffset", setup.heightOffset);
     node.Required("distance", setup.distance);
+    node.Required("dollyPerDegree", setup.dollyPerDegree);
     node.Required("smoothRotate", setup.smoothRotate);
     node.Required("rotateRange", setup.rotateRange);
     node.Required("maxRotate", setup.maxRotate);
@@ -81,10 +83,10 @@ CameraRig SpawnCameraRig()
     follow.speed = setup->followSpeed;
     follow.heightOffset = setup->heightOffset;
     follow.distance = setup->distance;
+    follow.restingFov = setup->fieldOfView;
+    follow.dollyPerDegree = setup->dollyPerDegree;
 
-    const Vec3 toCar(0, 0, setup->distance);
-    Object& orbit = AddPoint(root, "Orbit", toCar);
-    auto& driftFX = AddPoint(orbit, "Boom", -toCar).CreateChild("DriftWobble").Add<DriftFXManager>();
+    auto& driftFX = root.CreateChild("DriftWobble").Add<DriftFXManager>();
     driftFX.rangeX = setup->wobbleRange.x;
     driftFX.rangeY = setup->wobbleRange.y;
     driftFX.movementSpeed = setup->wobbleSpeed;
@@ -93,7 +95,7 @@ CameraRig SpawnCameraRig()
     auto& camShake = root.Add<CameraShakeHandler>();
     camShake.pivot = driftFX.GetObject().CreateChild("ImpactShake");
     camShake.nitroShake = camShake.pivot->CreateChild("NitroShake");
-    return {AddLens(*camShake.nitroShake), camShake, orbit};
+    return {AddLens(*camShake.nitroShake), camShake};
 }
 
 Object& SpawnDrone(Object& car)

@@ -12,9 +12,6 @@ class Object;
 struct CameraRig {
     Handle<DriftCamera> driftCam;
     Handle<CameraShakeHandler> camShake;
-    // Rests at the middle of the car, with the camera below it in the hierarchy: turning it circles the car.
-    // Nothing in the rig moves it, so a cutscene may, if it puts it back.
-    Handle<Object> orbit;
 };
 
 // It finds the hub's car by itself, so it may be built first. Also sets the hub's `driftFX`.

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "race/RaceContext.h"
+#include "race/camera/DriftCamera.h"
 #include "race/camera/TargetPointContainer.h"
 #include "race/driving/PlayerHandler.h"
 
@@ -14,7 +15,8 @@ void FollowCamera::Step()
     if (!target)
         return;
     Object& rig = GetObject();
-    const Vec3 wanted = target->Position() + Vec3(0, heightOffset, -distance);
+    const float widened = Hub().driftCam ? Hub().driftCam->FieldOfView() - restingFov : 0;
+    const Vec3 wanted = target->Position() + Vec3(0, heightOffset, -distance) + dollyPerDegree * widened;
     if (!std::exchange(foundCar, true)) {
         speed += Hub().playerHandler->acceleration;
         rig.SetPosition(wanted);

@@ -10,6 +10,9 @@ public:
     float speed = 6; // raised by the car's acceleration once there is a car
     float heightOffset = 1;
     float distance = 1;
+    // As the nitro widens the view beyond this, the rig closes in, so that the car stays large while the street flies.
+    float restingFov = 60;
+    Vec3 dollyPerDegree;
     bool targetPlayer = true;
 
     void Step() override;

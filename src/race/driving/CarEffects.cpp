@@ -31,12 +31,15 @@ void CarEffects::TurnWheel(float x)
     }
 }
 
-void CarEffects::ShowDrift(CarDirection side)
+void CarEffects::ShowDrift(float drift)
 {
     particleSmokeState = SmokeState::ON;
     ToggleSkidmark(true);
-    for (std::size_t i = 0; i < look.particleSmoke.size(); ++i)
-        look.particleSmoke[i]->SetPlaying(smokeRight.at(i) == (side == CarDirection::Right));
+    const float thickness = Lerp(0.35f, 1.0f, InverseLerp(0.1f, 0.4f, std::abs(drift)));
+    for (std::size_t i = 0; i < look.particleSmoke.size(); ++i) {
+        look.particleSmoke[i]->SetPlaying(smokeRight.at(i) == (drift > 0));
+        look.particleSmoke[i]->intensity = thickness;
+    }
     PlayTireSFX();
 }
 

@@ -19,7 +19,8 @@ public:
     // Keeps the front wheels pointing along the road however the body is yawed.
     void TurnWheel(float x);
     // Each physics step: one while the car drifts, the other while it does not.
-    void ShowDrift(CarDirection side);
+    // `drift` is the sine of half the car's yaw: the deeper it is, the thicker the smoke.
+    void ShowDrift(float drift);
     void ResetDrift();
     void StopAnimationSmoke();
     void ToggleSkidmark(bool on);

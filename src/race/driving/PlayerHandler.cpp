@@ -136,10 +136,10 @@ void PlayerHandler::DoSkidTrail()
     if (Grounded()) {
         // Outside the race the bend stands in for the drift, so that the smoke follows the road.
         XValue = RaceIsOn() ? PivotYAngle() : -CurrentBend();
-        if (const CarDirection side = DriftDirection(XValue); side != CarDirection::Idle) {
+        if (DriftDirection(XValue) != CarDirection::Idle) {
             if (!autopilot)
                 scoreSystem->CalculateDrift();
-            effects->ShowDrift(side);
+            effects->ShowDrift(XValue);
             scoreSystem->timerHide = 0;
             return;
         }

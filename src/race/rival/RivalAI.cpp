@@ -66,18 +66,18 @@ void RivalAI::Lean(float bend)
 
 void RivalAI::DoSkidTrail(float bend)
 {
-    const CarDirection side = DriftDirection(-bend);
-    if (side == CarDirection::Idle) {
+    if (DriftDirection(-bend) == CarDirection::Idle) {
         effects->ResetDrift();
         Cruise(Time::Delta());
     } else {
         Drift(Hub().skill->ladder, nosIsOn, Time::Delta());
-        effects->ShowDrift(side);
+        effects->ShowDrift(-bend);
     }
 }
 
 void RivalAI::Frame()
 {
+    allowedToUseNitro = Time::Now() < nitroCloses;
     if (RaceIsOn() && GameIsPlaying() && allowedToUseNitro)
         UseNitro();
 }
@@ -88,7 +88,7 @@ void RivalAI::UseNitro()
     if (!PlayerLeads() || Random::Value() <= 0.8f)
         return;
     Routines::Start(NitroSequence(), {.owner = this});
-    Routines::After(static_cast<float>(Random::Range(8, 10)), [this] { allowedToUseNitro = false; }, {.owner = this});
+    nitroCloses = std::min(nitroCloses, Time::Now() + Random::Range(8, 10));
 }
 
 Routine RivalAI::NitroSequence()

@@ -6,6 +6,8 @@
 #include "race/rival/RivalObjContainer.h"
 #include "race/rival/RivalRules.h"
 
+#include <limits>
+
 namespace torvask {
 
 class CarEffects;
@@ -53,6 +55,7 @@ private:
     Routine SteeringBalance(float angle);
 
     float turn = 0;
+    double nitroCloses = std::numeric_limits<double>::infinity();
     double nitroSoundEnds = 0;
 };
 
