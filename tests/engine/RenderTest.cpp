@@ -206,6 +206,24 @@ TEST_F(PictureTest, TheCanvasBatchesTexturesClipsAndSeesUpdates)
     EXPECT_EQ(At(10, 10), green);
 }
 
+TEST_F(PictureTest, CanvasShapesShareADrawCallOnlyWhereThatKeepsTheirOrder)
+{
+    camera.SetEnabled(false);
+    Texture first(1, 1), second(1, 1);
+    first.Update(0, 0, 1, 1, std::vector<std::uint8_t>{255, 0, 0, 255});
+    second.Update(0, 0, 1, 1, std::vector<std::uint8_t>{0, 255, 0, 255});
+    AddRectangle({&first}, 0, 0, 40);
+    AddRectangle({&second}, 50, 0, 40);
+    AddRectangle({&first}, 100, 0, 40);
+    Draw();
+    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+
+    AddRectangle({&second}, 110, 0, 40);
+    AddRectangle({&first}, 60, 10, 40);
+    Draw();
+    EXPECT_EQ(std::vector({At(55, 5), At(70, 20), At(120, 20)}), std::vector({green, red, green}));
+}
+
 TEST_F(PictureTest, ACamerasPictureShowsUprightInAPanel)
 {
     camera.target = std::make_shared<Texture>(64, 64);

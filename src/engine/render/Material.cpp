@@ -10,8 +10,10 @@ const Library<Material> materials("materials");
 void ReadTextures(const ContentNode& node, Material& material)
 {
     const bool clamp = node.Get("clamp", false);
-    if (const auto file = node.Find("texture"))
+    if (const auto file = node.Find("texture")) {
         material.texture = ReadWorldTexture(*file, !clamp);
+        node.Optional("resident", material.texture->resident);
+    }
     if (const auto file = node.Find("reflection"))
         material.reflection = ReadWorldTexture(*file);
     node.Optional("tiling", material.tiling);

@@ -16,7 +16,7 @@ struct Material {
     std::string name;
     /// content/shaders/<shader>.frag: "unlit", "lit", "paint", "road"...
     std::string shader = "unlit";
-    /// Repeats, unless the entry says "clamp": true.
+    /// Repeats, unless the entry says "clamp": true. With "resident": true it is never unloaded.
     TexturePtr texture;
     /// Takes the place of the environment's reflection map.
     TexturePtr reflection;

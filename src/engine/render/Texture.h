@@ -48,6 +48,8 @@ public:
     std::span<const std::uint8_t> Pixels();
 
     TextureSampling sampling;
+    /// Stays on the GPU once it is there, however long ago it was drawn.
+    bool resident = false;
 
 private:
     friend class GpuTexture;

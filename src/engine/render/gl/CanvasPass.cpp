@@ -21,6 +21,17 @@ float AreaOf(const Canvas& canvas, std::span<const std::uint32_t> indices)
     return doubled / (2 * canvas.width * canvas.height);
 }
 
+Rect BoundsOf(const Canvas& canvas, std::span<const std::uint32_t> indices)
+{
+    Vec2 low(canvas.width, canvas.height), high;
+    for (const std::uint32_t index : indices) {
+        const Vec2 point(canvas.vertices[index].x, canvas.vertices[index].y);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low, high - low};
+}
+
 void Scissor(const CanvasClip& clip, Vec2 size, glm::ivec2 pixels)
 {
     const auto toPixels = [&](float x, float y) {
@@ -49,10 +60,12 @@ void CanvasPass::Draw(const Canvas& canvas, glm::ivec2 pixels)
 {
     vertices.resize(canvas.vertices.size());
     calls.clear();
+    placed.clear();
     for (const Canvas::Run& run : canvas.runs)
         AddRun(canvas, run);
+    GatherIndices(canvas);
 
-    geometry.Fill(vertices, canvas.indices, GL_STREAM_DRAW);
+    geometry.Fill(vertices, orderedIndices, GL_STREAM_DRAW);
     Attribute(0, 4, GL_FLOAT, sizeof(Vertex), offsetof(CanvasVertex, x));
     Attribute(1, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(CanvasVertex, r));
     Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, mode));
@@ -66,14 +79,41 @@ void CanvasPass::Draw(const Canvas& canvas, glm::ivec2 pixels)
     glDisable(GL_BLEND);
 }
 
+std::size_t CanvasPass::ChooseCall(const CanvasBrush& brush, const Rect& bounds, float area)
+{
+    std::size_t call = 0;
+    for (const PlacedRun& earlier : placed)
+        if (earlier.call > call && !earlier.bounds.Intersect(bounds).Empty())
+            call = earlier.call;
+    while (call < calls.size() && !calls[call].Takes(brush, area))
+        ++call;
+    if (call == calls.size())
+        calls.push_back({brush.clip});
+    return call;
+}
+
+void CanvasPass::GatherIndices(const Canvas& canvas)
+{
+    orderedIndices.clear();
+    for (std::size_t call = 0; call < calls.size(); ++call) {
+        calls[call].firstIndex = static_cast<std::uint32_t>(orderedIndices.size());
+        for (std::size_t run = 0; run < placed.size(); ++run) {
+            if (placed[run].call != call)
+                continue;
+            const auto first = canvas.indices.begin() + canvas.runs[run].firstIndex;
+            orderedIndices.insert(orderedIndices.end(), first, first + canvas.runs[run].indexCount);
+            calls[call].indexCount += canvas.runs[run].indexCount;
+        }
+    }
+}
+
 void CanvasPass::AddRun(const Canvas& canvas, const Canvas::Run& run)
 {
     const auto indices = std::span(canvas.indices).subspan(run.firstIndex, run.indexCount);
     const float area = AreaOf(canvas, indices);
-    if (calls.empty() || !calls.back().Takes(run.brush, area))
-        calls.push_back({run.brush.clip, run.firstIndex});
-    Call& call = calls.back();
-    call.indexCount += run.indexCount;
+    const Rect bounds = BoundsOf(canvas, indices);
+    placed.push_back({bounds, ChooseCall(run.brush, bounds, area)});
+    Call& call = calls[placed.back().call];
     call.area += area;
 
     std::array<std::uint8_t, 4> mode{yes, run.brush.blend == CanvasBlend::Add ? yes : std::uint8_t()};

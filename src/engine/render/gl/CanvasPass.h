@@ -23,7 +23,7 @@ private:
         std::array<std::uint8_t, 4> mode{};
     };
 
-    /// Neighbouring runs that go out in one draw call.
+    /// Runs that go out in one draw call.
     struct Call {
         CanvasClip clip;
         std::uint32_t firstIndex = 0;
@@ -37,11 +37,22 @@ private:
         bool Takes(const CanvasBrush& brush, float addedArea) const;
     };
 
+    struct PlacedRun {
+        Rect bounds;
+        std::size_t call = 0;
+    };
+
+    /// A run may join an earlier call, as long as it overlaps nothing that is drawn after that call.
+    std::size_t ChooseCall(const CanvasBrush& brush, const Rect& bounds, float area);
+    void GatherIndices(const Canvas& canvas);
     void AddRun(const Canvas& canvas, const Canvas::Run& run);
     void Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels);
 
     std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> orderedIndices;
     std::vector<Call> calls;
+    /// One for each of the canvas's runs.
+    std::vector<PlacedRun> placed;
     Geometry geometry;
     Program single{"canvas.vert", "canvas.frag"};
     Program several{"canvas.vert", "canvas.frag", "#define SEVERAL\n"};

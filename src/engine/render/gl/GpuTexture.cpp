@@ -5,11 +5,18 @@
 namespace torvask {
 namespace {
 
-constexpr std::size_t fileBudgetBytes = 48 << 20;
+// Large pictures from files share a budget that holds all of one scene's; small ones are not worth unloading.
+constexpr std::size_t largeBytes = 2 << 20;
+constexpr std::size_t budgetBytes = 24 << 20;
 
 std::int64_t frame = 0;
 // Textures from files live as long as the program.
 std::vector<Texture*> uploadedFiles;
+
+std::size_t BytesOf(const Texture& texture)
+{
+    return static_cast<std::size_t>(texture.Width() * texture.Height()) * 4;
+}
 
 Texture& White()
 {
@@ -78,7 +85,8 @@ void GpuTexture::Upload(Texture& texture)
     if (texture.sampling.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
 
-    if (!texture.file.empty() && std::ranges::find(uploadedFiles, &texture) == uploadedFiles.end())
+    const bool unloadable = !texture.file.empty() && !texture.resident && BytesOf(texture) >= largeBytes;
+    if (unloadable && std::ranges::find(uploadedFiles, &texture) == uploadedFiles.end())
         uploadedFiles.push_back(&texture);
 }
 
@@ -97,8 +105,8 @@ void GpuTexture::Trim()
     ++frame;
     std::size_t bytes = 0;
     for (const Texture* texture : uploadedFiles)
-        bytes += texture->RowBytes() * static_cast<std::size_t>(texture->height);
-    if (bytes <= fileBudgetBytes)
+        bytes += BytesOf(*texture);
+    if (bytes <= budgetBytes)
         return;
     const auto oldest =
         std::ranges::min_element(uploadedFiles, {}, [](Texture* texture) { return Of(*texture).lastDrawn; });
