@@ -10,6 +10,15 @@
 #include "shell/hub/GameManager.h"
 
 namespace torvask {
+namespace {
+
+/// The record has loaded by the time this is created, and no sound has started yet.
+class SavedVolumes : public Component {
+public:
+    void Created() override { ApplySavedVolumes(Hub().userData->data); }
+};
+
+} // namespace
 
 void AddAudio(GameManager& hub)
 {
@@ -21,9 +30,7 @@ void AddAudio(GameManager& hub)
 
     hub.BGM = object.Add<BGMManager>(record);
     hub.BGM->announce = std::bind_front(&SongToast::Show, &object.Add<SongToast>());
-
-    ApplySavedVolumes(record);
-    hub.userData->OnLoadSuccess.push_back([&record] { ApplySavedVolumes(record); });
+    object.Add<SavedVolumes>();
 }
 
 } // namespace torvask

@@ -2,6 +2,7 @@
 
 #include "platform/BackgroundWork.h"
 #include "platform/Curl.h"
+#include "platform/SpareClocks.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -43,31 +44,45 @@ std::optional<DateTime> FetchTime(const std::string& url, std::stop_token stop)
     return std::nullopt;
 }
 
-std::vector<std::string> WithHosts(const std::vector<std::string>& addresses)
+/// `server` is "host" or "host:port".
+std::optional<DateTime> AskSntp(const std::string& server, std::stop_token)
+{
+    const std::size_t colon = server.rfind(':');
+    const DateTime time =
+        colon == std::string::npos ? GetNetTime(server) : GetNetTime(server.substr(0, colon), server.substr(colon + 1));
+    return time == DateTime{} ? std::nullopt : std::optional(time);
+}
+
+using TimeSource = std::function<std::optional<DateTime>(std::stop_token)>;
+
+/// Those whose host is set, in the order they are asked.
+std::vector<TimeSource> SourcesWithHosts(const std::vector<std::string>& addresses)
 {
     constexpr std::string_view mark = "{host}";
-    std::vector<std::string> urls;
+    std::vector<TimeSource> sources;
     for (std::size_t i = 0; i < addresses.size(); ++i) {
         const char* host = std::getenv(i == 0 ? "TORVASK_TIME_HOST" : "TORVASK_TIME_HOST_2");
         if (std::string url = addresses[i]; host && *host && url.find(mark) != std::string::npos)
-            urls.push_back(url.replace(url.find(mark), mark.size(), host));
+            sources.emplace_back(std::bind_front(FetchTime, url.replace(url.find(mark), mark.size(), host)));
     }
-    return urls;
+    if (const char* server = std::getenv("TORVASK_NTP_HOST"); server && *server)
+        sources.emplace_back(std::bind_front(AskSntp, std::string(server)));
+    return sources;
 }
 
 } // namespace
 
 void NetworkClock::Start(const std::vector<std::string>& addresses)
 {
-    const std::vector<std::string> urls = WithHosts(addresses);
-    if (urls.empty()) {
+    const std::vector<TimeSource> sources = SourcesWithHosts(addresses);
+    if (sources.empty()) {
         background.Post([this] { source = Source::Device; });
         return;
     }
-    background.Start([this, urls](std::stop_token stop) -> BackgroundWork::Completion {
-        for (const std::string& url : urls)
+    background.Start([this, sources](std::stop_token stop) -> BackgroundWork::Completion {
+        for (const TimeSource& ask : sources)
             for (int attempt = 0; attempt < triesPerSource && !stop.stop_requested(); ++attempt)
-                if (const auto time = FetchTime(url, stop))
+                if (const auto time = ask(stop))
                     return [this, atBoot = time->ticks - TicksSinceBoot()] {
                         ticksAtBoot = atBoot;
                         source = Source::Network;

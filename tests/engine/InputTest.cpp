@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/input/PanGesture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,37 @@ TEST_F(InputTest, KeysGlideAFingerAddASecondAndSwipeUp)
     const TouchPoint swipe = Input::Touches()[0];
     EXPECT_EQ(swipe.phase, TouchPhase::Ended);
     EXPECT_LT(glm::normalize(swipe.position - swipe.startPosition).y, -0.87f);
+}
+
+TEST_F(InputTest, TheWheelPinches)
+{
+    const auto spread = [] { return glm::distance(Input::Touches()[0].position, Input::Touches()[1].position); };
+    Input::Desktop().wheelPinches = true;
+    input.FeedWheel(2);
+    engine.RunFrames(2);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    const float before = spread();
+    engine.RunFrames(2);
+    EXPECT_GT(spread(), before);
+    engine.RunSeconds(1);
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputTest, APanBeginsBeyondTheDeadZoneAndEndsAtASecondFinger)
+{
+    using enum Input::FingerAction;
+    PanGesture pan;
+    const auto after = [&](int finger, Input::FingerAction action, float x) {
+        input.FeedTouch(finger, action, {x, 100});
+        engine.RunFrame();
+        return pan.Update();
+    };
+    EXPECT_EQ(after(0, Down, 100), PanGesture::State::Idle);
+    EXPECT_EQ(after(0, Move, 105), PanGesture::State::Idle);
+    EXPECT_EQ(after(0, Move, 120), PanGesture::State::Began);
+    EXPECT_EQ(after(0, Move, 150), PanGesture::State::Moving);
+    EXPECT_EQ(pan.Delta(), Vec2(30, 0));
+    EXPECT_EQ(after(1, Down, 400), PanGesture::State::Ended);
 }
 
 } // namespace

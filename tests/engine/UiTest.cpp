@@ -237,5 +237,32 @@ TEST_F(UiTest, AFieldTakesWholeCharactersUpToItsLimit)
     EXPECT_FALSE(Ui::IsTyping());
 }
 
+TEST_F(UiTest, CharactersThatTheTypefaceLacksComeFromTheFallback)
+{
+    Fonts fonts(Ui::Get().GetLayouts().fontFiles);
+    const auto picture = [&fonts](char32_t character) {
+        return fonts.Rasterise({.character = character, .size = 32}).coverage;
+    };
+    // Without it each would be the same empty box.
+    EXPECT_NE(picture(U'新'), picture(U'宿'));
+    EXPECT_NE(picture(U'の'), picture(U'宿'));
+    EXPECT_NE(picture(U'Ж'), picture(U'Я'));
+}
+
+TEST_F(UiTest, ASlicedSpriteKeepsItsCornersAndStretchesTheRest)
+{
+    auto& sprite = static_cast<Sprite&>(Build(R"({"type": "sprite", "icon": "credit", "slice": 16, "size": [400, 100]})"));
+    const Vec2 corner = 16.0f / Vec2(sprite.GetTexture()->Width(), sprite.GetTexture()->Height());
+    const std::map<int, float> uAtX{{440, 0}, {456, corner.x}, {824, 1 - corner.x}, {840, 1}};
+    const std::map<int, float> vAtY{{310, 0}, {326, corner.y}, {394, 1 - corner.y}, {410, 1}};
+    Canvas canvas;
+    Ui::Draw(canvas);
+    EXPECT_EQ(canvas.indices.size(), 9u * 6);
+    for (const CanvasVertex& vertex : canvas.vertices) {
+        EXPECT_NEAR(vertex.u, uAtX.at(RoundToInt(vertex.x)), 1e-4f);
+        EXPECT_NEAR(vertex.v, vAtY.at(RoundToInt(vertex.y)), 1e-4f);
+    }
+}
+
 } // namespace
 } // namespace torvask::ui

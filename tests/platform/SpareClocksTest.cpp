@@ -1,4 +1,6 @@
 #include "platform/SpareClocks.h"
+#include "platform/BackgroundWork.h"
+#include "platform/NetworkClock.h"
 
 #include <arpa/inet.h>
 #include <array>
@@ -31,10 +33,10 @@ struct LocalServer {
     std::string port;
 };
 
-TEST(SpareClocks, ReadsTheTransmitTimeOfAnSntpAnswer)
+/// Answers one request with half a second past noon.
+std::jthread AnswerSntp(LocalServer& server)
 {
-    LocalServer server(SOCK_DGRAM);
-    const std::jthread answering([&server] {
+    return std::jthread([&server] {
         std::array<std::uint32_t, 12> packet{};
         recvfrom(server.line, packet.data(), sizeof packet, 0, server.Address(), &server.length);
         EXPECT_EQ(ntohl(packet[0]), 0x1B000000u);
@@ -42,7 +44,31 @@ TEST(SpareClocks, ReadsTheTransmitTimeOfAnSntpAnswer)
         packet[11] = htonl(0x80000000u);
         sendto(server.line, packet.data(), sizeof packet, 0, server.Address(), server.length);
     });
+}
+
+TEST(SpareClocks, ReadsTheTransmitTimeOfAnSntpAnswer)
+{
+    LocalServer server(SOCK_DGRAM);
+    const std::jthread answering = AnswerSntp(server);
     EXPECT_EQ(GetNetTime("127.0.0.1", server.port), DateTime::FromUnixTicks(noonIn2026 * 10'000'000 + 5'000'000));
+}
+
+TEST(SpareClocks, TheNetworkClockAsksTheSntpServerOnceItsHostIsSet)
+{
+    LocalServer server(SOCK_DGRAM);
+    ManualClock device;
+    device.Advance(-100'000 * DateTime::ticksPerSecond);
+    BackgroundWork background;
+    NetworkClock clock(device, background);
+    setenv("TORVASK_NTP_HOST", ("127.0.0.1:" + server.port).c_str(), 1);
+    clock.Start({});
+    unsetenv("TORVASK_NTP_HOST");
+    const std::jthread answering = AnswerSntp(server);
+    for (int tries = 0; tries < 3000 && !clock.IsReady(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        background.Deliver();
+    }
+    EXPECT_GT(clock.Now(), DateTime::FromUnixTicks(noonIn2026 * 10'000'000));
 }
 
 TEST(SpareClocks, ARefusedExchangeGivesTheSmallestDate)

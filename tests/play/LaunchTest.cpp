@@ -1,5 +1,5 @@
 // How the programs start, refuse to start, and end.
-#include "client/GameClient.h"
+#include "bot/Steps.h"
 
 #include <csignal>
 #include <gmock/gmock.h>
@@ -96,6 +96,22 @@ TEST(Launch, RunsSilentWithNoSoundDeviceAndSavesOnASignal)
         EXPECT_EQ(game.Wait(), 0) << ReadFile(data.File("errors"));
         EXPECT_TRUE(ReadFile(data.File("save.sqlite")) != before) << "the play time was not saved";
     }
+}
+
+TEST(Launch, OneSeedAndOneInputGiveOnePicture)
+{
+    const TempFolder shots;
+    const auto play = [&shots] {
+        GameClient game;
+        LaunchIntoRace(game, "Point 1-1B");
+        game.Ask("key", {{"name", "Left"}, {"down", true}});
+        game.Wait(3);
+        game.Shot(shots.File("race.png"));
+        return ReadFile(shots.File("race.png"));
+    };
+    const std::string first = play();
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(play() == first);
 }
 
 } // namespace

@@ -122,5 +122,20 @@ TEST_F(HubTest, TheCurrencyBarCountsToTheNewBalanceAndRoundsHalvesToEven)
     EXPECT_EQ(currency.addedCredit, 300);
 }
 
+TEST_F(HubTest, AFailedSaveIsAnnouncedAndMadeGoodByTheNext)
+{
+    // SQLite cannot write while a folder stands where its journal goes.
+    const std::string journal = folder.File("save.sqlite-journal");
+    std::filesystem::create_directory(journal);
+    hub->userData->AddCredit(5);
+    platform.application.SetFocus(false);
+    Run(0.3f);
+    EXPECT_TRUE(Shows("Your progress could not be saved"));
+
+    std::filesystem::remove(journal);
+    EXPECT_TRUE(game.Quit());
+    EXPECT_NE(Store(folder.File("save.sqlite")).GetString("userData").find("20005"), std::string::npos);
+}
+
 } // namespace
 } // namespace torvask

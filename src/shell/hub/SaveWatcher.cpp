@@ -20,6 +20,9 @@ void SaveWatcher::Created()
         Log::Warning("Saving failed: {}", reason);
         news = "Your progress could not be saved: " + reason;
     };
+    // A new record is saved as it is made, before anyone listens.
+    if (!store.LastError().empty())
+        store.onSaveFailed(store.LastError());
 }
 
 void SaveWatcher::Frame()

@@ -118,7 +118,8 @@ void NotificationManager::PromptNotification(std::string_view message)
 {
     awaitingAnswer = true;
     prompt.SetText("Message", message);
-    prompt.Show();
+    prompt.fade->PlayForward();
+    ScaleTo(*prompt.root, {1, 1}, Ease::InOutQuad);
 }
 
 void NotificationManager::Proceed()
