@@ -251,7 +251,8 @@ TEST_F(UiTest, CharactersThatTheTypefaceLacksComeFromTheFallback)
 
 TEST_F(UiTest, ASlicedSpriteKeepsItsCornersAndStretchesTheRest)
 {
-    auto& sprite = static_cast<Sprite&>(Build(R"({"type": "sprite", "icon": "credit", "slice": 16, "size": [400, 100]})"));
+    auto& sprite =
+        static_cast<Sprite&>(Build(R"({"type": "sprite", "icon": "credit", "slice": 16, "size": [400, 100]})"));
     const Vec2 corner = 16.0f / Vec2(sprite.GetTexture()->Width(), sprite.GetTexture()->Height());
     const std::map<int, float> uAtX{{440, 0}, {456, corner.x}, {824, 1 - corner.x}, {840, 1}};
     const std::map<int, float> vAtY{{310, 0}, {326, corner.y}, {394, 1 - corner.y}, {410, 1}};
