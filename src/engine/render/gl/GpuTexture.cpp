@@ -7,7 +7,7 @@ namespace {
 
 // Large pictures from files share a budget that holds all of one scene's; small ones are not worth unloading.
 constexpr std::size_t largeBytes = 2 << 20;
-constexpr std::size_t budgetBytes = 24 << 20;
+constexpr std::size_t budgetBytes = 18 << 20;
 
 std::int64_t frame = 0;
 // Textures from files live as long as the program.
