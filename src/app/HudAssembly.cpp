@@ -80,7 +80,7 @@ void BuildHud(GameManager& hub, Object& object)
 /// The HUD's parts need their panels, which exist once the managers before this one are created.
 class HudBuilder : public Component {
 public:
-    void Created() override { BuildHud(*GameManager::instance, GetObject()); }
+    void Created() override { BuildHud(Hub(), GetObject()); }
 };
 
 } // namespace

@@ -31,7 +31,7 @@ namespace {
 // Components start in the order they are added, so the cars are on the road before anything looks for them.
 void BuildRaceScene(const std::string& scene)
 {
-    GameManager::instance->hudManager->ResetForRace();
+    Hub().hudManager->ResetForRace();
     Object& race = Object::Create("Race");
     race.Add<PlayerSpawner>();
     IniterRace& initer = race.Add<IniterRace>();

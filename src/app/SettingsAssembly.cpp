@@ -24,7 +24,7 @@ namespace {
 void KeepCarInView(MenuState state)
 {
     constexpr Vec2 besideTheSheet(0.56f, 0);
-    if (const VehicleContainer* cars = GameManager::instance->vehicleContainer)
+    if (const VehicleContainer* cars = Hub().vehicleContainer)
         cars->containerMenu->Get<GarageRoom>()->lensShift = state == MenuState::Settings ? besideTheSheet : Vec2();
 }
 
@@ -32,7 +32,7 @@ void KeepCarInView(MenuState state)
 class SavedGraphics : public Component {
     void Created() override
     {
-        const GameManager& hub = *GameManager::instance;
+        const GameManager& hub = Hub();
         ApplyGraphicTier(hub.userData->data.graphic);
         ApplyPostFXTier(hub.userData->data.postFX);
         hub.panel->OnEveryState(FogDistanceManager::ToggleFog);

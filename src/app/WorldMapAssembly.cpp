@@ -35,7 +35,7 @@ void AddWorldMap(GameManager& hub)
 
 void BuildHomeWorldMap(Object& stagesCamera, RunnerManager* runner)
 {
-    GameManager::instance->camHandler = stagesCamera.Add<CameraHandler>(stagesCamera.Add<Camera>());
+    Hub().camHandler = stagesCamera.Add<CameraHandler>(stagesCamera.Add<Camera>());
     Object::Create("IniterHome").Add<IniterHome>().runner = runner;
 }
 

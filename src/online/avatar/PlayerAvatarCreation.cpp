@@ -14,7 +14,7 @@ namespace torvask {
 
 void PlayerAvatarCreation::Created()
 {
-    PanelManager& panel = *GameManager::instance->panel;
+    PanelManager& panel = *Hub().panel;
     twPanel = &ui::Load("online/avatar_creation", *panel.twAvatarCreation);
     selectAvatarMenu = GetObject().Add<SelectAvatarPartMenu>(twPanel->Get("AvatarEditor"));
     textfield = &twPanel->Get<ui::TextField>("NameField");
@@ -36,7 +36,7 @@ void PlayerAvatarCreation::Hide()
 
 void PlayerAvatarCreation::Proceed()
 {
-    GameManager& hub = *GameManager::instance;
+    GameManager& hub = Hub();
     if (textfield->Value().empty()) {
         hub.notification->AlertNotification("Gamertag name is required !");
         SoundSFX::PlayAlertSFXButton();

@@ -18,12 +18,12 @@ constexpr float zoomSeconds = 0.35f;
 
 AccountManager& Account()
 {
-    return GameManager::instance->socialMenuManager->accountManager;
+    return Hub().socialMenuManager->accountManager;
 }
 
 User& Record()
 {
-    return GameManager::instance->userData->data;
+    return Hub().userData->data;
 }
 
 } // namespace

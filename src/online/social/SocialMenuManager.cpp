@@ -10,7 +10,7 @@ SocialMenuManager::SocialMenuManager() : avatarManager(AvatarManager::Get()) {}
 
 void SocialMenuManager::Created()
 {
-    GameManager::instance->panel->OnEveryState([this](MenuState) { RedrawPortraits(); });
+    Hub().panel->OnEveryState([this](MenuState) { RedrawPortraits(); });
 }
 
 void SocialMenuManager::RedrawPortraits()

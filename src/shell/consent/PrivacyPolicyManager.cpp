@@ -36,7 +36,7 @@ const Tuning<ConsentSettings> settings("data/shell/consent.json");
 
 void PrivacyPolicyManager::Created()
 {
-    screen = &ui::Load("shell/consent", *GameManager::instance->panel->twPolicy);
+    screen = &ui::Load("shell/consent", *Hub().panel->twPolicy);
     twRetrieveAccount = &screen->Get("RetrieveAccount");
     screen->OnClick("ToggleProceedButton", [this] { ToggleProceedButton(); });
     screen->OnClick("Proceed", [this] { Proceed(); });
@@ -51,7 +51,7 @@ void PrivacyPolicyManager::Created()
 
 void PrivacyPolicyManager::InitPolicy()
 {
-    GameManager::instance->CheckMenuState(MenuState::Policy);
+    Hub().CheckMenuState(MenuState::Policy);
     ShowAcceptance();
 }
 
@@ -76,7 +76,7 @@ void PrivacyPolicyManager::Proceed()
         return;
     }
     Platform::Get().store.SetInt(policy, 1);
-    GameManager& hub = *GameManager::instance;
+    GameManager& hub = Hub();
     if (hub.tutorialManager->skipTutorialMechanic())
         return hub.Transition(MenuState::Start);
     Log::Info("<color=yellow> Proceed Privacy Policy </color>");
@@ -120,14 +120,14 @@ void PrivacyPolicyManager::RetrieveAccount(SignIn signIn)
     if (!BackendManager::IsLoggedIn())
         return;
     busy = true;
-    GameManager::instance->notification->ShowLoading();
+    Hub().notification->ShowLoading();
     signIn([this] { EndRetrieval(true); }, [this] { EndRetrieval(false); });
 }
 
 void PrivacyPolicyManager::EndRetrieval(bool succeeded)
 {
     busy = false;
-    NotificationManager& notification = *GameManager::instance->notification;
+    NotificationManager& notification = *Hub().notification;
     notification.HideLoading();
     notification.AlertNotification(succeeded ? "Success Retrieving Account Data" : "Failed Retrieving Account Data");
     if (succeeded)

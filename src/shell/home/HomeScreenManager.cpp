@@ -8,7 +8,7 @@ namespace torvask {
 
 void HomeScreenManager::InitializeHomeScreenReferences()
 {
-    GameManager& hub = *GameManager::instance;
+    GameManager& hub = Hub();
     hub.cameraManager = cam;
     hub.vehicleContainer = vehicleContainer;
     hub.runner = runner;

@@ -168,7 +168,7 @@ void GameManager::StartGame()
     const bool nameless =
         Platform::Get().store.GetString(HarluneConstantVariable::gamertag).empty() && userData->gamerTag().empty();
     if (nameless) {
-        Log::Info("Create Avatar");
+        Log::Info("<color=yellow>Create Avatar </color>");
         Transition(MenuState::AvatarCreation);
     } else {
         if (demo)

@@ -14,7 +14,7 @@ namespace torvask {
 void SaveWatcher::Created()
 {
     Store& store = Platform::Get().store;
-    if (GameManager::instance->userData->recordWasUnreadable || !store.DamagedCopy().empty())
+    if (Hub().userData->recordWasUnreadable || !store.DamagedCopy().empty())
         news = "Your saved game could not be read. A copy was kept, and a new game has begun.";
     store.onSaveFailed = [this](const std::string& reason) {
         Log::Warning("Saving failed: {}", reason);
@@ -27,7 +27,7 @@ void SaveWatcher::Created()
 
 void SaveWatcher::Frame()
 {
-    GameManager& hub = *GameManager::instance;
+    GameManager& hub = Hub();
     if (news.empty() || hub.transition || hub.panel->screenBlock->alpha > 0 || !hub.panel->twNotification->IsActive())
         return;
     hub.notification->AlertWarning(std::exchange(news, {}));

@@ -44,7 +44,7 @@ void Write(double amount, ui::Label& barLabel, ui::Label* rewardLabel, int added
 
 void CurrencyManager::Created()
 {
-    PanelManager& panel = *GameManager::instance->panel;
+    PanelManager& panel = *Hub().panel;
     bar = &ui::Load("shell/currency_bar", *panel.twMisc);
     crditLabel = &bar->Get<ui::Label>("Credit/Figure");
     blitzLabel = &bar->Get<ui::Label>("Blitz/Figure");
@@ -59,7 +59,7 @@ void CurrencyManager::SetCurrency(int credit, int blitz)
 
 void CurrencyManager::Refresh()
 {
-    SetCurrency(GameManager::instance->initialMoney(), GameManager::instance->initialBlitz());
+    SetCurrency(Hub().initialMoney(), Hub().initialBlitz());
 }
 
 void CurrencyManager::SetCredit(int currentCredit, int moneyReward)

@@ -15,12 +15,11 @@ namespace torvask {
 
 namespace {
 
-/// These act as the finger comes down. One whose feature the hub lacks is not shown.
-void MainMenuButton(ui::Button& button, bool available, std::function<void()> action)
+/// These act as the finger comes down.
+void MainMenuButton(ui::Button& button, std::function<void()> action)
 {
-    button.SetActive(available);
     button.onPress = [action = std::move(action)](bool pressed) {
-        if (!pressed || GameManager::instance->transition)
+        if (!pressed || Hub().transition)
             return;
         action();
         SoundSFX::PlaySFXButton();
@@ -29,7 +28,7 @@ void MainMenuButton(ui::Button& button, bool available, std::function<void()> ac
 
 void AskForFeedback()
 {
-    NotificationManager& notification = *GameManager::instance->notification;
+    NotificationManager& notification = *Hub().notification;
     notification.type = PromptType::Feedback;
     notification.PromptNotification("Give your suggestions and criticisms about this game to the developer?");
 }
@@ -38,10 +37,10 @@ void AskForFeedback()
 
 void MainMenuHandler::Created()
 {
-    PanelManager& panel = *GameManager::instance->panel;
+    PanelManager& panel = *Hub().panel;
     screen = &ui::Load("shell/menu", *panel.twMenu);
     BindButtons();
-    GameManager::instance->socialMenuManager->ShowPlayerIn(screen->Get("Avatar"));
+    Hub().socialMenuManager->ShowPlayerIn(screen->Get("Avatar"));
     panel.OnEnter(MenuState::Menu, [this] { Init(); });
     Platform::Get().application.OnQuit([this] {
         if (HasSomethingToClaim())
@@ -52,19 +51,19 @@ void MainMenuHandler::Created()
 
 void MainMenuHandler::BindButtons()
 {
-    GameManager& hub = *GameManager::instance;
+    GameManager& hub = Hub();
     const auto button = [this](std::string_view name) -> ui::Button& { return screen->Get<ui::Button>(name); };
-    MainMenuButton(button("SelectVehicleMenu"), hub.vehicleSelect, [&hub] { hub.SelectVehicleMenu(); });
-    MainMenuButton(button("ShopMenu"), hub.catalog, [&hub] { hub.ShopMenu(); });
-    MainMenuButton(button("MenuSettings"), hub.settingsManager, [&hub] { hub.MenuSettings(); });
-    MainMenuButton(button("Feedback"), hub.feedback, AskForFeedback);
+    MainMenuButton(button("SelectVehicleMenu"), [&hub] { hub.SelectVehicleMenu(); });
+    MainMenuButton(button("ShopMenu"), [&hub] { hub.ShopMenu(); });
+    MainMenuButton(button("MenuSettings"), [&hub] { hub.MenuSettings(); });
+    MainMenuButton(button("Feedback"), AskForFeedback);
     screen->OnClick("StageSelectMenu", [&hub] { hub.StageSelectMenu(); });
     screen->OnClick("BackToStart", [&hub] { hub.BackToStart(); });
 }
 
 void MainMenuHandler::Init()
 {
-    const GlobalUserData& userData = *GameManager::instance->userData;
+    const GlobalUserData& userData = *Hub().userData;
     screen->Get<ui::Label>("GamerTag").SetText(userData.gamerTag());
     screen->Get<ui::Label>("StreetCred").SetText(userData.streetCredTitle());
     for (CustomBlinkNotification* badge : blinks)

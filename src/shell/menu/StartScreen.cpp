@@ -9,7 +9,7 @@ namespace torvask {
 
 void StartScreen::Created()
 {
-    GameManager& hub = *GameManager::instance;
+    GameManager& hub = Hub();
     ui::Widget& screen = ui::Load("shell/start", *hub.panel->twStartMenu);
     logo = &screen.Get<ui::Sprite>("Logo");
     screen.OnClick("StartGame", [&hub] { hub.StartGame(); });

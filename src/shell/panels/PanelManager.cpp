@@ -86,7 +86,7 @@ void PanelManager::Created()
 void PanelManager::Start()
 {
     ToggleFPSPanel(false);
-    Routines::After(1, [] { GameManager::instance->InitUI(); }, {.owner = this});
+    Routines::After(1, [] { Hub().InitUI(); }, {.owner = this});
 }
 
 ui::Widget& PanelManager::Panel(std::string_view name) const
@@ -112,7 +112,7 @@ void PanelManager::OnEveryState(std::function<void(MenuState)> action)
 
 void PanelManager::CheckMenuState(MenuState state)
 {
-    GameManager& hub = *GameManager::instance;
+    GameManager& hub = Hub();
     Log::Info("Screen: {}", NameOf(state));
     const MenuState previous = std::exchange(hub.MState, state);
     if (hub.cameraManager) {
@@ -152,7 +152,7 @@ void PanelManager::RunActions(MenuState state)
 
 void PanelManager::ToggleVehicleContainer(int index)
 {
-    VehicleContainer* cars = GameManager::instance->vehicleContainer;
+    VehicleContainer* cars = Hub().vehicleContainer;
     if (!cars)
         return;
     int spot = 0;

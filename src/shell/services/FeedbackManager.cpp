@@ -15,14 +15,14 @@ void SendCompletedCallback(const std::optional<std::string>& error)
 {
     const std::string news = error ? "Email not sent: " + *error : "Email successfully sent.";
     Log::Write(error ? Log::Level::Warning : Log::Level::Info, news);
-    GameManager::instance->notification->AlertNotification(news);
+    Hub().notification->AlertNotification(news);
 }
 
 } // namespace
 
 void FeedbackManager::Created()
 {
-    GameManager& hub = *GameManager::instance;
+    GameManager& hub = Hub();
     form = &ui::Load("shell/feedback", hub.panel->Panel("twFeedback"));
     playerName = &form->Get<ui::TextField>("PlayerName");
     emailAddress = &form->Get<ui::TextField>("EmailAddress");
@@ -48,7 +48,7 @@ bool FeedbackManager::Close()
 void FeedbackManager::SubmitFeedback()
 {
     if (playerName->Value().empty() || emailAddress->Value().empty() || message->Value().empty())
-        return GameManager::instance->notification->AlertNotification("Please fill in all the fields.");
+        return Hub().notification->AlertNotification("Please fill in all the fields.");
     Platform::Get().mail->Send({.from = emailAddress->Value(),
                                 .subject = "Harlune Torvask Feedback",
                                 .body = playerName->Value() + "\n" + message->Value()},

@@ -58,7 +58,7 @@ void LoadingScreenHandler::Created()
 void LoadingScreenHandler::Start()
 {
     if (GameManager::instance)
-        GameManager::instance->panel->twHUD->PlayReverse();
+        Hub().panel->twHUD->PlayReverse();
     ShowTip();
     Routines::Start(LoadNextScene(), {.owner = this});
 }

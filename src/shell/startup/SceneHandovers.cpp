@@ -20,7 +20,7 @@ void SplashScreenHandler::Start()
 void NextSceneLoader::LoadToNextScene() const
 {
     LoadingScreenHandler::SetNextScene(NextScene);
-    GameManager::instance->ChangeScene();
+    Hub().ChangeScene();
 }
 
 } // namespace torvask

@@ -8,7 +8,7 @@ namespace torvask {
 
 void ScreenFade::Created()
 {
-    panel = &GameManager::instance->panel->Panel("Wipe");
+    panel = &Hub().panel->Panel("Wipe");
     shutter = &panel->Get("Shutter");
     logo = &panel->Get("Logo");
 }
