@@ -2,11 +2,26 @@
 #include "bot/Steps.h"
 
 #include <gmock/gmock.h>
+#include <stb/stb_image.h>
 
 namespace torvask {
 namespace {
 
 using testing::HasSubstr;
+
+/// Within the rounding of see-through things, whose order of drawing can differ.
+bool LookAlike(const std::string& png, const std::string& other)
+{
+    const auto decode = [](const std::string& file) {
+        int width = 0, height = 0;
+        const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
+            stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()), &width,
+                                  &height, nullptr, 3),
+            stbi_image_free);
+        return std::vector<int>(bytes.get(), bytes.get() + width * height * 3);
+    };
+    return std::ranges::equal(decode(png), decode(other), [](int a, int b) { return std::abs(a - b) <= 8; });
+}
 
 class Pause : public testing::Test {
 protected:
@@ -100,12 +115,12 @@ TEST_F(Pause, PhotoModeMovesItsOwnCameraSharesThePictureAndGivesTheRaceCameraBac
     Enter("OpenPhotoMode", "RacePhotoMode");
     const std::string atRest = Picture();
     std::string last = atRest;
-    ASSERT_TRUE(Picture() == last) << "the scene does not stand still";
+    ASSERT_TRUE(LookAlike(Picture(), last)) << "the scene does not stand still";
     for (const char* mode : {"ToggleRotateX", "ToggleRotateY", "ToggleMove", "TogglePanning"}) {
         game.Tap(mode);
         last = Picture();
         game.Drag(300, 150, 360, 190);
-        EXPECT_TRUE(Picture() != last) << mode;
+        EXPECT_FALSE(LookAlike(Picture(), last)) << mode;
     }
 
     game.Tap("Share");
@@ -120,13 +135,13 @@ TEST_F(Pause, PhotoModeMovesItsOwnCameraSharesThePictureAndGivesTheRaceCameraBac
         game.Tap(effect);
         game.Tap("Share");
         game.Tap(effect);
-        EXPECT_TRUE(ReadFile(file) != plain) << effect;
+        EXPECT_FALSE(LookAlike(ReadFile(file), plain)) << effect;
     }
 
     Enter("ClosePhotoMode", "Pause");
-    EXPECT_TRUE(Picture() == paused);
+    EXPECT_TRUE(LookAlike(Picture(), paused));
     Enter("OpenPhotoMode", "RacePhotoMode");
-    EXPECT_TRUE(Picture() == atRest);
+    EXPECT_TRUE(LookAlike(Picture(), atRest));
 }
 
 TEST_F(Pause, APhotoThatCannotBeWrittenSaysSoAndBringsTheButtonsBack)

@@ -155,14 +155,14 @@ TEST(Settings, TheLanguageChangesTheTextsAndItsSwitchStartsFromTheCurrentOne)
     StoreReturningPlayer(game);
     OpenSettings(game, "TabGameplay");
     game.Tap("NextLanguage");
-    EXPECT_EQ(game.TextOf("LanguageLabel"), "INDONESIAN");
-    EXPECT_TRUE(game.Shows("BAHASA"));
+    EXPECT_EQ(game.TextOf("LanguageLabel"), "Indonesian");
+    EXPECT_TRUE(game.Shows("Bahasa"));
 
     game.Relaunch();
     OpenSettings(game, "TabGameplay");
-    EXPECT_EQ(game.TextOf("Title"), "PERMAINAN");
+    EXPECT_EQ(game.TextOf("Title"), "Permainan");
     game.Tap("NextLanguage");
-    EXPECT_EQ(game.TextOf("Title"), "GAMEPLAY");
+    EXPECT_EQ(game.TextOf("Title"), "Gameplay");
     EXPECT_EQ(game.Get("language"), "English");
     EXPECT_EQ(game.Get("launchCount"), 2);
     EXPECT_THAT(ReadFile(game.DataFolder().File("analytics.jsonl")), HasSubstr(R"({"Startup":"Startup"})"));
