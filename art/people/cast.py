@@ -65,7 +65,7 @@ BOSSES = [
         Face(BROWN, "#35F07A", lashes=True, eye_slant=2, brow=3, mouth="grin", marks=("freckles",)),
         "bob", "#48E0A0", "#2A7CFF", "woman", (wear(c.hoodie, BLACK, GREEN),),
         on_head=(wear(x.headphones, WHITE, GREEN, ears=True),), turn=-0.5, tilt=6, rim=GREEN),
-    Person(  # Mr. Joker
+    Person(  # Mr. Wildcard
         Face(PALE, "#B060FF", "lean", 0.55, 10, frown=8, mouth="wide", marks=("diamond",)), "swept", "#7A3AB8",
         outfit=(wear(c.shirt_and_tie, BLACK, RED), wear(c.jacket, WHITE, "#D4D4EC", "lapel")),
         on_head=(wear(x.fedora, WHITE, BLACK),), turn=0.7, tilt=-3, rim=SILVER),

@@ -11,8 +11,8 @@
 #include "economy/supply/SupplyDropManager.h"
 #include "engine/scene/Object.h"
 #include "platform/Platform.h"
+#include "race/flow/RaceManager.h"
 #include "shell/hub/GameManager.h"
-#include "worldmap/WorldMapHandler.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/level/LevelUpReward.h"
 #include "worldmap/level/PlayerStatus.h"
@@ -38,10 +38,11 @@ void AddRewards(GameManager& hub)
     hub.lootRace = object.Add<LootRewardRace>();
     hub.lootRaceViewer = object.Add<LootRewardRaceViewer>();
 
-    hub.worldMap->openLoot = [&hub](LootBoxType type) { hub.lootRace->GenerateReward(type); };
-    hub.worldMap->lootIsOpen = [&hub] { return hub.lootRaceViewer->isOpen; };
-    // No save may hold a raised level or a rewarded race without its prize: the game may never get to show it.
+    // The game may never get to show what it has just saved. So no save holds half of a win, or a raised level or a
+    // rewarded race without its prize.
     userData.links.beforeSave = [&hub] {
+        hub.rewardManager->Settle();
+        hub.raceManager->BookWin();
         hub.levelUpReward->Settle();
         hub.lootRaceViewer->Settle();
     };

@@ -28,7 +28,7 @@ CarAttributes RecordOf(const CarObjStat& stat)
 
 Pricing ShopPricing()
 {
-    return {Hub().IAPManager && Hub().IAPManager->VIP_Pass(), Hub().skill ? Hub().skill->discountCut() : 0};
+    return {Hub().IAPManager->VIP_Pass(), Hub().skill->discountCut()};
 }
 
 const std::string& InPlayerLanguage(const LocalizedString& text)
@@ -38,7 +38,7 @@ const std::string& InPlayerLanguage(const LocalizedString& text)
 
 Color RarityColor(Rarity rarity)
 {
-    return ui::NamedPaint(rarity == Rarity::Common ? "cyan" : rarity == Rarity::Rare ? "violet" : "#FFB62E");
+    return ui::NamedPaint(rarity == Rarity::Common ? "common" : rarity == Rarity::Rare ? "rare" : "epic");
 }
 
 bool ShopsAreBusy()

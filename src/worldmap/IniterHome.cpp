@@ -32,6 +32,15 @@ void Banner(const std::string& message)
     Hub().zoneFX->Show(message, Map().DoReward());
 }
 
+Routine ShowClaimZoneVFX(const Zones& zone)
+{
+    zone.zone().animated = true;
+    Map().view->FlashToHolderColor(zone, 1);
+    co_await Seconds(1);
+    Log::Info("Claim Zone");
+    Hub().zoneFX->Show("Zone Claimed", false);
+}
+
 void ShowUnlockZoneVFX(const Zones& target)
 {
     if (target.type == ZoneType::Reguler)
@@ -54,11 +63,9 @@ void IniterHome::Created()
         return;
 
     // Booking moves the selection, perhaps into another district.
-    raced = &Map().currentDistrict();
-    const bool won = hub.raceResult == RaceResult::Win;
-    if (won)
-        hub.raceManager->PlayerWin();
-    Map().EndClash(won);
+    raced = &Map().DistrictOf(*Map().selectedRace);
+    hub.raceManager->BookWin();
+    Map().EndClash(hub.raceResult == RaceResult::Win);
     hub.SaveGame(false);
 }
 
@@ -76,7 +83,7 @@ void IniterHome::Start()
     SoundSFX::PlayBGM(BGMState::lobby);
 }
 
-// A sequence that was cut short must not leave its win to be booked again.
+// A sequence that was cut short must not leave the map locked, or its outcome to be shown after another race.
 void IniterHome::Destroyed()
 {
     if (GameManager::instance && Hub().worldMap && !Hub().allowPanCam)
@@ -122,8 +129,8 @@ Routine IniterHome::SequenceToStageSelect(float wait)
     } else {
         co_await ShowPlainReturn();
     }
-    // Loot that no banner has taken on.
-    if (!hub.zoneFX->showReward)
+    // Loot that no banner has taken on. A box that is still owed waits for a win, where no clash can open under it.
+    if (hub.rewardState == RewardRaceState::Reward && !hub.zoneFX->showReward)
         map.RewardRace();
     EndSequence();
     hub.SaveGame(false);
@@ -140,11 +147,7 @@ Routine IniterHome::ShowClaimedZone(Zones& zone)
     ShowStagePanel(false);
     co_await Seconds(1);
 
-    zone.zone().animated = true;
-    map.view->FlashToHolderColor(zone, 1);
-    co_await Seconds(1);
-    Log::Info("Claim Zone");
-    Hub().zoneFX->Show("Zone Claimed", false);
+    co_await ShowClaimZoneVFX(zone);
     co_await Seconds(1.5f);
 
     if (openedTarget)

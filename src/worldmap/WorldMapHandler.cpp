@@ -1,5 +1,8 @@
 #include "worldmap/WorldMapHandler.h"
 
+#include "economy/loot/LootRewardRace.h"
+#include "economy/loot/LootRewardRaceViewer.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/core/Log.h"
 #include "garage/PlacementHelpers.h"
 #include "race/flow/RaceManager.h"
@@ -20,10 +23,9 @@ namespace {
 
 constexpr float zoneViewHeight = 2000;
 
-void CheckAchievements(AchievementType type)
+bool LootIsOpen()
 {
-    if (Hub().achievementUnlocker)
-        Hub().achievementUnlocker->UnlockAchievement(type);
+    return Hub().lootRaceViewer->isOpen;
 }
 
 } // namespace
@@ -38,15 +40,15 @@ void WorldMapHandler::Init()
     ShowWorlMap(true);
     CheckUI();
     Hub().stageUI->ShowStagePanel();
-    CheckAchievements(AchievementType::CleanRace);
+    Hub().achievementUnlocker->UnlockAchievement(AchievementType::CleanRace);
 }
 
 void WorldMapHandler::SetCompleteRace()
 {
     CareerProgress::SetCompleteRace();
     if (districtState() == DistrictState::WinBossRace)
-        CheckAchievements(AchievementType::DefeatBosses);
-    CheckAchievements(AchievementType::CompleteRace);
+        Hub().achievementUnlocker->UnlockAchievement(AchievementType::DefeatBosses);
+    Hub().achievementUnlocker->UnlockAchievement(AchievementType::CompleteRace);
 }
 
 void WorldMapHandler::ShowWorlMap(bool show)
@@ -65,7 +67,7 @@ void WorldMapHandler::ExitWorldmap()
 void WorldMapHandler::CheckUI()
 {
     view->Refresh();
-    Hub().stageUI->ShowDistrict(*this);
+    Hub().stageUI->CheckDistrictUI(*this);
 }
 
 bool WorldMapHandler::IsBusy() const
@@ -150,6 +152,7 @@ void WorldMapHandler::SelectRunnerRace(const std::string& scene, RaceType type)
         hub.raceManager->RandomizeRivalCarIndex();
     hub.raceManager->raceType = type;
     hub.SelectCourse(scene);
+    hub.rewardManager->HideMiscPanel();
     hub.racePointClash->Close();
     // By then the cover has hidden the map.
     Routines::After(0.3f, [this] { ShowWorlMap(false); }, {.owner = this, .tag = {}, .time = TimeBase::Real});
@@ -186,10 +189,8 @@ void WorldMapHandler::JumpToNewZone()
 
 void WorldMapHandler::RewardRace()
 {
-    if (!openLoot)
-        return;
     if (const std::optional<LootBoxType> box = TakeRaceLoot())
-        openLoot(*box);
+        Hub().lootRace->GenerateReward(*box);
 }
 
 void WorldMapHandler::ShowAlertBossZone()

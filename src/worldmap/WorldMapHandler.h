@@ -4,7 +4,6 @@
 #include "engine/scene/Component.h"
 #include "worldmap/career/CareerProgress.h"
 
-#include <functional>
 #include <string>
 
 namespace torvask {
@@ -17,9 +16,6 @@ public:
     using CareerProgress::CareerProgress;
 
     Handle<WorldMapView> view;
-    // Starts the reveal of a loot box, and says whether one is still under way.
-    std::function<void(LootBoxType)> openLoot;
-    std::function<bool()> lootIsOpen;
 
     // Opens the map on the selection.
     void Init();
@@ -58,7 +54,6 @@ public:
     void ProceedClash();
     void SurrenderClash();
 
-    bool LootIsOpen() const { return lootIsOpen && lootIsOpen(); }
     // The map is showing the outcome of a race, or a clash awaits its answer: the player cannot leave or race.
     bool IsBusy() const;
     // Nothing stands between the pointer and the map.

@@ -25,6 +25,12 @@ void WinAndReachTheMap(GameClient& game)
     game.WaitForMenu("StageSelect");
 }
 
+void ExpectSameWinnings(const Json& record, const Json& expected)
+{
+    for (const char* key : {"credit", "blitz", "totalExp", "level", "skillPoint", "bag", "races", "totalReputation"})
+        EXPECT_EQ(record[key], expected[key]) << key;
+}
+
 int NumberAfterPlus(const std::string& text)
 {
     return std::stoi(text.substr(text.find('+') + 1));
@@ -102,11 +108,29 @@ TEST(Rewards, AQuitAtAnyMomentPaysTheRaceAndTheLevelOnce)
         }
         game.Relaunch();
         GoToMainMenu(game);
-        const Json record = game.Record();
-        for (const char* key :
-             {"credit", "blitz", "totalExp", "level", "skillPoint", "bag", "races", "totalReputation"})
-            EXPECT_EQ(record[key], expected[key]) << key;
+        ExpectSameWinnings(game.Record(), expected);
     }
+}
+
+// A phone may end a game that is in the background without a word.
+TEST(Rewards, LosingTheFocusInTheResultsSavesTheWholeWinAndTheScreensGoOn)
+{
+    GameClient undisturbed;
+    WinAndReachTheMap(undisturbed);
+    const Json expected = undisturbed.Record();
+
+    GameClient game;
+    WinTheRace(game);
+    game.WaitForText("You Win", 60);
+    game.Ask("device", {{"focus", false}});
+    ExpectSameWinnings(game.StoredRecord(), expected);
+    game.Ask("device", {{"focus", true}});
+    for (const char* text : {"XP", "Level Up", "RACE PRIZE"})
+        game.WaitForText(text, 60);
+    game.Tap("Next", 0, 60);
+    game.WaitForMenu("StageSelect");
+    ExpectSameWinnings(game.Record(), expected);
+    game.WaitForMenu("LootRewardRace");
 }
 
 TEST(Rewards, APowerCutWhileTheBoxOpensNeverKeepsTheMarkWithoutTheLoot)

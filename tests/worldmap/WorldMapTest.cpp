@@ -1,5 +1,6 @@
 // The map's screen in the whole game. Races are really launched, and then given their result without being driven.
 #include "data/GlobalUserData.h"
+#include "economy/loot/LootRewardRaceViewer.h"
 #include "engine/core/Log.h"
 #include "race/flow/RaceManager.h"
 #include "shell/HubTest.h"
@@ -20,8 +21,6 @@ protected:
         HubTest::SetUp();
         map = hub->worldMap;
         user = &hub->userData->data;
-        map->openLoot = [this](LootBoxType) { ++lootBoxes; };
-        map->lootIsOpen = nullptr;
         Tap("StageSelectMenu");
         Run(1.5f);
     }
@@ -73,7 +72,13 @@ protected:
 
     void AwaitMap()
     {
-        Await([] { return CanTap("Proceed") || CanTap("ProceedClash"); }, "the map");
+        const auto mapIsBack = [this, wasOpen = false]() mutable {
+            const bool isOpen = hub->lootRaceViewer->isOpen;
+            lootBoxes += !std::exchange(wasOpen, isOpen) && isOpen ? 1 : 0;
+            hub->lootRaceViewer->ProceedAction();
+            return CanTap("Proceed") || CanTap("ProceedClash");
+        };
+        Await(mapIsBack, "the map");
         Run(0.7f);
     }
 
@@ -82,8 +87,10 @@ protected:
     {
         Await([this] { return hub->MState == MenuState::Playing; }, "the race");
         hub->RState = outcome;
-        if (outcome == RaceState::Win)
+        if (outcome == RaceState::Win) {
             hub->raceResult = RaceResult::Win;
+            hub->raceManager->winUnbooked = true;
+        }
         hub->BackToWorldmap(outcome == RaceState::Win ? RewardRaceState::Reward : RewardRaceState::None);
         Await([this] { return hub->MState == MenuState::StageSelect; }, "the return");
     }
@@ -171,6 +178,7 @@ TEST_F(WorldMap, AClaimedZoneIsAnnouncedAndItsLootPaidOnce)
     AwaitMap();
     EXPECT_EQ(map->race, &Point("1-2A"));
     EXPECT_EQ(lootBoxes, 1);
+    EXPECT_EQ(Point("1-1C").LootToWin(), LootBoxType::None);
 }
 
 TEST_F(WorldMap, TheBossZoneOpensAndTheBossesDefeatLeadsToTheNextDistrict)
@@ -248,6 +256,17 @@ TEST_F(WorldMap, LeavingAClashFromThePauseMenuAsksFirstAndCostsThePoint)
     EXPECT_EQ(map->districtState(), DistrictState::Idle);
 }
 
+TEST_F(WorldMap, ABoxLeftOwingByAQuitWaitsForAWinAndNotOverAClash)
+{
+    AlreadyWon({"1-1B"});
+    user->AddWinRaces("Point 1-1C");
+    hub->debugClash = true;
+    RaceAt("1-1C", RaceState::Lose);
+    AwaitMap();
+    EXPECT_TRUE(CanTap("ProceedClash"));
+    EXPECT_EQ(Point("1-1C").LootToWin(), LootBoxType::Common);
+}
+
 class LostClash : public WorldMap, public testing::WithParamInterface<std::optional<RaceState>> {};
 
 TEST_P(LostClash, CostsThePointUntilItIsWonBack)
@@ -284,12 +303,14 @@ TEST(RaceTexts, GiveTheRacesOwnNumbers)
 {
     RacePointData race;
     race.raceLenghtDuel = 1.3f;
-    EXPECT_EQ(RaceDetails(race, Unit::Imperial), "Road Lenght : 1.3 Mile\n\n\nBoxes : None");
+    EXPECT_EQ(RaceDetails(race, Unit::Imperial, LootBoxType::Epic), "Road Lenght : 1.3 Mile\n\n\nBoxes : Epic");
 
     race.raceType = RaceType::Downhill;
     race.targetDriftScore = 10001;
     race.minimumTime = 1.25f;
-    EXPECT_EQ(RaceDetails(race, Unit::Metric), "Target Score : 10001\nTime : 1 Min 15 Secs\n\n\nBoxes : None");
+    race.dropType = SupplyDropType::Rare;
+    EXPECT_EQ(RaceDetails(race, Unit::Metric, LootBoxType::None),
+              "Target Score : 10001\nTime : 1 Min 15 Secs\n\n\nBoxes : Rare");
     EXPECT_THAT(StarRequirement(race, {}), ElementsAre("15001 Drift Point", "12501 Drift Point", "Win race"));
 
     race.raceType = RaceType::BossRace;

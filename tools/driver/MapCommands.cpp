@@ -2,6 +2,7 @@
 #include "data/EnumNames.h"
 #include "data/HarluneConstantVariable.h"
 #include "driver/Driver.h"
+#include "economy/loot/LootRewardRaceViewer.h"
 #include "engine/scene/Scenes.h"
 #include "shell/hub/GameManager.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -45,7 +46,7 @@ Json Commands::StartRace(Driver& driver, const Json& request)
         throw Refusal("there is no race point " + id);
     if (Scenes::Active() != HarluneConstantVariable::homeScreen)
         throw Refusal("races start from the home scene");
-    if (GameManager::instance->backToStageSelect || !GameManager::instance->allowPanCam || map.LootIsOpen())
+    if (GameManager::instance->backToStageSelect || !GameManager::instance->allowPanCam || GameManager::instance->lootRaceViewer->isOpen)
         throw Refusal("the map is still showing the last race's outcome");
     map.CheckPresent();
     if (!map.CanRace(*point))

@@ -3,6 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "shell/hub/GameManager.h"
 #include "shell/menu/CurrencyManager.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/widgets/WidgetEffects.h"
 
@@ -40,7 +41,7 @@ void MiscRewardContainer::Created()
 
 void MiscRewardContainer::SetPrizeLabel(std::string_view caption)
 {
-    root->Get<ui::Label>("Caption").SetText(caption);
+    root->Get<ui::Label>("Caption").SetText(Translated(caption));
     root->Get("CaptionPlate").SetActive(!caption.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "garage/display/VehicleUnlockReward.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/widgets/WidgetEffects.h"
 
 namespace torvask {
@@ -23,7 +24,7 @@ void PrizeCards::ShowPart(const Loot& line, AvailableLanguages language) const
     twPrize.accent = grade.accent;
     twPrize.Get<ui::Sprite>("Picture").SetImage(part.icon);
     twPrize.Get<ui::Label>("PrizeLabel")
-        .Format("{}{} [FFF800]x{}[-]", part.bagType == Bag::Blueprint ? "Blueprint : " : "",
+        .Format("{}{} [FFF800]x{}[-]", part.bagType == Bag::Blueprint ? Translated("Blueprint : ") : "",
                 HarluneUtil::GetLocalizedLabel(part.partsName, language), line.quantity);
     twPrize.Get<ui::Label>("Description").SetText(HarluneUtil::GetLocalizedLabel(part.description, language));
     Present(twPrize);

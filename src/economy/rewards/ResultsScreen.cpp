@@ -6,6 +6,7 @@
 #include "economy/rewards/Flourishes.h"
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/widgets/WidgetEffects.h"
 
 namespace torvask {
@@ -165,7 +166,7 @@ Routine ResultsScreen::PlaySupplyDropNotice(SupplyDropType type) const
     const bool known = type != SupplyDropType::None;
     notif.Get<ui::Sprite>("SupplyDrop").SetImage(known ? LootBoxImage("box", static_cast<LootBoxType>(type)) : "");
     ui::Label& label = notif.Get<ui::Label>("Label");
-    HarluneUtil::AnimateText(label, "", fmt::format("You Got : {} boxes", known ? NameOf(type) : ""),
+    HarluneUtil::AnimateText(label, "", Translated(fmt::format("You Got : {} boxes", known ? NameOf(type) : "")),
                              [&label](std::string_view text) { label.SetText(text); });
     twNotif.PlayForward();
     Open(notif, 0.1f).SetEase(Ease::InFlash);

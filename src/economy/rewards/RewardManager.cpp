@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "online/social/SocialMenuManager.h"
-#include "platform/Platform.h"
 #include "race/RaceContext.h"
 #include "race/driving/PlayerHandler.h"
 #include "race/flow/RaceManager.h"
@@ -20,7 +19,6 @@
 #include "shell/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
-#include "worldmap/level/PlayerStatus.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 
 namespace torvask {
@@ -54,7 +52,6 @@ void RewardManager::Created()
     nextButton = &screen.OnClick("Next", [this] { Next(); });
     rewardButton = &screen.OnClick("ShowRaceAdvert", [] { Hub().adsManager->showRaceAdvert(); });
     panel.OnEnter(MenuState::Menu, [this] { ToggleMiscReward(false); });
-    Platform::Get().application.OnQuit([this] { FinishRaceBeforeQuit(); });
 }
 
 void RewardManager::ShowReward(const RewardData& data)
@@ -97,6 +94,7 @@ void RewardManager::FixPayout(const RewardData& data)
     racePrize = Prize(Hub(), rewardCredit, rewardBlitz);
     unpaidExp = rewardExp;
     unstoredDrop = data.gainDrop ? std::optional(data.dropType) : std::nullopt;
+    dropWasStored = false;
 }
 
 Routine RewardManager::ResultsSequence(RewardData data)
@@ -111,7 +109,8 @@ Routine RewardManager::ResultsSequence(RewardData data)
     co_await results->PlayStars(data.star);
     if (data.gainDrop)
         co_await Seconds(0.3f);
-    if (StoreSupplyDrop())
+    StoreSupplyDrop();
+    if (dropWasStored)
         co_await results->PlaySupplyDropNotice(data.dropType);
     else
         co_await Seconds(1);
@@ -137,49 +136,43 @@ Routine RewardManager::ResultsSequence(RewardData data)
 
 Routine RewardManager::ExperienceSequence()
 {
-    const PlayerStatus& status = *Hub().playerStatus;
-    state = WaitState::Run;
-    if (status.reachMaxLevel())
+    PayExperience();
+    state = paidExp && paidExp->levelsUp ? WaitState::Wait : WaitState::Run;
+    if (!paidExp)
         co_return;
 
-    const int reached = RoundToInt(status.currentExp) + rewardExp;
-    if (Hub().debugMode)
-        Log::Info("<color=cyan>Exp Reward : {}( +{})/{}</color>", reached, rewardExp, status.expLevel());
-    if (reached >= status.expLevel()) {
-        Log::Info("Level up To : {}", status.currentLvl() + 2);
-        state = WaitState::Wait;
+    if (Hub().debugMode) {
+        const int bonus = rewardExp / 2;
+        Log::Info("<color=cyan>Exp Reward : {}( +{})/{}</color>", RoundToInt(paidExp->lastExp) + rewardExp - bonus,
+                  bonus, PlayerStatus::expTable[paidExp->level]);
     }
+    if (paidExp->levelsUp)
+        Log::Info("Level up To : {}", paidExp->level + 2);
     ToggleLvlBar(true);
-    PayExperience();
+    Hub().playerStatus->ShowGain(*paidExp);
     co_await Seconds(2);
     ToggleLvlBar(false);
     co_await Until([this] { return state == WaitState::Run; });
 }
 
-bool RewardManager::StoreSupplyDrop()
+void RewardManager::StoreSupplyDrop()
 {
-    const std::optional<SupplyDropType> drop = std::exchange(unstoredDrop, std::nullopt);
-    return drop && Hub().supplyDropManager->AddSupplyDrop(*drop);
+    if (const std::optional<SupplyDropType> drop = std::exchange(unstoredDrop, std::nullopt))
+        dropWasStored = Hub().supplyDropManager->AddSupplyDrop(*drop);
 }
 
 void RewardManager::PayExperience()
 {
     if (const std::optional<int> exp = std::exchange(unpaidExp, std::nullopt))
-        Hub().playerStatus->GainExp(*exp);
+        paidExp = Hub().playerStatus->BookExp(*exp);
 }
 
-// The home scene books a win. Without this, a quit on the way there would keep the pay and leave the race to be won
-// for the first time again.
-void RewardManager::FinishRaceBeforeQuit()
+void RewardManager::Settle()
 {
-    GameManager& hub = Hub();
-    if (hub.raceResult != RaceResult::Win || !hub.raceManager->winUnbooked)
-        return;
     StoreSupplyDrop();
     PayExperience();
     racePrize.Settle();
     advertPrize.Settle();
-    hub.raceManager->BookWinOnQuit();
 }
 
 Routine RewardManager::OfferButtons()

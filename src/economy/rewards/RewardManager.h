@@ -5,6 +5,7 @@
 #include "economy/rewards/Prize.h"
 #include "economy/rewards/ResultsScreen.h"
 #include "engine/scene/Component.h"
+#include "worldmap/level/PlayerStatus.h"
 
 #include <optional>
 
@@ -26,6 +27,8 @@ public:
     /// Pays the bonus of a watched advert.
     void RewardAds();
     void Next();
+    /// Pays all of the last race that has not been shown yet. The screen goes on to show it.
+    void Settle();
     /// A daily task's prize.
     void ShowRewardCredit(int credit);
     void ShowRewardBlitz(int blitz);
@@ -56,9 +59,8 @@ private:
     Routine AdvertSequence();
     Routine TaskPrizeSequence(Prize prize);
     Routine OfferButtons();
-    bool StoreSupplyDrop();
+    void StoreSupplyDrop();
     void PayExperience();
-    void FinishRaceBeforeQuit();
 
     std::optional<ResultsScreen> results;
     ui::Widget* nextButton = nullptr;
@@ -66,7 +68,9 @@ private:
     Prize racePrize;
     Prize advertPrize;
     std::optional<int> unpaidExp;
+    std::optional<PlayerStatus::Gain> paidExp;
     std::optional<SupplyDropType> unstoredDrop;
+    bool dropWasStored = false;
 };
 
 } // namespace torvask

@@ -7,10 +7,12 @@
 #include "garage/Checkout.h"
 #include "garage/GarageContext.h"
 #include "garage/dealership/UserGarage.h"
+#include "garage/display/CarFraming.h"
 #include "garage/display/VehicleContainer.h"
 #include "race/visuals/CarModelData.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/home/GarageRoom.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 
 namespace torvask {
@@ -18,7 +20,6 @@ namespace torvask {
 namespace {
 
 constexpr float closedDescriptionHeight = -500;
-constexpr Vec2 aboveThePanels{0, 0.15f};
 
 int CarCount()
 {
@@ -38,7 +39,7 @@ PriceTag PriceTagOf(const CarObjStat& stat)
     case UnlockType::Blueprint:
         return {"icons/blueprint",
                 fmt::format("{}/{}", UserGarageManager::BlueprintsHeld(stat), stat.requiredBlueprint)};
-    default: return {"icons/lock", "Locked"};
+    default: return {"icons/lock", Translated("Locked")};
     }
 }
 
@@ -68,7 +69,7 @@ const CarObjStat& VehicleSelect::stat() const
 void VehicleSelect::Initialize()
 {
     pointIndex = PlayerRecord().indexCar;
-    Hub().vehicleContainer->containerGarage->Get<GarageRoom>()->lensShift = aboveThePanels;
+    Hub().vehicleContainer->containerGarage->Get<GarageRoom>()->lensShift = CarFraming::Get().dealership;
     MoveDescription(false);
     CheckActiveCar();
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
+#include "garage/display/CarFraming.h"
 #include "garage/display/VehicleContainer.h"
 #include "garage/shop/ItemShopManager.h"
 #include "garage/shop/NPCGreetings.h"
@@ -14,14 +15,6 @@
 #include "shell/panels/PanelManager.h"
 
 namespace torvask {
-
-namespace {
-
-// The car makes room for the shopkeeper on the front page, and for the cards in the shops.
-constexpr Vec2 frontPageShift{-0.28f, 0.1f};
-constexpr Vec2 shopShift{0, 0.29f};
-
-} // namespace
 
 void CatalogShop::Created()
 {
@@ -63,7 +56,8 @@ void CatalogShop::ShowPage(ShopState shown)
 void CatalogShop::FrameCar()
 {
     GarageRoom& room = *Hub().vehicleContainer->containerWorkshop->Get<GarageRoom>();
-    Tweens::Field(room, room.lensShift, state == ShopState::Catalog ? frontPageShift : shopShift, 0.4f);
+    const CarFraming& framing = CarFraming::Get();
+    Tweens::Field(room, room.lensShift, state == ShopState::Catalog ? framing.frontPage : framing.shops, 0.4f);
 }
 
 bool CatalogShop::Enter(ShopState shop)

@@ -2,6 +2,8 @@
 
 #include "data/Catalogue.h"
 #include "data/User.h"
+#include "garage/GarageContext.h"
+#include "garage/dealership/UserGarage.h"
 #include "race/RaceContext.h"
 
 namespace torvask {
@@ -9,10 +11,8 @@ namespace torvask {
 void Cars::InitStat()
 {
     const CarObjStat& stat = *Catalogue::Get().FindCar(carId);
-    CarAttributes* record = PlayerRecord().cars.Find(carId);
-    if (record)
-        record->CopyBaseStats(stat);
-    SetAttributes(record ? *record : CarAttributes(stat));
+    UserGarage::ResetCoreAttributes(stat);
+    SetAttributes(RecordOf(stat));
 }
 
 void Cars::SetAttributes(const CarAttributes& record)

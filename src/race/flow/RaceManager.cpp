@@ -232,25 +232,29 @@ void RaceManager::EndedRace()
     HideWin();
     Score().ResetDriftScore();
     Score().ResetStat();
-    // The map keeps its selection through the lesson and the runs, whose stars are not that point's.
-    if (pointType() == RacePointType::Underground && raceType != RaceType::Tutorial)
-        Hub().userData->SetRaceRating(Hub().worldMap->currentRaceId(), starResult);
+    RateRace();
     gainDrop = false;
 }
 
-void RaceManager::BookWinOnQuit()
+void RaceManager::RateRace() const
 {
-    if (Hub().playerHandler)
-        EndedRace();
-    if (!Hub().worldMap->selectedRace)
+    // The map keeps its race through the lesson, whose stars are not that point's.
+    const RacePoints* point = Hub().worldMap->selectedRace;
+    if (point && point->IsOrdinary() && raceType != RaceType::Tutorial)
+        Hub().userData->SetRaceRating(point->id, starResult);
+}
+
+void RaceManager::BookWin()
+{
+    if (!std::exchange(winUnbooked, false) || !Hub().worldMap->selectedRace)
         return;
+    RateRace();
     PlayerWin();
     Hub().worldMap->EndClash(true);
 }
 
 void RaceManager::PlayerWin()
 {
-    winUnbooked = false;
     WorldMapHandler& map = *Hub().worldMap;
     DailyTaskManager& tasks = *Hub().taskManager;
     switch (pointType()) {

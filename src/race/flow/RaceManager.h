@@ -20,7 +20,7 @@ public:
     Handle<Object> rivalPos;
     float stopwatchTick = 0;
     int starResult = 0;
-    /// From the results screen until the home scene books the win.
+    /// From the results screen until `BookWin`.
     bool winUnbooked = false;
 
     bool StandingRace() const;
@@ -46,15 +46,15 @@ public:
     /// Leaves a won race.
     void Next();
     void EndedRace();
-    /// Books a win, once the home scene is back.
-    void PlayerWin();
-    /// Books it now, because the game ends before the home scene is back.
-    void BookWinOnQuit();
+    /// Books the race just won, once: when the home scene is back, or sooner if the record is saved on the way there.
+    void BookWin();
 
     void Frame() override;
 
 private:
     void CalculateReward();
+    void RateRace() const;
+    void PlayerWin();
 
     Vec3 startPoint;
     double distance = 0;

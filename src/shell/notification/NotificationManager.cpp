@@ -37,11 +37,6 @@ void PlayAnswerSound(PromptType type)
         SoundSFX::PlaySFXButton();
 }
 
-std::string InPlayerWords(std::string_view message)
-{
-    return Translated(message, GameManager::instance->userData->language());
-}
-
 std::string_view ShopTypeName(ShopType type)
 {
     constexpr std::string_view names[] = {"Boxes", "Blitz", "Credit", "Offer1", "Offer2"};
@@ -75,7 +70,7 @@ void NotificationManager::PopUp::Hide() const
 
 void NotificationManager::PopUp::SetText(std::string_view label, std::string_view text) const
 {
-    root->Get<ui::Label>(label).SetText(InPlayerWords(text));
+    root->Get<ui::Label>(label).SetText(Translated(text));
 }
 
 void NotificationManager::Created()
@@ -191,7 +186,7 @@ void NotificationManager::AlertUpgradeRequirement(std::string_view message)
 void NotificationManager::RedAlert(std::string_view title, std::string_view message)
 {
     redAlert.SetText("Title", title);
-    redAlert.root->Get<ui::Label>("Message").Format("\n{}", InPlayerWords(message));
+    redAlert.root->Get<ui::Label>("Message").Format("\n{}", Translated(message));
     const auto listedLines = static_cast<float>(std::ranges::count(message, '\n'));
     redAlert.root->SetSize({redAlert.root->Size().x, alertHeight + std::max(listedLines - 1, 0.0f) * alertLineHeight});
     Routines::Start(AnimationSequence(redAlert), {.owner = this});

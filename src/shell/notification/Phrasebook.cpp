@@ -1,7 +1,9 @@
 #include "shell/notification/Phrasebook.h"
 
+#include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
 #include "engine/content/Content.h"
+#include "shell/hub/GameManager.h"
 
 namespace torvask {
 
@@ -27,15 +29,22 @@ std::optional<std::string_view> Filling(std::string_view pattern, std::string_vi
 
 std::string Translated(std::string_view message, AvailableLanguages language)
 {
+    if (const std::size_t end = message.find('\n'); end != std::string_view::npos)
+        return Translated(message.substr(0, end), language) + '\n' + Translated(message.substr(end + 1), language);
     for (const LocalizedString& phrase : *phrases) {
-        std::string translation = HarluneUtil::GetLocalizedLabel(phrase, language);
+        const std::string& translation = HarluneUtil::GetLocalizedLabel(phrase, language);
         if (phrase.english == message)
             return translation;
         const std::size_t place = translation.find(blank);
         if (const auto filling = Filling(phrase.english, message); filling && place != std::string::npos)
-            return translation.replace(place, blank.size(), Translated(*filling, language));
+            return std::string(translation).replace(place, blank.size(), Translated(*filling, language));
     }
     return std::string(message);
+}
+
+std::string Translated(std::string_view message)
+{
+    return Translated(message, GameManager::instance->userData->language());
 }
 
 } // namespace torvask

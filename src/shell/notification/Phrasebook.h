@@ -1,4 +1,4 @@
-// Puts the messages of prompts and alerts, which the code writes in English, into the player's language.
+// Puts the texts that the code writes in English into the player's language.
 #pragma once
 
 #include "data/Enums.h"
@@ -8,7 +8,9 @@
 
 namespace torvask {
 
-/// By content/data/shell/phrases.json. A message that is not in it stays as it is.
+/// Line by line, by content/data/shell/phrases.json. A line that is not in it stays as it is.
 std::string Translated(std::string_view message, AvailableLanguages language);
+/// Into the language of the hub's player.
+std::string Translated(std::string_view message);
 
 } // namespace torvask

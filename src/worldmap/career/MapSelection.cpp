@@ -28,7 +28,7 @@ void MapSelection::Select(RacePoints& point)
         pointIndex = point.pointIndex;
         raceIndex = point.raceIndex;
     } else if (point.districtIndex != district) {
-        Select(districtContainer[static_cast<std::size_t>(point.districtIndex)].zones.front().points.front());
+        Select(DistrictOf(point).zones.front().points.front());
     }
     race = &point;
 }
@@ -79,9 +79,14 @@ RacePoints* MapSelection::FindRacePoint(std::string_view id) const
     return found == racePointContainer.end() ? nullptr : *found;
 }
 
+DistrictContainer& MapSelection::DistrictOf(const RacePoints& point)
+{
+    return districtContainer[static_cast<std::size_t>(point.districtIndex)];
+}
+
 Zones& MapSelection::ZoneOf(const RacePoints& point)
 {
-    return districtContainer[static_cast<std::size_t>(point.districtIndex)].zones[static_cast<std::size_t>(point.zone)];
+    return DistrictOf(point).zones[static_cast<std::size_t>(point.zone)];
 }
 
 bool MapSelection::CanRace(const RacePoints& point)

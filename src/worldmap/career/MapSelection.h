@@ -39,6 +39,7 @@ public:
 
     // Null for an unknown id.
     RacePoints* FindRacePoint(std::string_view id) const;
+    DistrictContainer& DistrictOf(const RacePoints& point);
     Zones& ZoneOf(const RacePoints& point);
     // Unlocked, and in a zone that is.
     bool CanRace(const RacePoints& point);

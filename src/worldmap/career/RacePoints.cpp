@@ -60,6 +60,11 @@ Gangs RacePoints::Controlled() const
     return user->capturedRaces.ValueOr(id, districtGang);
 }
 
+LootBoxType RacePoints::LootToWin() const
+{
+    return data.rewardAfterRace && Point() < Race::rewarded ? data.lootType : LootBoxType::None;
+}
+
 std::string_view RacePoints::GangName() const
 {
     return unlock() ? HolderName(Controlled()) : NameOf(Controlled());

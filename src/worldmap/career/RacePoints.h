@@ -46,6 +46,8 @@ public:
     bool Completed() const;
     bool CapturedByEnemy() const;
     Gangs Controlled() const;
+    // The box that winning it has yet to give; `None` when there is none, or no longer.
+    LootBoxType LootToWin() const;
     RaceType type() const { return data.raceType; }
     bool IsOrdinary() const { return racePointType == RacePointType::Underground; }
 

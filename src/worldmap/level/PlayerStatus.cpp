@@ -48,34 +48,51 @@ void PlayerStatus::Init()
 {
     Hub().miscReward->twHeader->PlayForward();
     const int finishedLevels = std::accumulate(expTable.begin(), expTable.begin() + currentLvl(), 0);
-    lastExp = currentExp = std::max(0.0f, PlayerRecord().totalExp - static_cast<float>(finishedLevels));
-    ShowProgress(lastExp, 0.5f);
+    currentExp = std::max(0.0f, PlayerRecord().totalExp - static_cast<float>(finishedLevels));
+    ShowProgress(currentLvl(), currentExp, currentExp, 0.5f);
 }
 
 void PlayerStatus::GainExp(int exp)
 {
+    if (const std::optional<Gain> gain = BookExp(exp))
+        ShowGain(*gain);
+    else
+        Hub().rewardManager->state = RewardManager::WaitState::Run;
+}
+
+std::optional<PlayerStatus::Gain> PlayerStatus::BookExp(int exp)
+{
     if (reachMaxLevel()) {
         Log::Info("<color=red>Max Level Reached</color>");
-        Hub().rewardManager->state = RewardManager::WaitState::Run;
-        return;
+        return std::nullopt;
     }
-    lastExp = currentExp;
+    GlobalUserData& userData = *Hub().userData;
+    Gain gain{.exp = exp, .level = currentLvl(), .lastExp = currentExp};
     currentExp += static_cast<float>(exp);
-    Hub().userData->AddTotalExp(static_cast<float>(exp));
-    Hub().miscReward->twLevelBar->Get<ui::Label>("Gain").Fill(exp);
+    userData.AddTotalExp(static_cast<float>(exp));
+    gain.levelsUp = currentExp >= static_cast<float>(expLevel());
+    if (gain.levelsUp) {
+        currentExp -= static_cast<float>(expLevel());
+        userData.LevelUp();
+        userData.SetAccountDataManager();
+        Hub().levelUpReward->Earn();
+    }
+    return gain;
+}
+
+void PlayerStatus::ShowGain(const Gain& gain)
+{
+    Hub().miscReward->twLevelBar->Get<ui::Label>("Gain").Fill(gain.exp);
     SoundSFX::PlayTextSFX();
-    ShowProgress(lastExp, 0.5f);
-    if (currentExp >= static_cast<float>(expLevel()))
+    ShowProgress(gain.level, gain.lastExp, gain.lastExp + static_cast<float>(gain.exp), 0.5f);
+    if (gain.levelsUp)
         Routines::Start(LevelUpSequence(), {.owner = this});
 }
 
 Routine PlayerStatus::LevelUpSequence()
 {
-    currentExp -= static_cast<float>(expLevel());
-    Hub().userData->LevelUp();
-    Hub().levelUpReward->Earn();
     co_await Seconds(0.5f);
-    ShowProgress(0, 0.25f);
+    ShowProgress(currentLvl(), 0, currentExp, 0.25f);
     Pop(Hub().miscReward->twLevelBar->Get("Badge"), 1.6f, 0.4f);
     SoundSFX::PlayRewardSFX();
     co_await Seconds(0.5f);
@@ -88,16 +105,16 @@ void PlayerStatus::ShowReward()
     Hub().levelUpReward->CommenceReward();
 }
 
-void PlayerStatus::ShowProgress(float from, float seconds)
+void PlayerStatus::ShowProgress(int level, float from, float to, float seconds)
 {
-    const bool top = reachMaxLevel();
+    const bool top = level >= maxLevel;
     for (const ui::Widget* display : Displays()) {
-        display->Get<ui::Label>("Level").SetNumber(currentLvl() + 1);
+        display->Get<ui::Label>("Level").SetNumber(level + 1);
         display->Get("Progress").SetActive(!top);
         display->Get("TopLevel").SetActive(top);
     }
     Tweens::Kill(*this);
-    Tweens::Between(*this, from, currentExp, seconds, [this, top, needed = expLevel()](float exp) {
+    Tweens::Between(*this, from, to, seconds, [this, top, needed = expTable[level]](float exp) {
         UpdateValueExp(top ? 0 : exp / static_cast<float>(needed));
         for (const ui::Widget* display : Displays())
             display->Get<ui::Label>("Progress").Fill(std::min(RoundToInt(exp), needed), needed);

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <optional>
 
 namespace torvask {
 
@@ -14,9 +15,16 @@ public:
     static constexpr std::array expTable{1000, 3000, 5000, 10000, 17500};
     static constexpr int maxLevel = expTable.size() - 1;
 
-    /// Gathered within the current level, now and before the latest gain.
+    /// What one gain did, kept so that the bars can show it later than the record got it.
+    struct Gain {
+        int exp = 0;
+        int level = 0; // before it
+        float lastExp = 0;
+        bool levelsUp = false;
+    };
+
+    /// Gathered within the current level.
     float currentExp = 0;
-    float lastExp = 0;
 
     int currentLvl() const;
     int expLevel() const { return expTable[currentLvl()]; }
@@ -26,6 +34,9 @@ public:
     void Init();
     /// Raises the level by one at the most; a surplus that fills the next level counts at the next gain.
     void GainExp(int exp);
+    /// GainExp's two halves. The first changes the record, and is empty at the top level.
+    std::optional<Gain> BookExp(int exp);
+    void ShowGain(const Gain& gain);
     void UpdateValueExp(float fraction);
     void ShowReward();
 
@@ -34,7 +45,7 @@ public:
 
 private:
     Routine LevelUpSequence();
-    void ShowProgress(float from, float seconds);
+    void ShowProgress(int level, float from, float to, float seconds);
 };
 
 } // namespace torvask

@@ -27,7 +27,7 @@ void DriftRunManager::Init(const DriftRunContainer& container)
 void DriftRunManager::InitShowRun()
 {
     screen->Get<ui::Label>("District").SetText(districtName);
-    screen->Get<ui::Label>("DistrictName").Format("District : {}", districtName);
+    screen->Get<ui::Label>("DistrictName").Fill(districtName);
     screen->Get<ui::Label>("HighScore").SetNumber(PlayerHighScore());
     GameManager::instance->CheckMenuState(MenuState::DriftRun);
 }

@@ -42,9 +42,10 @@ std::array<std::string, 3> Goals(auto describe, float threeStars, float twoStars
 
 } // namespace
 
-std::string RaceDetails(const RacePointData& race, Unit unit)
+std::string RaceDetails(const RacePointData& race, Unit unit, LootBoxType loot)
 {
-    return fmt::format("{}\n\n\nBoxes : {}", Goal(race, unit), NameOf(race.dropType));
+    const std::string_view box = race.dropType == SupplyDropType::None ? NameOf(loot) : NameOf(race.dropType);
+    return fmt::format("{}\n\n\nBoxes : {}", Goal(race, unit), box);
 }
 
 std::string RaceRewards(const RacePointData& race)

@@ -3,8 +3,10 @@
 #include "data/EnumNames.h"
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
+#include "economy/loot/LootBoxArt.h"
 #include "engine/ui/Widgets.h"
 #include "shell/hub/GameManager.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "worldmap/WorldMapHandler.h"
@@ -17,7 +19,7 @@ namespace {
 
 void SetText(const ui::Widget& panel, std::string_view label, std::string_view text)
 {
-    panel.Get<ui::Label>(label).SetText(text);
+    panel.Get<ui::Label>(label).SetText(Translated(text));
 }
 
 void SetImage(const ui::Widget& panel, std::string_view sprite, std::string_view image)
@@ -31,7 +33,7 @@ void SetDifficultyBadge(const ui::Widget& panel, Difficulty difficulty)
     panel.Get("Difficulty").accent = fills[static_cast<int>(difficulty)];
     ui::Label& label = panel.Get<ui::Label>("Difficulty/Label");
     label.color = difficulty == Difficulty::Hard ? Color(1) : Color(0, 0, 0, 1);
-    label.SetText(NameOf(difficulty));
+    label.SetText(Translated(NameOf(difficulty)));
 }
 
 // What the race panel and the boss panel have in common.
@@ -39,6 +41,8 @@ void SetTerms(const ui::Widget& panel, const RacePoints& point)
 {
     SetDifficultyBadge(panel, point.data.difficulty);
     SetText(panel, "Rewards", RaceRewards(point.data));
+    const LootBoxType loot = point.LootToWin();
+    SetImage(panel, "LootBox", loot == LootBoxType::None ? "" : LootBoxImage("box", loot));
     int stars = 3;
     for (const std::string& goal : StarRequirement(point.data, point.raceDataObj.raceBossType)) {
         const ui::Widget& row = panel.Get(fmt::format("Goal{}", stars));
@@ -88,7 +92,7 @@ void StageUIManager::TogglePanel(StageState state)
     isOpen = state != StageState::Stage;
 }
 
-void StageUIManager::ShowDistrict(CareerProgress& map)
+void StageUIManager::CheckDistrictUI(CareerProgress& map)
 {
     const DisctrictData& district = map.districtData();
     const bool unlocked = map.currentDistrict().unlocked;
@@ -114,18 +118,19 @@ void StageUIManager::ShowDistrict(CareerProgress& map)
 void StageUIManager::ShowRacePanel(const RacePoints& point)
 {
     const bool boss = point.type() == RaceType::BossRace;
-    boss ? SetBossDetails(point) : SetRaceDetails(point);
+    boss ? SetBossDetails(point) : SetRacePointDetails(point);
     TogglePanel(boss ? StageState::RaceBoss : StageState::RacePoint);
     if (point.data.spawnTraffic)
         GameManager::instance->tutorialManager->CommenceTutorial(TutorialType::Traffic);
 }
 
-void StageUIManager::SetRaceDetails(const RacePoints& point) const
+void StageUIManager::SetRacePointDetails(const RacePoints& point) const
 {
     SetText(*twRace, "HeaderType", NameOf(point.type()));
     SetText(*twRace, "Header", point.id);
     SetText(*twRace, "Place", point.data.header);
-    SetText(*twRace, "RaceDetails", RaceDetails(point.data, GameManager::instance->userData->data.unit));
+    SetText(*twRace, "RaceDetails",
+            RaceDetails(point.data, GameManager::instance->userData->data.unit, point.LootToWin()));
     SetImage(*twRace, "TypeIcon", RaceIcon(point.type()));
     for (const auto& banner : twRace->Get("Banners").Children())
         banner->SetActive(banner->name == NameOf(point.type()));

@@ -21,7 +21,7 @@ public:
     void ShowStagePanel() { TogglePanel(StageState::Stage); }
     void ShowRacePanel(const RacePoints& point);
     // Fills the header from the selection.
-    void ShowDistrict(CareerProgress& map);
+    void CheckDistrictUI(CareerProgress& map);
     // Starts the race whose panel is open.
     void ProceedRace();
 
@@ -29,7 +29,7 @@ public:
     void Frame() override;
 
 private:
-    void SetRaceDetails(const RacePoints& point) const;
+    void SetRacePointDetails(const RacePoints& point) const;
     void SetBossDetails(const RacePoints& point) const;
 
     ui::Widget* screen = nullptr;

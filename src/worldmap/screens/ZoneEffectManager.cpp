@@ -3,6 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
 
@@ -19,7 +20,7 @@ void ZoneEffectManager::Show(std::string_view msg, bool withReward)
     showing.Kill();
     Tweens::Kill(*container);
     container->scale = Vec2(0);
-    container->Get<ui::Label>("Message").SetText(msg);
+    container->Get<ui::Label>("Message").SetText(Translated(msg));
     showReward = withReward;
     fade->fadeSeconds = 0.1f;
     showing = Routines::Start(Sequence(), {.owner = this, .tag = {}});

@@ -13,6 +13,11 @@ void Read(const ContentNode& node, MapLook::Markers& markers)
     node.Required("captured", markers.captured);
     node.Required("driftRun", markers.driftRun);
     node.Required("waitTime", markers.waitTime);
+    node.Required("tapRadius", markers.tapRadius);
+    node.Required("fullSizeSpan", markers.fullSizeSpan);
+    node.Required("sizeBounds", markers.sizeBounds);
+    node.Required("quietFadeSpans", markers.quietFadeSpans);
+    node.Required("headerFadeHeights", markers.headerFadeHeights);
 }
 
 void Read(const ContentNode& node, MapLook::Rig& rig)

@@ -29,6 +29,14 @@ struct MapLook {
         Color captured;
         Color driftRun;
         float waitTime = 0; // the most seconds between the taps of a double tap
+        float tapRadius = 0;
+        // A widget has its full size where the screen's height spans this much of the map, and shrinks farther off.
+        float fullSizeSpan = 0;
+        Vec2 sizeBounds;
+        // Markers that ask nothing of the player fade out between these spans, so that the wide view stays readable.
+        Vec2 quietFadeSpans;
+        // Everything fades out as it slides under the header, between these heights on the screen.
+        Vec2 headerFadeHeights;
     } markers;
 
     struct Rig {

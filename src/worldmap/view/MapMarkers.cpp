@@ -3,21 +3,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "shell/notification/Phrasebook.h"
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/view/MapLook.h"
 
 namespace torvask {
 namespace {
 
-// A widget has its full size where the screen's height spans this much of the map, and shrinks farther off.
-constexpr float fullSizeSpan = 7000;
-constexpr Vec2 sizeBounds{0.42f, 1.05f};
 constexpr float offScreenMargin = 140;
-constexpr float tapRadius = 44;
-// Markers that ask nothing of the player fade out between these spans, so that the wide view stays readable.
-constexpr Vec2 quietFadeSpans{11'500, 13'000};
-// Everything fades out as it slides under the header, between these heights on the screen.
-constexpr Vec2 headerFadeHeights{100, 150};
 
 } // namespace
 
@@ -28,14 +21,15 @@ void MapMarkers::Floating::Place(const Camera& camera) const
     widget->SetActive(point && screen.Contains(*point));
     if (!widget->IsActive())
         return;
+    const MapLook::Markers& look = MapLook::Get().markers;
     const Object& eye = camera.GetObject();
     const float depth = glm::dot(position - eye.Position(), eye.Forward());
     const float span = 2 * depth * std::tan(camera.fieldOfView / 2 * degToRad);
     widget->position = widget->PositionAt(*point);
-    widget->scale = Vec2(std::clamp(std::pow(fullSizeSpan / span, 0.6f), sizeBounds.x, sizeBounds.y));
-    widget->alpha = InverseLerp(headerFadeHeights.x, headerFadeHeights.y, point->y);
+    widget->scale = Vec2(std::clamp(std::pow(look.fullSizeSpan / span, 0.6f), look.sizeBounds.x, look.sizeBounds.y));
+    widget->alpha = InverseLerp(look.headerFadeHeights.x, look.headerFadeHeights.y, point->y);
     if (quiet)
-        widget->alpha *= 1 - InverseLerp(quietFadeSpans.x, quietFadeSpans.y, span);
+        widget->alpha *= 1 - InverseLerp(look.quietFadeSpans.x, look.quietFadeSpans.y, span);
 }
 
 void MapMarkers::Created()
@@ -82,7 +76,7 @@ void MapMarkers::ListMarkersAsTappable()
             const RacePoints& point = *marker.face.racePoint;
             if (marker.widget->IsVisible() && screen.Contains(rect.Centre()))
                 list.push_back(
-                    {point.id, point.RacePointStatus(), rect, map.TakesPress() && MarkerAt(rect.Centre()) == &marker});
+                    {point.id, Translated(point.RacePointStatus()), rect, map.TakesPress() && MarkerAt(rect.Centre()) == &marker});
         }
     });
 }
@@ -121,7 +115,7 @@ void MapMarkers::Place(const Camera& camera)
 MapMarkers::Marker* MapMarkers::MarkerAt(Vec2 screenPoint)
 {
     Marker* nearest = nullptr;
-    float least = tapRadius;
+    float least = MapLook::Get().markers.tapRadius;
     for (Marker& marker : markers) {
         if (!marker.widget->IsVisible())
             continue;

@@ -1,6 +1,7 @@
 #include "worldmap/view/RacePointUI.h"
 
 #include "engine/ui/Widgets.h"
+#include "shell/notification/Phrasebook.h"
 #include "worldmap/career/RacePoints.h"
 #include "worldmap/view/MapLook.h"
 
@@ -51,7 +52,7 @@ void RacePointUI::Init() const
     marker->Get("Stars").SetActive(point.Star() > 0);
     for (int star = 1; star <= 3; ++star)
         marker->Get(fmt::format("Star{}", star)).alpha = point.Star() >= star ? 1 : 0;
-    marker->Get<ui::Label>("RaceLabel").SetText(point.RacePointStatus());
+    marker->Get<ui::Label>("RaceLabel").SetText(Translated(point.RacePointStatus()));
 }
 
 void RacePointUI::ShowAttributesUI(bool show)
