@@ -46,7 +46,8 @@ Json Commands::StartRace(Driver& driver, const Json& request)
         throw Refusal("there is no race point " + id);
     if (Scenes::Active() != HarluneConstantVariable::homeScreen)
         throw Refusal("races start from the home scene");
-    if (GameManager::instance->backToStageSelect || !GameManager::instance->allowPanCam || GameManager::instance->lootRaceViewer->isOpen)
+    if (GameManager::instance->backToStageSelect || !GameManager::instance->allowPanCam ||
+        GameManager::instance->lootRaceViewer->isOpen)
         throw Refusal("the map is still showing the last race's outcome");
     map.CheckPresent();
     if (!map.CanRace(*point))

@@ -75,8 +75,8 @@ void MapMarkers::ListMarkersAsTappable()
             const Rect rect = marker.face.pin->ScreenRect();
             const RacePoints& point = *marker.face.racePoint;
             if (marker.widget->IsVisible() && screen.Contains(rect.Centre()))
-                list.push_back(
-                    {point.id, Translated(point.RacePointStatus()), rect, map.TakesPress() && MarkerAt(rect.Centre()) == &marker});
+                list.push_back({point.id, Translated(point.RacePointStatus()), rect,
+                                map.TakesPress() && MarkerAt(rect.Centre()) == &marker});
         }
     });
 }
