@@ -57,8 +57,8 @@ def cap(pen, color, peak, letters):
 
 def fedora(pen, color, band):
     with pen.posed(lambda curve: turned(curve, -8, (0, -60))):
-        pen.shape(whole("0,-156! 46,-170 72,-140 84,-66! 0,-60"), color, 22)
-        pen.shape(whole("0,-92 80,-100! 85,-68! 0,-60"), band, 8)
+        pen.shape(whole("0,-156! 52,-170 84,-138 96,-66! 0,-60"), color, 22)
+        pen.shape(whole("0,-92 92,-100! 97,-68! 0,-60"), band, 8)
         pen.shape(turned(polygon("-70,-138 -40,-138 -40,-92 -70,-92"), -14, (-55, -100)), WHITE, 0, 2)
         pen.flat(polygon("-59,-128 -50,-116 -55,-103 -65,-115"), "#E8204A")
         pen.shape(whole("0,-70 84,-78 146,-72! 100,-46 0,-36"), color, 8)

@@ -139,9 +139,11 @@ def portrait(person, frame, scale):
 
 
 def bust_frame(person):
-    """A square from the chest up to the top of the hair."""
+    """A square from the top of the hair down to the chest, which cuts nothing off at the sides."""
     pen = Pen()
     draw_person(pen, person)
-    top = round(min(pen.top, -140)) - 12
-    side = 256 - top
+    points = np.concatenate(pen.inked)
+    top = round(min(points[:, 1].min(), -140)) - 12
+    reach = round(abs(points[points[:, 1] < 285, 0]).max()) + 4
+    side = max(256 - top, 2 * reach)
     return -side // 2, top, side, side

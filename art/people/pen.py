@@ -113,8 +113,8 @@ class Pen:
 
     def __init__(self):
         self.parts = []
+        self.inked = []  # the outline of every shape, as posed
         self.pose = lambda curve: curve
-        self.top = 0  # the highest point inked
 
     def svg(self):
         return "".join(self.parts)
@@ -155,7 +155,7 @@ class Pen:
     def shape(self, curves, color, shade=8, edge=2.4):
         """Inked round the outside (several curves make one shape), with a cel shadow `shade` deep to the right."""
         curves = curves if isinstance(curves, list) else [curves]
-        self.top = min(self.top, *(self.pose(curve)[:, 1].min() for curve in curves))
+        self.inked += [self.pose(curve) for curve in curves]
         self.outline(curves, 2 * edge)
         self.flat(curves, shadow_of(color) if shade else color)
         if shade:

@@ -23,6 +23,7 @@ bool CareerPlayer::PlayNextRace()
         return false;
     const std::string district = game.TextOf("District");
     game.Tap("Proceed");
+    PassTutorial(game);
     game.WaitUntil("the race's panel", [&] { return game.CanTap("ProceedRace"); });
     RaceAttempt attempt = ReadRacePanel();
     attempt.district = district;

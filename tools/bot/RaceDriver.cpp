@@ -126,6 +126,7 @@ void RaceDriver::DriveRace(float timeout)
 {
     const auto racing = [this] { return IsRacing(game); };
     game.WaitUntil("the start of the race", racing);
+    PassTutorial(game);
     DriveUntil(
         "the end of the race", [&racing] { return !racing(); }, timeout);
     hands->LetGo();

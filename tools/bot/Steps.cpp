@@ -37,10 +37,27 @@ const Json& EveryRaceOpen()
     return changes;
 }
 
+bool TutorialIsOpen(GameClient& game)
+{
+    return std::ranges::count(game.Widgets(), "TutorialSeries", &SeenWidget::name) > 0;
+}
+
+void PassTutorial(GameClient& game)
+{
+    if (!TutorialIsOpen(game))
+        return;
+    game.WaitUntil("the end of the tutorial", [&game] {
+        for (const SeenWidget& next : game.Buttons("Next"))
+            game.TapAt(next.CentreX(), next.CentreY());
+        return !TutorialIsOpen(game);
+    });
+}
+
 void ArriveAt(GameClient& game, const std::string& menu)
 {
     game.WaitForMenu(menu);
     game.Wait(0.6);
+    PassTutorial(game);
 }
 
 void Consent(GameClient& game)

@@ -10,7 +10,10 @@ void StoreReturningPlayer(GameClient& game, const Json& changes = Json::object()
 /// The changes that open every district, zone and race of the map.
 const Json& EveryRaceOpen();
 
-/// Waits for that screen, and for the wipe to leave it.
+bool TutorialIsOpen(GameClient& game);
+/// Turns the pages of the tutorial that is open, if one is.
+void PassTutorial(GameClient& game);
+/// Waits for that screen and for the wipe to leave it, and passes its tutorial.
 void ArriveAt(GameClient& game, const std::string& menu);
 void Consent(GameClient& game);
 /// From the start screen, as a player without a name, to the main menu.

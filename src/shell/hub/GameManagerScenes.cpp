@@ -21,6 +21,7 @@
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/startup/LoadingScreenHandler.h"
+#include "shell/tutorial/TutorialManager.h"
 #include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
@@ -190,7 +191,7 @@ void GameManager::HidePauseScreen()
 
 void GameManager::PauseGame()
 {
-    if (!playerHandler || RState == RaceState::OnHold)
+    if (!playerHandler || RState == RaceState::OnHold || tutorialManager->HoldsRace())
         return;
     SoundSFX::PlaySFXButton();
     countdownResume->HideCountdown();

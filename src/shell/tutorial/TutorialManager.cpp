@@ -2,46 +2,188 @@
 
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Ui.h"
 #include "race/flow/RaceManager.h"
+#include "race/hud/ComboDriftManager.h"
+#include "race/hud/DriftScoringUI.h"
+#include "race/hud/HudManager.h"
+#include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/panels/PanelManager.h"
+#include "shell/services/AnalyticEventManager.h"
+#include "shell/tutorial/TutorialSeries.h"
 
 namespace torvask {
+namespace {
+
+void ReportStep(TutorialType type)
+{
+    struct Step {
+        TutorialType type;
+        int number;
+        std::string_view name;
+    };
+    using enum TutorialType;
+    constexpr Step steps[] = {{MainMenu, 4, "Main Menu"}, {Garage, 5, "Garage"},      {Shop, 6, "Shop"},
+                              {Worldmap, 7, "World Map"}, {BasicHUD, 8, "Basic HUD"}, {Traffic, 9, "Traffic"}};
+    if (const Step* step = std::ranges::find(steps, type, &Step::type); step != std::end(steps))
+        AnalyticEventManager::ReportTutorialLogStep(step->number, step->name);
+}
+
+/// The first finger has just come down, anywhere but on the button that skips.
+bool TappedToAdvance()
+{
+    if (Input::TouchCount() == 0)
+        return false;
+    const TouchPoint& touch = Input::Touches().front();
+    if (touch.phase != TouchPhase::Began || touch.synthetic)
+        return false;
+    const ui::Widget* touched = ui::Ui::WidgetAt(touch.position);
+    return !touched || touched->name != "Skip";
+}
+
+} // namespace
+
+TutorialManager::TutorialManager() = default;
+TutorialManager::~TutorialManager() = default;
+
+// By now every feature has loaded the widgets that the pages point at.
+void TutorialManager::Start()
+{
+    for (const TutorialScript& script : TutorialScripts())
+        tutorials.push_back(std::make_unique<TutorialSeries>(script, *Hub().panel->twTutorial));
+    Hub().panel->OnEveryState([this](MenuState state) { ScreenEntered(state); });
+}
+
+void TutorialManager::Frame()
+{
+    if (!isOpen || !currentSequence)
+        return;
+    currentSequence->Arrange();
+    if (TappedToAdvance())
+        currentSequence->Click();
+}
 
 bool TutorialManager::tutorialIsFinished(TutorialType tutorial) const
 {
-    return GameManager::instance->userData->data.FinishedTutorial(tutorial);
+    return Hub().userData->data.tutorial.ValueOr(NameOf(tutorial), 0) > 0;
 }
 
 bool TutorialManager::skipTutorialMechanic() const
 {
-    return GameManager::instance->skipTutorial;
+    return Hub().skipTutorial;
+}
+
+TutorialSeries* TutorialManager::currentTutorial() const
+{
+    const auto series = std::ranges::find(tutorials, type, &TutorialSeries::type);
+    return series == tutorials.end() ? nullptr : series->get();
 }
 
 void TutorialManager::ProceedTutorialMechanic()
 {
-    if (tutorialIsFinished(TutorialType::Mechanic))
-        GameManager::instance->Transition(MenuState::Start);
-    else
-        CommenceTutorial(TutorialType::Mechanic);
+    if (CommenceTutorial(TutorialType::Mechanic))
+        Hub().Transition(MenuState::Start);
 }
 
-void TutorialManager::CommenceTutorial(TutorialType tutorial)
+bool TutorialManager::CommenceTutorial(TutorialType tutorial)
 {
     type = tutorial;
     ShowTutorial();
+    return tutorialIsFinished();
 }
 
 void TutorialManager::ShowTutorial()
 {
-    isOpen = type == TutorialType::Mechanic && !tutorialIsFinished();
-    if (!isOpen)
+    if (tutorialIsFinished()) {
+        isOpen = false;
         return;
-    GameManager& hub = *GameManager::instance;
-    hub.CheckMenuState(MenuState::WaitOnPlaying);
-    if (hub.raceManager)
-        hub.raceManager->raceType = RaceType::Tutorial;
-    hub.SelectCourse(tutorialScene);
+    }
+    HideAllPanels();
+    if (type == TutorialType::Mechanic)
+        StartLesson();
+    else if (!StartSeries())
+        return;
+    isOpen = true;
     Log::Info("Show Tutorial : {}", NameOf(type));
+}
+
+void TutorialManager::StartLesson()
+{
+    Hub().CheckMenuState(MenuState::WaitOnPlaying);
+    Hub().raceManager->raceType = RaceType::Tutorial;
+    Hub().SelectCourse(tutorialScene);
+}
+
+bool TutorialManager::StartSeries()
+{
+    TutorialSeries* series = currentTutorial();
+    const bool inRace = type == TutorialType::BasicHUD;
+    if (!series || series->sequences.empty() || (inRace && Hub().raceType() == RaceType::Tutorial))
+        return false;
+    taughtScreen = Hub().MState;
+    series->Init();
+    Hub().panel->ToggleTutorialPanel(true);
+    if (inRace)
+        StartGameHud();
+    ReportStep(type);
+    return true;
+}
+
+// Every change of screen puts the tutorials' panel away. A series that loses its screen starts again at the next visit.
+void TutorialManager::ScreenEntered(MenuState state)
+{
+    for (const auto& series : tutorials) {
+        if (!series->inited)
+            continue;
+        if (state == taughtScreen) {
+            Hub().panel->ToggleTutorialPanel(true);
+        } else {
+            series->Close();
+            EndTutorial();
+        }
+    }
+}
+
+void TutorialManager::ShowTutorialPrompt()
+{
+    Hub().CheckMenuState(MenuState::TutorialPrompt);
+}
+
+void TutorialManager::SkipTutorial()
+{
+    SoundSFX::PlaySFXButton();
+    Hub().CheckMenuState(MenuState::Start);
+    if (TutorialSeries* series = currentTutorial())
+        series->Skip();
+    isOpen = false;
+}
+
+void TutorialManager::StartGameHud()
+{
+    Hub().hudManager->ShowTutorialHud();
+    Hub().comboManager->ShowTutorialHud();
+    Hub().hudManager->DScoring->FadeIn();
+    Hub().PauseTutorial();
+}
+
+void TutorialManager::EndGameHud()
+{
+    Hub().ResumeTutorial();
+    Hub().hudManager->HideTutorialHud();
+    Hub().comboManager->HideTutorialHud();
+    Hub().hudManager->DScoring->FadeOut();
+}
+
+void TutorialManager::SetSelectedSequence(TutorialSequence& sequence)
+{
+    currentSequence = sequence;
+}
+
+void TutorialManager::HideAllPanels()
+{
+    for (const auto& series : tutorials)
+        series->panel.alpha = 0;
 }
 
 } // namespace torvask

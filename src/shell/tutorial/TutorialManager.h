@@ -3,27 +3,64 @@
 
 #include "data/Enums.h"
 #include "engine/scene/Component.h"
+#include "shell/hub/GameStates.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace torvask {
 
+class TutorialSequence;
+class TutorialSeries;
+
 class TutorialManager : public Component {
 public:
+    TutorialManager();
+    ~TutorialManager() override;
+
     TutorialType type = TutorialType::None;
     std::string tutorialScene = "Lesson";
     /// A tutorial is running: the back key and the world map ignore input.
     bool isOpen = false;
+    /// A page is fading in, and takes no clicks.
+    bool sequencePlaying = false;
+    std::vector<std::unique_ptr<TutorialSeries>> tutorials;
+    Handle<TutorialSequence> currentSequence;
 
     bool tutorialIsFinished(TutorialType tutorial) const;
     bool tutorialIsFinished() const { return tutorialIsFinished(type); }
     bool skipTutorialMechanic() const;
+    /// Null when the current type has no series.
+    TutorialSeries* currentTutorial() const;
+    /// The HUD's tutorial has stopped the race.
+    bool HoldsRace() const { return isOpen && type == TutorialType::BasicHUD; }
 
     /// Starts the first driving lesson or, once that is finished, the start screen.
     void ProceedTutorialMechanic();
-    void CommenceTutorial(TutorialType tutorial);
+    /// True when it was finished already, and so is not shown.
+    bool CommenceTutorial(TutorialType tutorial);
     void ShowTutorial();
+    void ShowTutorialPrompt();
+    /// Skips the series and leaves for the start screen. To stay on the screen, skip the series itself.
+    void SkipTutorial();
     void EndTutorial() { isOpen = false; }
+    void StartGameHud();
+    void EndGameHud();
+    void SetSelectedSequence(TutorialSequence& sequence);
+    void HideAllPanels();
+
+    void Start() override;
+    void Frame() override;
+
+private:
+    void StartLesson();
+    /// False when there is nothing to show.
+    bool StartSeries();
+    void ScreenEntered(MenuState state);
+
+    /// The screen that the running series is about.
+    MenuState taughtScreen = MenuState::Start;
 };
 
 } // namespace torvask
