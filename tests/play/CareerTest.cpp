@@ -35,9 +35,7 @@ TEST(Career, ANewPlayerTakesTheFirstDistrictAndTheRecordHoldsWhatTheScreensShowe
     GameClient game;
     Consent(game);
     DriveLesson(game);
-    game.Tap("StartGame");
     MakeAvatar(game, "Ace");
-    PassTutorial(game);
     OpenMap(game);
 
     CareerPlayer player(game, {});
