@@ -121,6 +121,7 @@ TEST_F(RaceCarTest, ThePlayersTotalBrakeLeavesTheRivalsCooldownAlone)
 
 TEST_F(RaceCarTest, ThePlayerDraftsBehindTheRivalWhoBoostsOnceOvertaken)
 {
+    rival->accel = rival->stats.topSpeed = 0.83f * car->topSpeed; // slow enough to catch, but not within two seconds
     PlaceRival({0, 0, 18});
     Cruise(2);
     EXPECT_EQ(car->comboSensor->comboType, ComboType::Drafting);

@@ -1,22 +1,69 @@
 #include "bench/Balance.h"
 
+#include "bench/RaceTables.h"
 #include "bot/CareerPlayer.h"
 #include "bot/Steps.h"
 
+#include <atomic>
 #include <fmt/core.h>
 #include <future>
+#include <utility>
 
 namespace torvask {
 namespace {
 
 constexpr std::size_t mostRaces = 400;
 
+/// Returns job(0) to job(count - 1), in that order.
+template <typename Job>
+auto RunJobs(int count, int gamesAtOnce, Job job)
+{
+    std::vector<decltype(job(0))> results(static_cast<std::size_t>(count));
+    std::atomic<int> next = 0;
+    std::vector<std::future<void>> workers;
+    for (int worker = 0; worker < gamesAtOnce; ++worker)
+        workers.push_back(std::async(std::launch::async, [&] {
+            for (int index = next++; index < count; index = next++)
+                results[static_cast<std::size_t>(index)] = job(index);
+        }));
+    for (std::future<void>& worker : workers)
+        worker.get();
+    return results;
+}
+
+void Report(const BalanceOptions& options, int seed, const std::string& line)
+{
+    if (!options.verbose)
+        return;
+    fmt::print("seed {}: {}\n", seed, line);
+    std::fflush(stdout);
+}
+
+std::string Belongings(const Json& record)
+{
+    const Json& car = record["cars"][record["carId"].get<std::string>()];
+    return fmt::format("{} {}/{}/{}, {} credit, {} blitz, level {}", record["carId"].get<std::string>(),
+                       car.value("indexTopSpeed", 0), car.value("indexAccel", 0), car.value("indexHandling", 0),
+                       record.value("credit", 0), record.value("blitz", 0), record.value("level", 0) + 1);
+}
+
+/// The stars that one race added to the record.
+int NewStars(const Json& before, const Json& after)
+{
+    for (const auto& [id, race] : after["races"].items())
+        if (race["star"] != before["races"].value(id, Json({{"star", 0}}))["star"])
+            return race["star"];
+    return 0;
+}
+
 struct Career {
     std::vector<RaceAttempt> attempts;
     bool finished = false;
+    std::string belongings;
 };
 
-Career PlayCareer(int seed, bool verbose)
+// The record is read for the tables only: the bot never sees it.
+Career PlayCareer(int seed, const BalanceOptions& options)
 {
     GameClient game({.seed = seed});
     StoreReturningPlayer(game);
@@ -24,72 +71,90 @@ Career PlayCareer(int seed, bool verbose)
     game.Tap("StageSelectMenu");
     ReturnToMap(game);
 
-    CareerPlayer player(game, {.driving = DrivingOptions::Human()});
-    bool racesLeft = true;
-    while (player.Attempts().size() < mostRaces && (racesLeft = player.PlayNextRace())) {
-        const RaceAttempt& last = player.Attempts().back();
-        if (verbose)
-            fmt::print("seed {}: {} {} {} {} {} in {:.0f} s\n", seed, last.district, last.point, last.type,
-                       last.difficulty, last.won ? "won" : "LOST", last.seconds);
+    CareerPlayer player(game, {.player = options.player});
+    Career career;
+    Json record = game.Record();
+    while (!career.finished && career.attempts.size() < mostRaces) {
+        career.finished = !player.PlayNextRace();
+        const Json before = std::exchange(record, game.StoredRecord());
+        career.belongings = Belongings(record);
+        for (RaceAttempt attempt : std::span(player.Attempts()).subspan(career.attempts.size())) {
+            attempt.stars = attempt.won && attempt.type != "Clash" ? NewStars(before, record) : 0;
+            Report(options, seed, Describe(attempt) + "; then " + career.belongings);
+            career.attempts.push_back(attempt);
+        }
     }
-    return {player.Attempts(), !racesLeft};
+    return career;
 }
 
-/// Rows and columns come in the order that the races first name them.
-void PrintWinRates(const std::vector<RaceAttempt>& attempts, std::string RaceAttempt::*row,
-                   std::string RaceAttempt::*column)
+std::vector<RaceAttempt> ChosenRaces(const std::vector<std::string>& wanted)
 {
-    const auto valuesOf = [&](std::string RaceAttempt::*field) {
-        std::vector<std::string> values;
-        for (const RaceAttempt& attempt : attempts)
-            if (!(attempt.*field).empty() && std::ranges::count(values, attempt.*field) == 0)
-                values.push_back(attempt.*field);
-        values.emplace_back("all");
-        return values;
-    };
-    const auto rate = [&](const std::string& rowName, const std::string& columnName) {
-        int raced = 0, won = 0;
-        for (const RaceAttempt& attempt : attempts) {
-            if ((rowName == "all" || attempt.*row == rowName) &&
-                (columnName == "all" || attempt.*column == columnName)) {
-                ++raced;
-                won += attempt.won;
-            }
-        }
-        return raced == 0 ? "-" : fmt::format("{}% of {}", 100 * won / raced, raced);
-    };
-
-    fmt::print("\n{:<12}", "");
-    for (const std::string& columnName : valuesOf(column))
-        fmt::print("{:>12}", columnName);
-    for (const std::string& rowName : valuesOf(row)) {
-        fmt::print("\n{:<12}", rowName);
-        for (const std::string& columnName : valuesOf(column))
-            fmt::print("{:>12}", rate(rowName, columnName));
+    GameClient game;
+    StoreReturningPlayer(game);
+    GoToMainMenu(game);
+    std::vector<RaceAttempt> races;
+    for (const Json reply = game.Ask("points"); const Json& point : reply["points"]) {
+        const std::string district = point["district"];
+        const RaceAttempt race{.point = point["id"],
+                               .district = district.substr(district.find('_') + 1),
+                               .type = point["type"],
+                               .difficulty = point["difficulty"]};
+        const std::string text = race.point + " " + race.difficulty + " " + race.type;
+        const auto matches = [&](const std::string& part) { return text.find(part) != std::string::npos; };
+        if (wanted.empty() || std::ranges::any_of(wanted, matches))
+            races.push_back(race);
     }
-    fmt::print("\n");
+    return races;
+}
+
+RaceAttempt TryRace(RaceAttempt race, int seed, const BalanceOptions& options)
+{
+    GameClient game({.seed = seed});
+    LaunchIntoRace(game, race.point, Json::parse(options.record));
+    DriveAttempt(game, options.player, static_cast<unsigned>(seed), race);
+    if (race.won) {
+        game.Wait(1);
+        game.Relaunch(); // quitting books the win, without the wait for the results
+        race.stars = game.StoredRecord()["races"][race.point]["star"];
+    }
+    Report(options, seed, Describe(race));
+    return race;
+}
+
+std::vector<RaceAttempt> TryRaces(const BalanceOptions& options)
+{
+    const std::vector<RaceAttempt> races = ChosenRaces(options.points);
+    return RunJobs(static_cast<int>(races.size()) * options.seeds, options.jobs, [&](int index) {
+        return TryRace(races[static_cast<std::size_t>(index / options.seeds)], index + 1, options);
+    });
 }
 
 } // namespace
 
 bool PrintCareers(const BalanceOptions& options)
 {
-    std::vector<std::future<Career>> careers;
-    for (int seed = 1; seed <= options.careers; ++seed)
-        careers.push_back(std::async(std::launch::async, PlayCareer, seed, options.verbose));
-
     std::vector<RaceAttempt> attempts;
     bool allFinished = true;
-    for (std::future<Career>& played : careers) {
-        const Career career = played.get();
-        fmt::print("A career was {} after {} races\n", career.finished ? "finished" : "GIVEN UP",
-                   career.attempts.size());
+    const auto play = [&](int index) { return PlayCareer(index + 1, options); };
+    for (const Career& career : RunJobs(options.careers, options.jobs, play)) {
+        fmt::print("A career was {} after {} races, with {}\n", career.finished ? "finished" : "GIVEN UP",
+                   career.attempts.size(), career.belongings);
         attempts.insert(attempts.end(), career.attempts.begin(), career.attempts.end());
         allFinished &= career.finished;
     }
-    PrintWinRates(attempts, &RaceAttempt::district, &RaceAttempt::type);
-    PrintWinRates(attempts, &RaceAttempt::difficulty, &RaceAttempt::type);
+    PrintByDistrict(attempts);
+    fmt::print("\nIn the cars that the career paid for:\n");
+    PrintByDifficulty(attempts);
+    fmt::print("\nIn the stock starter:\n");
+    PrintByDifficulty(TryRaces(options));
     return allFinished;
+}
+
+void PrintRaces(const BalanceOptions& options)
+{
+    const std::vector<RaceAttempt> attempts = TryRaces(options);
+    PrintByDistrict(attempts);
+    PrintByDifficulty(attempts);
 }
 
 } // namespace torvask

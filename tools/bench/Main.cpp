@@ -18,13 +18,28 @@ int main(int argc, char** argv)
     CLI::App* career =
         commandLine.add_subcommand("career", "Have the bot play the whole career, and print its win rates");
     career->add_option("--careers", balance.careers, "How many, each with its own seed")->capture_default_str();
-    career->add_flag("--verbose", balance.verbose, "Print every race");
+    CLI::App* races =
+        commandLine.add_subcommand("races", "Have the bot drive each race in the stock starter, and print the same");
+    races->add_option("--point", balance.points, "Only the races whose id, type or difficulty contains one of these");
+    races->add_option("--seeds", balance.seeds, "How often to drive each")->capture_default_str();
+    races->add_option("--record", balance.record, "JSON to lay over the player's record, for another car");
+    const std::map<std::string, Player> players{{"practised", Player::Practised},
+                                                {"keyboard", Player::Keyboard},
+                                                {"beginner", Player::Beginner},
+                                                {"idle", Player::Idle}};
+    std::string player = "practised";
+    for (CLI::App* command : {career, races}) {
+        command->add_option("--player", player, "Who drives")->check(CLI::IsMember(players))->capture_default_str();
+        command->add_option("--jobs", balance.jobs, "Games at once")->check(CLI::PositiveNumber)->capture_default_str();
+        command->add_flag("--verbose", balance.verbose, "Print every race");
+    }
     CLI11_PARSE(commandLine, argc, argv);
+    balance.player = players.at(player);
 
     try {
         if (*career)
             return PrintCareers(balance) ? 0 : 1;
-        PrintSpeed(runs);
+        *races ? PrintRaces(balance) : PrintSpeed(runs);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';

@@ -5,15 +5,17 @@
 namespace torvask {
 namespace {
 
-// As the dealership lists them, slowest first.
-constexpr std::array carsToBuy{"Kitsune", "Raiden", "Tengu", "Ryujin"};
-constexpr int mostPoints = 150;
+struct CarPlan {
+    const char* name;
+    std::size_t tiers; // as many as are worth buying before the next car
+    std::size_t kit;   // a kit lets the car take one more crash
+};
 
-DrivingStyle StyleFor(GameClient& game)
-{
-    const bool forPoints = !RoadView::Look(game).rival || game.Shows("Rival score");
-    return forPoints ? DrivingStyle::Drift : DrivingStyle::Grip;
-}
+// Slowest first.
+constexpr std::array<CarPlan, 5> plans{
+    {{"Akuma GT", 1, 0}, {"Kitsune", 2, 1}, {"Raiden", 3, 1}, {"Tengu", 4, 2}, {"Ryujin", 5, 2}}};
+constexpr std::size_t racesBetweenErrands = 3;
+constexpr int mostPoints = 150;
 
 } // namespace
 
@@ -30,7 +32,7 @@ bool CareerPlayer::PlayNextRace()
     game.Tap("ProceedRace");
     Drive(attempt);
 
-    const bool timeToShop = !attempts.back().won || attempt.type == "BossRace";
+    const bool timeToShop = !attempts.back().won || attempts.size() % racesBetweenErrands == 0;
     while (game.CanTap("ProceedClash")) {
         game.Tap("ProceedClash");
         Drive({.district = district, .type = "Clash"});
@@ -67,15 +69,7 @@ RaceAttempt CareerPlayer::ReadRacePanel()
 void CareerPlayer::Drive(RaceAttempt attempt)
 {
     WaitForRaceScene(game);
-    DrivingOptions driving = options.driving;
-    driving.seed += static_cast<unsigned>(attempts.size());
-    game.WaitUntil("the start", [&] { return game.Status().race == "RaceBegin"; });
-    driving.style = StyleFor(game);
-
-    const std::int64_t start = game.Status().frame;
-    RaceDriver(game, driving).DriveRace();
-    attempt.won = game.Status().race == "Win";
-    attempt.seconds = static_cast<float>(game.Status().frame - start) / 60;
+    DriveAttempt(game, options.player, static_cast<unsigned>(attempts.size()) + 1, attempt);
     attempts.push_back(attempt);
 
     if (!attempt.won)
@@ -88,12 +82,36 @@ void CareerPlayer::GoShopping()
     game.Tap("BackToMenu");
     ArriveAt(game, "Menu");
     Shopper shopper(game);
-    while (carsBought < carsToBuy.size() && shopper.BuyAndSelectCar(carsToBuy[carsBought]))
-        ++carsBought;
-    for (const Statistic statistic : {Statistic::TopSpeed, Statistic::Handling, Statistic::Acceleration})
-        shopper.Upgrade(statistic);
+    BuyFastestCar(shopper);
+    while (BuyNextTiers(shopper)) {
+    }
+    if (build.kit < plans[build.car].kit && shopper.FitKit(build.kit + 1))
+        ++build.kit;
     game.Tap("StageSelectMenu");
     ReturnToMap(game);
+}
+
+bool CareerPlayer::BuyNextTiers(Shopper& shopper)
+{
+    bool bought = false;
+    for (const Statistic statistic : {Statistic::TopSpeed, Statistic::Acceleration, Statistic::Handling}) {
+        std::size_t& tier = build.tiers[static_cast<std::size_t>(statistic)];
+        if (tier < plans[build.car].tiers && shopper.Upgrade(statistic)) {
+            ++tier;
+            bought = true;
+        }
+    }
+    return bought;
+}
+
+void CareerPlayer::BuyFastestCar(Shopper& shopper)
+{
+    for (std::size_t car = plans.size() - 1; car > build.car; --car) {
+        if (shopper.BuyAndSelectCar(plans[car].name)) {
+            build = {.car = car};
+            return;
+        }
+    }
 }
 
 } // namespace torvask

@@ -1,22 +1,13 @@
 // A bot that plays the career from the map: it races what is open, answers clashes, and spends only what it has won.
 #pragma once
 
-#include "bot/RaceDriver.h"
+#include "bot/RaceAttempt.h"
 #include "bot/Shopper.h"
 
 namespace torvask {
 
-struct RaceAttempt {
-    std::string point; ///< empty for a boss and for a clash
-    std::string district;
-    std::string type;
-    std::string difficulty;
-    bool won = false;
-    float seconds = 0;
-};
-
 struct CareerOptions {
-    DrivingOptions driving;
+    Player player = Player::Practised;
     bool shops = true;
 };
 
@@ -37,11 +28,21 @@ private:
     RaceAttempt ReadRacePanel();
     void Drive(RaceAttempt attempt);
     void GoShopping();
+    void BuyFastestCar(Shopper& shopper);
+    /// One tier of each statistic, as far as the money goes. False when it bought none.
+    bool BuyNextTiers(Shopper& shopper);
+
+    /// What it has bought for the car that it drives.
+    struct Build {
+        std::size_t car = 0;
+        std::array<std::size_t, 3> tiers{};
+        std::size_t kit = 0;
+    };
 
     GameClient& game;
     CareerOptions options;
     std::vector<RaceAttempt> attempts;
-    std::size_t carsBought = 0;
+    Build build;
 };
 
 } // namespace torvask
