@@ -123,17 +123,30 @@ void ReturnToMap(GameClient& game, const std::function<void()>& watch)
         for (const char* onward : {"Next", "Continue"})
             if (const auto buttons = game.Buttons(onward); !buttons.empty())
                 game.TapAt(buttons[0].CentreX(), buttons[0].CentreY());
-        const bool ready =
-            game.Status().menu == "StageSelect" && (game.CanTap("Proceed") || game.CanTap("ProceedClash"));
+        const bool ready = (game.CanTap("NextTarget") && game.CanTap("Proceed")) || game.CanTap("ProceedClash");
         calmLooks = ready ? calmLooks + 1 : 0;
         return calmLooks > 15; // the steps of the return leave short gaps
     };
     game.WaitUntil("the map", calm, 120);
 }
 
-bool IsRacing(const GameClient& game)
+bool IsRacing(GameClient& game)
 {
-    return game.Status().race == "RaceBegin" && game.Status().menu == "Playing";
+    // The pause button comes with the start and the standings, and both go when the race is decided.
+    const std::vector<SeenWidget> widgets = game.Widgets();
+    const auto shows = [&](const char* name) { return std::ranges::count(widgets, name, &SeenWidget::name) > 0; };
+    return shows("PauseGame") && shows("Positioning") && !shows("Countdown");
+}
+
+bool RaceIsWon(GameClient& game)
+{
+    game.WaitUntil("the race's result", [&] {
+        const std::vector<SeenWidget> widgets = game.Widgets();
+        return std::ranges::any_of(widgets, [](const SeenWidget& widget) {
+            return widget.name == "Results" || widget.name == "GameOver" || widget.name == "HighscorePanel";
+        });
+    });
+    return std::ranges::count(game.Widgets(), "Results", &SeenWidget::name) > 0;
 }
 
 } // namespace torvask

@@ -63,6 +63,8 @@ public:
     void SetMultObjectiveLabel(std::string_view header, std::string_view msg);
     void SetScoreLabel(float score);
 
+    void Frame() override;
+
 private:
     Routine BannerSequence();
     void StartBanner();
@@ -74,6 +76,7 @@ private:
     void WriteHighscore();
     void ResetHealth();
 
+    ui::Widget& pauseButton;
     ui::Widget& panelMid;
     ui::Widget& twObjectiveRace;
     ui::Widget& targetDrift;
