@@ -135,5 +135,86 @@ TEST(Race, AnEndlessRunEndsInACrashAndKeepsOnlyItsBestScore)
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
+enum class Way { Restart, Leave, Quit };
+
+struct Interruption {
+    const char* moment;
+    Way way;
+};
+
+std::string InterruptionName(const testing::TestParamInfo<Interruption>& test)
+{
+    constexpr std::array<const char*, 3> ways = {"Restart", "Leave", "Quit"};
+    return std::string(test.param.moment) + ways.at(static_cast<std::size_t>(test.param.way));
+}
+
+class EachInterruption : public testing::TestWithParam<Interruption> {
+protected:
+    void TearDown() override { EXPECT_EQ(game.Status().errors, 0) << game.Log(); }
+
+    void Reach(std::string_view moment)
+    {
+        const auto shown = [this](const char* name) {
+            return [this, name] { return std::ranges::count(game.Widgets(), name, &SeenWidget::name) > 0; };
+        };
+        if (moment == "entrance")
+            return game.WaitUntil("the objective", shown("Objective"));
+        if (moment == "countdown")
+            return game.WaitUntil("the countdown", shown("StartCount"));
+        game.WaitUntil("the start", [&] { return IsRacing(game); });
+        if (moment == "nitro") {
+            driver.options.useNitro = true;
+            driver.DriveUntil("nitro speed", [this] { return driver.Road().player.speed > 25; });
+        } else {
+            driver.line = TrafficLine;
+            driver.DriveUntil("a hit", [this] { return driver.Road().health < 100; });
+        }
+        driver.GetHands().LetGo();
+    }
+
+    GameClient game;
+    RaceDriver driver{game, {.style = DrivingStyle::Grip, .useNitro = false}};
+};
+
+// Before the start the game takes no pause, so the window's close is the only way out.
+TEST_P(EachInterruption, LeavesNothingBehind)
+{
+    const char* point = "Point 2-1B";
+    LaunchIntoRace(game, point);
+    Reach(GetParam().moment);
+    switch (GetParam().way) {
+    case Way::Quit:
+        game.Quit();
+        game.Relaunch();
+        GoToMainMenu(game);
+        break;
+    case Way::Restart:
+        game.Tap("PauseGame");
+        game.Tap("ReloadLevel");
+        break;
+    case Way::Leave:
+        game.Tap("PauseGame");
+        game.Tap("BackToHome");
+        GoToMainMenu(game);
+        break;
+    }
+    if (GetParam().way != Way::Restart)
+        EnterRace(game, point);
+    game.WaitUntil("the next start", [&] { return IsRacing(game); });
+    const RoadView road = RoadView::Look(game);
+    EXPECT_EQ(road.health, 100);
+    EXPECT_EQ(road.score, 0);
+    EXPECT_EQ(game.TextOf("HealthText"), "HP\n100%");
+    game.Wait(2);
+    EXPECT_GT(RoadView::Look(game).player.speed, road.player.speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, EachInterruption,
+                         testing::Values(Interruption{"entrance", Way::Quit}, Interruption{"countdown", Way::Quit},
+                                         Interruption{"nitro", Way::Restart}, Interruption{"nitro", Way::Leave},
+                                         Interruption{"blink", Way::Restart}, Interruption{"blink", Way::Leave},
+                                         Interruption{"blink", Way::Quit}),
+                         InterruptionName);
+
 } // namespace
 } // namespace torvask

@@ -200,6 +200,28 @@ TEST_F(HudTest, RestartingTheLessonStartsItAfresh)
     EXPECT_EQ(hub->CState, CurvedHandlerState::Idle);
 }
 
+TEST_F(HudTest, OnlyAPointsOwnRaceRatesIt)
+{
+    Race("Point 1-1A"); // the map holds this point from here on, whatever runs next
+    RaceManager& race = *hub->raceManager;
+    const auto stars = [] { return PlayerRecord().races.Find("Point 1-1A")->star; };
+    race.starResult = 3;
+    race.raceType = RaceType::Tutorial;
+    race.EndedRace();
+    EXPECT_EQ(stars(), 0) << "the lesson";
+
+    WorldMapHandler& map = *hub->worldMap;
+    map.PrepareRace(map.districtContainer.front().uniqueRaces.front());
+    race.raceType = RaceType::Endless;
+    race.EndedRace();
+    EXPECT_EQ(stars(), 0) << "a drift run";
+
+    map.PrepareRace(*map.FindRacePoint("Point 1-1A"));
+    race.raceType = RaceType::FreeStyle;
+    race.EndedRace();
+    EXPECT_EQ(stars(), 3);
+}
+
 TEST(RaceAids, ArrowsAndNamePlateKeepTheirBounds)
 {
     EXPECT_TRUE(WarnsOfTraffic({3, 0, 70}));
