@@ -31,8 +31,9 @@ float TrafficLine(const RoadView& road)
     return car ? car->x : 0;
 }
 
-/// Drives into every car on the road. Returns the healths that it passed through.
-std::vector<float> CrashOut(GameClient& game)
+/// Drives into every car on the road. Returns the healths that it passed through; `label` is the last health that
+/// the HUD showed.
+std::vector<float> CrashOut(GameClient& game, std::string* label = nullptr)
 {
     game.WaitUntil("the start", [&] { return IsRacing(game); });
     RaceDriver driver(game, {.style = DrivingStyle::Grip, .useNitro = false});
@@ -41,6 +42,8 @@ std::vector<float> CrashOut(GameClient& game)
     const auto lost = [&] {
         if (const float health = RoadView::Look(game).health; health != healths.back())
             healths.push_back(health);
+        if (const std::string shown = game.TextOf("HealthText"); label && !shown.empty())
+            *label = shown;
         return !IsRacing(game);
     };
     driver.DriveUntil("the crash", lost, 300);
@@ -58,7 +61,13 @@ protected:
 
 TEST_P(EachRaceType, IsWonByDrivingAndBookedOnTheMap)
 {
-    RaceDriver(game, {.style = GetParam().style}).DriveRace();
+    RaceDriver driver(game, {.style = GetParam().style});
+    game.WaitUntil("the start", [&] { return IsRacing(game); });
+    PassTutorial(game);
+    driver.DriveFor(8);
+    // Every number of this type's bars is on the screen and changing.
+    EXPECT_EQ(game.Ask("stats", {{"frames", 30}, {"draw", false}})["allocations"], 0);
+    driver.DriveRace();
     ASSERT_EQ(game.Status().race, "Win");
     ReturnToMap(game);
 
@@ -101,7 +110,9 @@ TEST(Race, ACrashStopsHealthAtZeroAndCountsOnceAndARestartBeginsAfresh)
 {
     GameClient game;
     LaunchIntoRace(game, "Point 2-1B");
-    EXPECT_EQ(CrashOut(game), std::vector<float>({100, 67, 34, 1, 0}));
+    std::string label;
+    EXPECT_EQ(CrashOut(game, &label), std::vector<float>({100, 67, 34, 1, 0}));
+    EXPECT_EQ(label, "HP\n0%");
     game.WaitForText("Crash");
     game.Wait(10);
     EXPECT_EQ(game.Status().race, "RaceBegin") << "the rule decides nothing once the car is lost";
