@@ -1,5 +1,6 @@
 // Every race type from its entrance to its result, driven by the bot.
 #include "bot/Lesson.h"
+#include "bot/RaceAttempt.h"
 #include "bot/Steps.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,10 @@ TEST_P(EachRaceType, IsWonByDrivingAndBookedOnTheMap)
 TEST_P(EachRaceType, IsLostWithNoInputAndPaysNothing)
 {
     const Json before = game.StoredRecord();
-    game.WaitForMenu("GameOver", 600);
+    RaceAttempt attempt;
+    DriveAttempt(game, Player::Idle, 1, attempt);
+    EXPECT_FALSE(attempt.won);
+    EXPECT_EQ(game.Status().race, "Lose");
     game.WaitUntil("the lose screen", [&] { return game.Shows("You Lose") || game.Shows("Crash"); });
     game.Tap("BackToWorldmap");
     ReturnToMap(game);
