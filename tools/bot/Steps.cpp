@@ -132,10 +132,13 @@ void ReturnToMap(GameClient& game, const std::function<void()>& watch)
 
 bool IsRacing(GameClient& game)
 {
-    // The pause button comes with the start and the standings, and both go when the race is decided.
+    // The pause button wakes at the start, and the standings go when the race is decided. A tutorial that holds the
+    // race covers the button.
     const std::vector<SeenWidget> widgets = game.Widgets();
     const auto shows = [&](const char* name) { return std::ranges::count(widgets, name, &SeenWidget::name) > 0; };
-    return shows("PauseGame") && shows("Positioning") && !shows("Countdown");
+    const bool canPause = std::ranges::any_of(
+        widgets, [](const SeenWidget& widget) { return widget.name == "PauseGame" && widget.tappable; });
+    return shows("Positioning") && !shows("Countdown") && (canPause || shows("TutorialSeries"));
 }
 
 bool RaceIsWon(GameClient& game)

@@ -39,8 +39,9 @@ constexpr std::string_view raceIcons[] = {
 HudManager::HudManager(ui::Widget& hud)
     : velocity(&hud.Get<ui::Label>("Velocity")), healthbar(&hud.Get<ui::Sprite>("HealthRing")),
       healthbar2(&hud.Get<ui::Box>("HealthBar")), healthbarLabel(&hud.Get<ui::Label>("HealthText")),
-      pauseButton(hud.Get("PauseGame")), panelMid(hud.Get("PanelMid")), twObjectiveRace(hud.Get("Objective")),
-      targetDrift(hud.Get("Banner")), singleObjectiveHeader(hud.Get<ui::Label>("SingleObjective")),
+      pauseButton(hud.Get<ui::Button>("PauseGame")), panelMid(hud.Get("PanelMid")),
+      twObjectiveRace(hud.Get("Objective")), targetDrift(hud.Get("Banner")),
+      singleObjectiveHeader(hud.Get<ui::Label>("SingleObjective")),
       objectiveHeader(hud.Get<ui::Label>("ObjectiveHeader")), objectiveLabel(hud.Get<ui::Label>("ObjectiveValue")),
       raceTypeLabel(hud.Get<ui::Label>("RaceType")), raceTypeIcon(hud.Get<ui::Sprite>("RaceTypeIcon"))
 {
@@ -49,7 +50,7 @@ HudManager::HudManager(ui::Widget& hud)
 void HudManager::Frame()
 {
     // The game takes no pause before the start, so the button waits for it too.
-    pauseButton.SetActive(Hub().RState != RaceState::OnHold);
+    pauseButton.enabled = Hub().RState != RaceState::OnHold;
 }
 
 void HudManager::ResetForRace()

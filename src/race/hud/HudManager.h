@@ -76,7 +76,7 @@ private:
     void WriteHighscore();
     void ResetHealth();
 
-    ui::Widget& pauseButton;
+    ui::Button& pauseButton;
     ui::Widget& panelMid;
     ui::Widget& twObjectiveRace;
     ui::Widget& targetDrift;
