@@ -87,6 +87,8 @@ TEST_P(EachRaceType, IsLostWithNoInputAndPaysNothing)
     EXPECT_FALSE(attempt.won);
     EXPECT_EQ(game.Status().race, "Lose");
     game.WaitUntil("the lose screen", [&] { return game.Shows("You Lose") || game.Shows("Crash"); });
+    game.WaitUntil("its buttons", [&] { return game.CanTap("Restart"); });
+    EXPECT_FALSE(game.CanTap("Continue"));
     game.Tap("BackToWorldmap");
     ReturnToMap(game);
 
@@ -138,6 +140,8 @@ TEST(Race, AnEndlessRunEndsInACrashAndKeepsOnlyItsBestScore)
     CrashOut(game);
     const int best = RoadView::Look(game).score;
     game.WaitUntil("the buttons", [&] { return game.CanTap("Restart"); });
+    EXPECT_TRUE(game.CanTap("BackToWorldmap"));
+    EXPECT_FALSE(game.CanTap("Continue"));
     EXPECT_TRUE(game.Shows("New High Score"));
     EXPECT_EQ(game.TextOf("RunScore"), std::to_string(best));
 

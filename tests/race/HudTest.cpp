@@ -1,6 +1,10 @@
 #include "data/User.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
+#include "race/camera/DriftCamera.h"
+#include "race/countdown/EntranceCamera.h"
 #include "race/driving/ControllerInput.h"
 #include "race/driving/PlayerHandler.h"
 #include "race/flow/Positioning.h"
@@ -153,11 +157,13 @@ TEST_F(HudTest, ARestartLeavesNothingOfTheLastRace)
     hud.DScoring->SetScore(500);
     hud.rewardIndicator->DoAnimationReward(RewardType::Credit, 3);
     hub->comboManager->ShowCombo(ComboType::CornerDrift, 0);
+    hub->raceManager->gainDrop = true;
     hub->ReloadLevel();
     RunUntil([] { return !RaceIsOn(); });
     RunUntil(RaceIsOn);
     EXPECT_EQ(Text("Duel/Position") + Text("Score") + Text("Credit/Quantity"), "0200000000x");
     EXPECT_EQ(hub->comboManager->state, ComboState::Idle);
+    EXPECT_FALSE(hub->raceManager->gainDrop);
     EXPECT_EQ(std::ranges::count(ui::Ui::Root().Children(), "NamePlate", &ui::Widget::name), 1);
     hud.positioning->duelBarsManager->UpdatePosition(1);
     EXPECT_EQ(Text("Duel/Position"), "01");
@@ -220,6 +226,27 @@ TEST_F(HudTest, OnlyAPointsOwnRaceRatesIt)
     race.raceType = RaceType::FreeStyle;
     race.EndedRace();
     EXPECT_EQ(stars(), 3);
+}
+
+TEST_F(HudTest, EachEntranceMovesRoundTheCarInItsOwnWayAndHandsTheRaceCameraBack)
+{
+    Race("Point 1-1B");
+    const Object& car = hub->playerHandler->GetObject();
+    Camera& raceCamera = *hub->driftCam->cam;
+    std::vector<Vec3> openings;
+    for (int move = 0; move < 3; ++move) {
+        Object& holder = Object::Create("EntranceCamera");
+        holder.Add<EntranceCamera>(move, 7, hub->playerHandler->GetObject(), raceCamera);
+        Run(0.1f);
+        EXPECT_FALSE(raceCamera.IsEnabled());
+        openings.push_back(holder.Position() - car.Position());
+        Run(3);
+        EXPECT_GT(glm::distance(openings.back(), holder.Position() - car.Position()), 3) << "move " << move;
+        Run(4);
+        EXPECT_TRUE(raceCamera.IsEnabled()) << "move " << move;
+    }
+    for (int move = 0; move < 3; ++move)
+        EXPECT_GT(glm::distance(openings[move], openings[(move + 1) % 3]), 2) << "move " << move;
 }
 
 TEST(RaceAids, ArrowsAndNamePlateKeepTheirBounds)
