@@ -161,6 +161,11 @@ struct Interruption {
     Way way;
 };
 
+void PrintTo(const Interruption& interruption, std::ostream* out)
+{
+    *out << interruption.moment;
+}
+
 std::string InterruptionName(const testing::TestParamInfo<Interruption>& test)
 {
     constexpr std::array<const char*, 3> ways = {"Restart", "Leave", "Quit"};
