@@ -67,7 +67,10 @@ TEST_P(EachRaceType, IsWonByDrivingAndBookedOnTheMap)
     PassTutorial(game);
     driver.DriveFor(8);
     // Every number of this type's bars is on the screen and changing.
-    EXPECT_EQ(game.Ask("stats", {{"frames", 30}, {"draw", false}})["allocations"], 0);
+    const Json stats = game.Ask("stats", {{"frames", 30}, {"draw", false}});
+#ifndef __SANITIZE_ADDRESS__ // which gives each routine a block of its own, to catch a use after free
+    EXPECT_EQ(stats["allocations"], 0);
+#endif
     driver.DriveRace();
     ASSERT_EQ(game.Status().race, "Win");
     ReturnToMap(game);
