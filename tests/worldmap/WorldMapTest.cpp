@@ -164,6 +164,32 @@ TEST_F(WorldMap, TheGroundFollowsADragUnlessItBeganOnAButton)
     EXPECT_NEAR(CentreOf("Point 1-1A").x, rest.x + 120, 3);
 }
 
+TEST_F(WorldMap, TheWheelZoomsWithinBoundsAndNotOverAButton)
+{
+    const auto spread = [] { return glm::distance(CentreOf("Point 1-1A"), CentreOf("Point 1-1B")); };
+    const auto scroll = [this, &spread](Vec2 at, float notches) {
+        Engine::Get<Input>().FeedHover(at);
+        Engine::Get<Input>().FeedWheel(notches);
+        Run(1.5f);
+        Engine::Get<Input>().FeedHover(Vec2{640, 300});
+        Run(0.1f);
+        return spread();
+    };
+    const float rest = spread();
+    EXPECT_NEAR(scroll(CentreOf("ShowHelp"), 2), rest, 1);
+
+    const Vec2 ground{640, 300};
+    const float nearer = scroll(ground, 1);
+    EXPECT_GT(nearer, rest * 1.05f);
+    const float nearest = scroll(ground, 10);
+    EXPECT_GT(nearest, nearer);
+    EXPECT_NEAR(scroll(ground, 10), nearest, 1);
+
+    const float farthest = scroll(ground, -50);
+    EXPECT_LT(farthest, rest * 0.7f);
+    EXPECT_NEAR(scroll(ground, -10), farthest, 1);
+}
+
 TEST_F(WorldMap, ALockedRaceOpensNoPanel)
 {
     TapAndWait("PreviousTarget");
