@@ -3,6 +3,7 @@
 #include "engine/render/View.h"
 #include "engine/scene/Object.h"
 #include "race/RaceContext.h"
+#include "race/camera/CameraShakeHandler.h"
 #include "race/camera/DriftCamera.h"
 #include "race/driving/CarEngine.h"
 #include "race/driving/PlayerHandler.h"
@@ -208,6 +209,41 @@ TEST_F(RaceCarTest, ANearMissStreakShowsItsCountAndFeedsTheNitroModestly)
     car->Crash = 1; // as after a traffic hit
     nearMiss();
     EXPECT_TRUE(Shows("Near Miss +1"));
+}
+
+TEST_F(RaceCarTest, TheCameraSwingsIntoADriftShakesOnImpactAndBlursAndJittersOnNitro)
+{
+    DriftCamera& lens = *hub->driftCam;
+    const float restingFov = lens.FieldOfView();
+    Engine::Get<Input>().FeedTouch(0, Input::FingerAction::Down, {1100, 400});
+    for (int frame = 0; frame < 90; ++frame) {
+        Cruise(Time::frameSeconds);
+        KeepInLane();
+    }
+    EXPECT_GT(car->PivotYAngle(), 0.1f);
+    EXPECT_GT(lens.GetObject().LocalRotation().y, 0.5f * lens.maxRotate) << "it turns into the drift";
+    EXPECT_LT(lens.GetObject().LocalPosition().x, -0.5f * lens.rotateRange) << "and slides against it";
+    Engine::Get<Input>().FeedTouch(0, Input::FingerAction::Up, {1100, 400});
+
+    CameraShakeHandler& shake = *hub->mapData->camShake;
+    shake.Shake(CameraShakeType::Brutal);
+    Cruise(0.05f);
+    EXPECT_GT(glm::length(shake.pivot->LocalPosition()), 0.05f);
+    Cruise(0.3f);
+    EXPECT_EQ(shake.pivot->LocalPosition(), Vec3(0));
+
+    car->allowedToUseNitro = true;
+    car->UseNitro();
+    Cruise(car->nitroAccelPlusTime);
+    EXPECT_TRUE(car->NosIsOn);
+    EXPECT_TRUE(lens.cam->post.blur);
+    EXPECT_FLOAT_EQ(lens.FieldOfView(), 100);
+    EXPECT_NE(shake.nitroShake->LocalPosition(), Vec3(0));
+    Cruise(2 * car->nitroDuration + 0.5f);
+    EXPECT_FALSE(car->NosIsOn);
+    EXPECT_FALSE(lens.cam->post.blur);
+    EXPECT_FLOAT_EQ(lens.FieldOfView(), restingFov);
+    EXPECT_EQ(shake.nitroShake->LocalPosition(), Vec3(0));
 }
 
 // Far down the road the car must sit as still in the picture as it does at the start: what is drawn is placed
