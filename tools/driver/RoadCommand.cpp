@@ -42,10 +42,11 @@ Json DescribePlaces(const std::vector<Vec3>& positions)
     return places;
 }
 
-const char* ThemeName(BehaviorRoad theme)
+Json ThemeName()
 {
     constexpr std::array names{"Straight", "Tunnel", "Bridge", "Downtown"};
-    return names.at(static_cast<std::size_t>(theme));
+    const RaceMapData* map = Hub().mapData;
+    return map && map->roadSpawner ? Json(names.at(static_cast<std::size_t>(map->roadSpawner->shownTheme()))) : Json();
 }
 
 } // namespace
@@ -64,7 +65,7 @@ Json Commands::Road(Driver&, const Json&)
         {"score", player.scoreSystem->driftScore},
         {"multiplier", player.scoreSystem->driftMultiplier},
         {"health", player.playerHealth->remainingHealth},
-        {"theme", ThemeName(Hub().mapData->roadSpawner->shownTheme())}};
+        {"theme", ThemeName()}};
 }
 
 Json Commands::Car(Driver&, const Json&)
