@@ -1,7 +1,13 @@
 #include "shell/audio/SongToast.h"
 
+#include "data/EnumContent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
+#include "shell/hub/GameManager.h"
+#include "shell/panels/PanelManager.h"
+#include "shell/tutorial/TutorialManager.h"
+
+#include <algorithm>
 
 namespace torvask {
 namespace {
@@ -12,7 +18,29 @@ constexpr float slideSeconds = 0.3f;
 constexpr float shownSeconds = 2.5f;
 constexpr float slideDistance = 500;
 
+struct Room {
+    std::vector<MenuState> screens;
+};
+
+void Read(const ContentNode& node, Room& room)
+{
+    room.screens = node["screens"].As<std::vector<MenuState>>();
+}
+
+const Tuning<Room> room("data/shell/song_toast.json");
+
 } // namespace
+
+bool SongToastHasRoom()
+{
+    const GameManager* hub = GameManager::instance;
+    if (!hub)
+        return true;
+    // Half covered, the screen is on its way somewhere else.
+    const bool covered = hub->transition || (hub->panel && hub->panel->screenBlock->alpha > 0.5f);
+    const bool guided = hub->tutorialManager && hub->tutorialManager->isOpen;
+    return !covered && !guided && std::ranges::count(room->screens, hub->MState) > 0;
+}
 
 void SongToast::Created()
 {
@@ -29,11 +57,23 @@ void SongToast::Show(std::string songTitle, std::string songArtist)
     nextArtist = std::move(songArtist);
     Tweens::Kill(hideTimer);
     twSong->SetShown(false);
-    Tweens::Sequence(*this).AppendInterval(delaySeconds).OnComplete([this] { SlideIn(); });
+    standing = waitingForRoom = false;
+    Tweens::Sequence(*this).AppendInterval(delaySeconds).OnComplete([this] { waitingForRoom = true; });
+}
+
+void SongToast::Frame()
+{
+    const bool hasRoom = SongToastHasRoom();
+    if (waitingForRoom && hasRoom)
+        SlideIn();
+    else if (standing && !hasRoom)
+        Leave();
 }
 
 void SongToast::SlideIn()
 {
+    waitingForRoom = false;
+    standing = true;
     title->SetText(nextTitle);
     artist->SetText(nextArtist);
     twSong->PlayForward();
@@ -41,8 +81,16 @@ void SongToast::SlideIn()
     pivot->position = {-slideDistance, 0};
     pivot->TweenPosition({0, 0}, slideSeconds).SetRealTime();
     Tweens::Sequence(*this).AppendInterval(shownSeconds).SetId(hideTimer).SetRealTime().OnComplete([this] {
+        standing = false;
         twSong->PlayReverse();
     });
+}
+
+void SongToast::Leave()
+{
+    standing = false;
+    Tweens::Kill(hideTimer);
+    twSong->PlayReverse();
 }
 
 } // namespace torvask
