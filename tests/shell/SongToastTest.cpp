@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Ui.h"
 #include "shell/HubTest.h"
+#include "shell/notification/NotificationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +53,18 @@ TEST_F(HubTest, TheSongCardWaitsForAScreenWhereItCoversNothing)
     hub->CheckMenuState(MenuState::Policy);
     Run(0.4f);
     EXPECT_EQ(ShownTitle(), "");
+    hub->CheckMenuState(MenuState::Start); // to be seen through
+    Run(1);
+    EXPECT_EQ(ShownTitle(), "ONE");
 
+    hub->CheckMenuState(MenuState::AvatarCreation);
     toast.Show("TWO", "B");
     Run(10);
     hub->CheckMenuState(MenuState::Menu);
+    hub->ResetGame(); // a prompt reaches into the card's corner
+    Run(2);
+    EXPECT_EQ(ShownTitle(), "");
+    hub->notification->Cancel();
     Run(0.5f);
     EXPECT_EQ(ShownTitle(), "TWO");
 }

@@ -17,17 +17,30 @@ constexpr float delaySeconds = 1.25f;
 constexpr float slideSeconds = 0.3f;
 constexpr float shownSeconds = 2.5f;
 constexpr float slideDistance = 500;
+// A dialog that is only beginning to fade in is not seen for a frame or two: the card waits past that.
+constexpr float settledSeconds = 0.25f;
 
 struct Room {
     std::vector<MenuState> screens;
+    std::vector<std::string> overlays;
 };
 
 void Read(const ContentNode& node, Room& room)
 {
     room.screens = node["screens"].As<std::vector<MenuState>>();
+    room.overlays = node["overlays"].As<std::vector<std::string>>();
 }
 
 const Tuning<Room> room("data/shell/song_toast.json");
+
+/// A layer holds pop-ups that are hidden while they are not needed, so it shows something when any of its leaves does.
+bool ShowsSomething(const ui::Widget& layer)
+{
+    if (!layer.IsVisible())
+        return false;
+    const auto children = layer.Children();
+    return children.empty() || std::ranges::any_of(children, [](const auto& child) { return ShowsSomething(*child); });
+}
 
 } // namespace
 
@@ -39,7 +52,11 @@ bool SongToastHasRoom()
     // Half covered, the screen is on its way somewhere else.
     const bool covered = hub->transition || (hub->panel && hub->panel->screenBlock->alpha > 0.5f);
     const bool guided = hub->tutorialManager && hub->tutorialManager->isOpen;
-    return !covered && !guided && std::ranges::count(room->screens, hub->MState) > 0;
+    const auto overlaid = [hub](const std::string& name) {
+        return hub->panel && ShowsSomething(hub->panel->Panel(name));
+    };
+    return !covered && !guided && std::ranges::count(room->screens, hub->MState) > 0 &&
+           std::ranges::none_of(room->overlays, overlaid);
 }
 
 void SongToast::Created()
@@ -63,10 +80,10 @@ void SongToast::Show(std::string songTitle, std::string songArtist)
 
 void SongToast::Frame()
 {
-    const bool hasRoom = SongToastHasRoom();
-    if (waitingForRoom && hasRoom)
+    roomySeconds = SongToastHasRoom() ? roomySeconds + Time::RealDelta() : 0;
+    if (waitingForRoom && roomySeconds >= settledSeconds)
         SlideIn();
-    else if (standing && !hasRoom)
+    else if (standing && roomySeconds == 0)
         Leave();
 }
 
@@ -86,9 +103,11 @@ void SongToast::SlideIn()
     });
 }
 
+// Pushed aside, it comes back once there is room again: the song has not been seen through.
 void SongToast::Leave()
 {
     standing = false;
+    waitingForRoom = true;
     Tweens::Kill(hideTimer);
     twSong->PlayReverse();
 }

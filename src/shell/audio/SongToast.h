@@ -28,6 +28,7 @@ private:
     std::string nextArtist;
     bool waitingForRoom = false;
     bool standing = false;
+    float roomySeconds = 0; ///< for how long the screen has had room for the card
 };
 
 /// Whether the toast would cover nothing that matters now. Always, before there is a hub.
