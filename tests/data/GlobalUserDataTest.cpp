@@ -3,6 +3,7 @@
 #include "data/Catalogue.h"
 #include "data/UserDocument.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Object.h"
 #include "platform/Store.h"
 
@@ -91,6 +92,24 @@ TEST_F(PlayerRecord, ImpossibleNumbersPlayOn)
     EXPECT_TRUE(owner.data.races.contains("Point 1-1A"));
     EXPECT_EQ(owner.inventory.CheckQuantity("tyre"), 99);
     EXPECT_EQ(owner.inventory.CheckQuantity("from the future"), 1);
+}
+
+TEST_F(PlayerRecord, TheResolutionScaleNeverLeavesTheNativeRange)
+{
+    // Below 0.2 the scale means the native resolution.
+    for (const auto& [stored, factor] :
+         {std::pair{0.0f, 1.0f}, {0.1f, 1.0f}, {0.2f, 0.2f}, {0.55f, 0.55f}, {7.0f, 1.0f}}) {
+        float applied = -1;
+        store.SetString("userData", fmt::format(R"({{"resolutionScale": {}}})", stored));
+        GlobalUserData& owner = NewOwner();
+        owner.links.applyResolution = [&applied](float given) { applied = given; };
+        owner.Load();
+        EXPECT_EQ(applied, factor) << stored;
+        for (const int windowRows : {180, 720, 2160}) {
+            const int rows = Graphics::PictureRows(windowRows, applied);
+            EXPECT_TRUE(rows > 0 && rows <= windowRows) << stored << " " << windowRows;
+        }
+    }
 }
 
 TEST_F(PlayerRecord, TakingTheStoredPlayerIdKeepsThePlayTime)
