@@ -177,3 +177,43 @@ TEST_F(PlayerRecord, TheBagHoldsKnownPartsFromNoneToNinetyNine)
 
 } // namespace
 } // namespace torvask
+
+namespace torvask {
+namespace {
+
+TEST(User, ARacePointClimbsUntilAGangTakesItAndTheMapResetKeepsTheRest)
+{
+    User user;
+    const auto state = [&user] { return user.races.Find("Point 1-1A")->state; };
+    const std::pair<void (User::*)(std::string_view), int> steps[] = {
+        {&User::AddWinRaces, Race::won},          {&User::AddRewardedRace, Race::rewarded},
+        {&User::AddWinRaces, Race::rewarded},     {&User::SetCapturedRace, Race::captured},
+        {&User::AddRewardedRace, Race::captured}, {&User::ClaimBackRace, Race::rewarded}};
+    for (const auto& [step, after] : steps) {
+        (user.*step)("Point 1-1A");
+        EXPECT_EQ(state(), after);
+    }
+    user.AddWinRaces("Point 9-9Z");
+    EXPECT_FALSE(user.races.contains("Point 9-9Z"));
+
+    user.AddLootboxesKey(LootBoxType::None, 5);
+    user.AddDefeatedBosses("boss");
+    user.AddDefeatedBosses("boss");
+    EXPECT_EQ(user.lootboxKeys, User().lootboxKeys);
+    EXPECT_EQ(user.defeatedBoss.size(), 1u);
+
+    user.SetReputationDistrict("district_shinjuku", 40);
+    user.AddUnlockedDistrict("district_chiyoda");
+    user.credit = 5;
+    user.racesWon = 3;
+    user.ResetWorldmapData();
+    EXPECT_EQ(user.district, User().district);
+    EXPECT_EQ(user.races.size(), 2u);
+    EXPECT_EQ(state(), Race::unlocked);
+    EXPECT_TRUE(user.defeatedBoss.empty());
+    EXPECT_EQ(user.racesWon, 0);
+    EXPECT_EQ(user.credit, 5);
+}
+
+} // namespace
+} // namespace torvask
