@@ -8,6 +8,7 @@
 #include "shell/tutorial/TutorialManager.h"
 
 #include <algorithm>
+#include <map>
 
 namespace torvask {
 namespace {
@@ -21,13 +22,18 @@ constexpr float slideDistance = 500;
 constexpr float settledSeconds = 0.25f;
 
 struct Room {
-    std::vector<MenuState> screens;
+    std::map<MenuState, Vec2> spots;
     std::vector<std::string> overlays;
 };
 
 void Read(const ContentNode& node, Room& room)
 {
-    room.screens = node["screens"].As<std::vector<MenuState>>();
+    for (const auto& [name, spot] : node["screens"].Members()) {
+        const std::optional<MenuState> screen = MemberNamed<MenuState>(name);
+        if (!screen)
+            spot.Fail("no such screen");
+        room.spots[*screen] = spot.As<Vec2>();
+    }
     room.overlays = node["overlays"].As<std::vector<std::string>>();
 }
 
@@ -44,24 +50,27 @@ bool ShowsSomething(const ui::Widget& layer)
 
 } // namespace
 
-bool SongToastHasRoom()
+std::optional<Vec2> SongToastSpot(Vec2 layoutSpot)
 {
     const GameManager* hub = GameManager::instance;
     if (!hub)
-        return true;
+        return layoutSpot;
     // Half covered, the screen is on its way somewhere else.
     const bool covered = hub->transition || (hub->panel && hub->panel->screenBlock->alpha > 0.5f);
     const bool guided = hub->tutorialManager && hub->tutorialManager->isOpen;
     const auto overlaid = [hub](const std::string& name) {
         return hub->panel && ShowsSomething(hub->panel->Panel(name));
     };
-    return !covered && !guided && std::ranges::count(room->screens, hub->MState) > 0 &&
-           std::ranges::none_of(room->overlays, overlaid);
+    const auto spot = room->spots.find(hub->MState);
+    if (covered || guided || spot == room->spots.end() || std::ranges::any_of(room->overlays, overlaid))
+        return std::nullopt;
+    return spot->second;
 }
 
 void SongToast::Created()
 {
     twSong = ui::Load("shell/song_toast");
+    layoutSpot = twSong->position;
     twSong->DestroyWith(*this);
     pivot = twSong->Get("Pivot");
     title = twSong->Get<ui::Label>("SongTitle");
@@ -80,17 +89,19 @@ void SongToast::Show(std::string songTitle, std::string songArtist)
 
 void SongToast::Frame()
 {
-    roomySeconds = SongToastHasRoom() ? roomySeconds + Time::RealDelta() : 0;
+    const std::optional<Vec2> spot = SongToastSpot(layoutSpot);
+    roomySeconds = spot ? roomySeconds + Time::RealDelta() : 0;
     if (waitingForRoom && roomySeconds >= settledSeconds)
-        SlideIn();
-    else if (standing && roomySeconds == 0)
+        SlideIn(*spot);
+    else if (standing && (!spot || *spot != twSong->position))
         Leave();
 }
 
-void SongToast::SlideIn()
+void SongToast::SlideIn(Vec2 spot)
 {
     waitingForRoom = false;
     standing = true;
+    twSong->position = spot;
     title->SetText(nextTitle);
     artist->SetText(nextArtist);
     twSong->PlayForward();

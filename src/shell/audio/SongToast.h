@@ -2,8 +2,11 @@
 // screens that leave its corner free, so a song that starts elsewhere is announced once the player reaches one.
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
+
+#include <optional>
 
 #include <string>
 
@@ -17,10 +20,11 @@ public:
     void Show(std::string songTitle, std::string songArtist);
 
 private:
-    void SlideIn();
+    void SlideIn(Vec2 spot);
     void Leave();
 
     Handle<ui::Widget> twSong;
+    Vec2 layoutSpot{};
     Handle<ui::Widget> pivot;
     Handle<ui::Label> title;
     Handle<ui::Label> artist;
@@ -31,7 +35,8 @@ private:
     float roomySeconds = 0; ///< for how long the screen has had room for the card
 };
 
-/// Whether the toast would cover nothing that matters now. Always, before there is a hub.
-bool SongToastHasRoom();
+/// Where the toast would cover nothing that matters now, or nothing when there is no such place. Before there is a
+/// hub, where the layout puts it.
+std::optional<Vec2> SongToastSpot(Vec2 layoutSpot);
 
 } // namespace torvask
