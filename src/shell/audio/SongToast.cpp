@@ -71,6 +71,10 @@ void SongToast::Created()
 {
     twSong = ui::Load("shell/song_toast");
     layoutSpot = twSong->position;
+    // A misspelt layer fails at launch, and not when the first song starts.
+    if (const GameManager* hub = GameManager::instance; hub && hub->panel)
+        for (const std::string& name : room->overlays)
+            hub->panel->Panel(name);
     twSong->DestroyWith(*this);
     pivot = twSong->Get("Pivot");
     title = twSong->Get<ui::Label>("SongTitle");
