@@ -7,6 +7,7 @@
 #include "race/countdown/EntranceCamera.h"
 #include "race/driving/ControllerInput.h"
 #include "race/driving/PlayerHandler.h"
+#include "race/flow/PlayerHealth.h"
 #include "race/flow/Positioning.h"
 #include "race/flow/RaceManager.h"
 #include "race/hud/ArrowIndicator.h"
@@ -247,6 +248,19 @@ TEST_F(HudTest, EachEntranceMovesRoundTheCarInItsOwnWayAndHandsTheRaceCameraBack
     }
     for (int move = 0; move < 3; ++move)
         EXPECT_GT(glm::distance(openings[move], openings[(move + 1) % 3]), 2) << "move " << move;
+}
+
+TEST_F(HudTest, OnceTheCarIsLostTheRuleDecidesNothing)
+{
+    Race("Point 1-1C"); // an outrun, which a rival far ahead loses at once
+    hub->playerHandler->playerHealth->stopEngine = true;
+    Object& rival = *hub->rivalCar;
+    rival.SetPosition(rival.Position() + Vec3(0, 0, 300));
+    Run(3);
+    EXPECT_TRUE(Shows("Crash"));
+    EXPECT_FALSE(Shows("You Lose"));
+    EXPECT_NE(hub->raceResult, RaceResult::Lose);
+    EXPECT_EQ(PlayerRecord().racesLose, 1);
 }
 
 TEST(RaceAids, ArrowsAndNamePlateKeepTheirBounds)
