@@ -52,9 +52,17 @@ std::vector<float> CrashOut(GameClient& game, std::string* label = nullptr)
     return healths;
 }
 
+/// As a returning player who has every race open, by touch from the start screen.
+void TouchIntoRace(GameClient& game, const std::string& point)
+{
+    StoreReturningPlayer(game, EveryRaceOpen());
+    GoToMainMenu(game);
+    EnterRaceByTouch(game, point);
+}
+
 class EachRaceType : public testing::TestWithParam<RaceCase> {
 protected:
-    void SetUp() override { LaunchIntoRace(game, GetParam().point); }
+    void SetUp() override { TouchIntoRace(game, GetParam().point); }
     void TearDown() override { EXPECT_EQ(game.Status().errors, 0) << game.Log(); }
 
     GameClient game;
@@ -118,7 +126,7 @@ TEST(Race, TheLessonIsFinishedByTouchFromAnEmptyDataFolderAndEarnsNoStars)
 TEST(Race, ACrashStopsHealthAtZeroAndCountsOnceAndARestartBeginsAfresh)
 {
     GameClient game;
-    LaunchIntoRace(game, "Point 2-1B");
+    TouchIntoRace(game, "Point 2-1B");
     std::string label;
     EXPECT_EQ(CrashOut(game, &label), std::vector<float>({100, 67, 34, 1, 0}));
     EXPECT_EQ(label, "HP\n0%");
@@ -207,7 +215,7 @@ protected:
 TEST_P(EachInterruption, LeavesNothingBehind)
 {
     const char* point = "Point 2-1B";
-    LaunchIntoRace(game, point);
+    TouchIntoRace(game, point);
     Reach(GetParam().moment);
     switch (GetParam().way) {
     case Way::Quit:
@@ -226,7 +234,7 @@ TEST_P(EachInterruption, LeavesNothingBehind)
         break;
     }
     if (GetParam().way != Way::Restart)
-        EnterRace(game, point);
+        EnterRaceByTouch(game, point);
     game.WaitUntil("the next start", [&] { return IsRacing(game); });
     const RoadView road = RoadView::Look(game);
     EXPECT_EQ(road.health, 100);

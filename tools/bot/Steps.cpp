@@ -108,6 +108,30 @@ void EnterRace(GameClient& game, const std::string& point)
     WaitForRaceScene(game);
 }
 
+void EnterRaceByTouch(GameClient& game, const std::string& point)
+{
+    if (!game.CanTap("NextTarget")) {
+        game.Tap("StageSelectMenu");
+        ArriveAt(game, "StageSelect");
+    }
+    // The map glides to each point that it steps to, so a far one comes into view on the way.
+    constexpr int mostSteps = 150;
+    for (int step = 0; !game.CanTap(point); ++step) {
+        if (step == mostSteps)
+            game.Fail("the map never showed " + point);
+        game.Tap("NextTarget");
+        game.Wait(0.8);
+    }
+    game.Wait(1);
+    game.Tap(point); // a double tap picks a point
+    game.Tap(point);
+    game.Wait(1.5);
+    game.Tap("Proceed");
+    PassTutorial(game);
+    game.Tap("ProceedRace", 0, 5);
+    WaitForRaceScene(game);
+}
+
 void WaitForRaceScene(GameClient& game)
 {
     game.WaitUntil("the race's scene",

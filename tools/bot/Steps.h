@@ -25,6 +25,8 @@ void LaunchIntoRace(GameClient& game, const std::string& point, Json changes = J
 void EnterRace(GameClient& game, const std::string& point);
 /// From launch, by touch, into the first district's endless run. Returns once it is the player's to drive.
 void LaunchIntoDriftRun(GameClient& game);
+/// The same by touch on the map, as a player does it.
+void EnterRaceByTouch(GameClient& game, const std::string& point);
 void WaitForRaceScene(GameClient& game);
 /// Taps through results, level-ups, loot and tutorials until the map takes input, or a gang offers a clash.
 /// `watch` is called before each look at the screen.
