@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
+#include "shell/hub/GameManager.h"
 
 namespace torvask {
 namespace {
@@ -34,6 +35,9 @@ void SongToast::Show(std::string songTitle, std::string songArtist)
 
 void SongToast::SlideIn()
 {
+    // The consent fills the screen at every width, and the toast would lie over its text.
+    if (GameManager::instance && Hub().MState == MenuState::Policy)
+        return;
     title->SetText(nextTitle);
     artist->SetText(nextArtist);
     twSong->PlayForward();
