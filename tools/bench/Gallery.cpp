@@ -144,7 +144,7 @@ bool Racing(GameClient& game)
 void WaitForCountdown(GameClient& game)
 {
     game.WaitUntil(
-        "the countdown", [&] { return game.Shows("3") || game.Shows("2") || Racing(game); }, 60);
+        "the countdown", [&] { return game.TextOf("StartCount") == "2" || Racing(game); }, 60);
 }
 
 // New player: start-up, loading, consent, the lesson with its hints, the start screen and the avatar.
@@ -451,7 +451,7 @@ void ShootTheReturn(Camera& camera, GameClient& game, const std::string& prefix)
 void RaceEnds(Camera& camera)
 {
     Json record = EveryRaceOpen();
-    record["totalExp"] = 950; // the next win is a level
+    record["totalExp"] = 5000; // the next win is a level
     const auto game = camera.Returning(record);
     GoToMainMenu(*game);
     EnterRace(*game, "Point 1-1C"); // it has a box to open
