@@ -194,6 +194,7 @@ void FirstLaunch(Camera& camera)
     }
     game->WaitForMenu("Start", 60);
     Settled(camera, *game, "start", 1.5);
+    Settled(camera, *game, "start_later", 4); // once the song's name has gone
     game->Tap("StartGame");
     game->WaitForMenu("AvatarCreation");
     Settled(camera, *game, "avatar", 1.2);
@@ -368,7 +369,7 @@ void Races(Camera& camera)
         EnterRace(*game, race.point);
         if (first) {
             game->WaitUntil("the entrance", [&] { return game->Status().scene != "LoadingScreen"; });
-            game->Wait(0.5);
+            game->Wait(1.5);
             camera.Shot(*game, "race_entrance");
         }
         WaitForCountdown(*game);
@@ -421,7 +422,7 @@ void ShootTheReturn(Camera& camera, GameClient& game, const std::string& prefix)
     game.WaitUntil(
         "the map",
         [&] {
-            for (const char* onward : {"Next", "Continue"})
+            for (const char* onward : {"Next", "Continue", "ProceedAction"})
                 if (const auto buttons = game.Buttons(onward); !buttons.empty()) {
                     std::string screen = "step";
                     const auto widgets = game.Widgets();
