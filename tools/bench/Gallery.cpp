@@ -369,7 +369,7 @@ void Races(Camera& camera)
         EnterRace(*game, race.point);
         if (first) {
             game->WaitUntil("the entrance", [&] { return game->Status().scene != "LoadingScreen"; });
-            game->Wait(1.5);
+            game->Wait(4); // the scene fades in
             camera.Shot(*game, "race_entrance");
         }
         WaitForCountdown(*game);
@@ -419,9 +419,18 @@ void ShootTheReturn(Camera& camera, GameClient& game, const std::string& prefix)
 {
     int step = 0;
     int calm = 0;
+    // Shown while the buttons wait: the experience gained, the level's prize.
+    std::vector<std::string> passing{"Gain", "Headline"};
     game.WaitUntil(
         "the map",
         [&] {
+            for (auto name = passing.begin(); name != passing.end(); ++name)
+                if (std::ranges::count(game.Widgets(), *name, &SeenWidget::name) > 0) {
+                    game.Wait(1);
+                    camera.Shot(game, fmt::format("{}_{}_{}", prefix, ++step, *name == "Gain" ? "xp" : "level_up"));
+                    passing.erase(name);
+                    break;
+                }
             for (const char* onward : {"Next", "Continue", "ProceedAction"})
                 if (const auto buttons = game.Buttons(onward); !buttons.empty()) {
                     std::string screen = "step";
@@ -452,7 +461,7 @@ void ShootTheReturn(Camera& camera, GameClient& game, const std::string& prefix)
 void RaceEnds(Camera& camera)
 {
     Json record = EveryRaceOpen();
-    record["totalExp"] = 5000; // the next win is a level
+    record["totalExp"] = 950; // the next win is a level
     const auto game = camera.Returning(record);
     GoToMainMenu(*game);
     EnterRace(*game, "Point 1-1C"); // it has a box to open
