@@ -259,6 +259,7 @@ void Menus(Camera& camera)
     GoToMainMenu(*game);
     Settled(camera, *game, "menu", 1.5);
     TapAndShoot(camera, *game, "SelectVehicleMenu", "dealership", 1.5);
+    Settled(camera, *game, "dealership_later", 4);
     for (int car = 2; car <= 5; ++car)
         TapAndShoot(camera, *game, "NextCar", fmt::format("dealership_car{}", car), 1.2);
     game->Tap("CloseVehicleMenu");
