@@ -76,7 +76,7 @@ void HudManager::ResetHealth()
 
 void HudManager::SetRaceType()
 {
-    raceTypeLabel.SetText(Word(NameOf(Hub().raceType())));
+    raceTypeLabel.SetText(Word(fmt::format("Type{}", NameOf(Hub().raceType()))));
     raceTypeIcon.SetImage(raceIcons[static_cast<int>(Hub().raceType())]);
 }
 
