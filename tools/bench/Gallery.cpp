@@ -136,15 +136,10 @@ void ShootGuide(Camera& camera, GameClient& game, const std::string& screen)
     }
 }
 
-bool Racing(GameClient& game)
-{
-    return IsRacing(game);
-}
-
 void WaitForCountdown(GameClient& game)
 {
     game.WaitUntil(
-        "the countdown", [&] { return game.TextOf("StartCount") == "2" || Racing(game); }, 60);
+        "the countdown", [&] { return game.TextOf("StartCount") == "2" || IsRacing(game); }, 60);
 }
 
 // New player: start-up, loading, consent, the lesson with its hints, the start screen and the avatar.
@@ -345,7 +340,7 @@ void CrashOut(GameClient& game)
         return car ? car->x : 0.0f;
     };
     driver.DriveUntil(
-        "the crash", [&] { return !Racing(game); }, 300);
+        "the crash", [&] { return !IsRacing(game); }, 300);
     driver.GetHands().LetGo();
 }
 
@@ -376,7 +371,7 @@ void Races(Camera& camera)
         WaitForCountdown(*game);
         camera.Shot(*game, fmt::format("{}_countdown", race.scene));
         game->WaitUntil(
-            "the start", [&] { return Racing(*game); }, 60);
+            "the start", [&] { return IsRacing(*game); }, 60);
         RaceDriver driver(*game, {.style = DrivingStyle::Grip, .useNitro = false});
         driver.DriveFor(4);
         camera.Shot(*game, fmt::format("{}_hud", race.scene));
@@ -403,7 +398,7 @@ void Races(Camera& camera)
             game->Tap("Resume");
             game->Wait(0.5);
             camera.Shot(*game, "resume_countdown");
-            game->WaitUntil("the race again", [&] { return Racing(*game); });
+            game->WaitUntil("the race again", [&] { return IsRacing(*game); });
             driver.DriveFor(1);
             driver.GetHands().LetGo();
             game->Tap("PauseGame");
@@ -481,7 +476,7 @@ void RaceEnds(Camera& camera)
 
     EnterRace(*game, "Point 2-1B");
     game->WaitUntil(
-        "the start", [&] { return Racing(*game); }, 60);
+        "the start", [&] { return IsRacing(*game); }, 60);
     CrashOut(*game);
     game->Wait(0.6);
     camera.Shot(*game, "crashing");
@@ -500,9 +495,9 @@ void EndlessRun(Camera& camera)
     game->Tap("Proceed");
     game->Tap("ProceedDriftRun");
     game->WaitUntil(
-        "the start", [&] { return Racing(*game); }, 60);
+        "the start", [&] { return IsRacing(*game); }, 60);
     RaceDriver driver(*game, {.style = DrivingStyle::Drift});
-    for (int stretch = 1; stretch <= 6 && Racing(*game); ++stretch) {
+    for (int stretch = 1; stretch <= 6 && IsRacing(*game); ++stretch) {
         driver.DriveFor(25);
         camera.Shot(*game, fmt::format("run_{}s", stretch * 25));
     }
