@@ -237,10 +237,13 @@ TEST_F(HudTest, EachEntranceMovesRoundTheCarInItsOwnWayAndHandsTheRaceCameraBack
     std::vector<Vec3> openings;
     for (int move = 0; move < 3; ++move) {
         Object& holder = Object::Create("EntranceCamera");
-        holder.Add<EntranceCamera>(move, 7, hub->playerHandler->GetObject(), raceCamera);
+        EntranceCamera& camera = holder.Add<EntranceCamera>(move, 7, hub->playerHandler->GetObject(), raceCamera);
         Run(0.1f);
         EXPECT_FALSE(raceCamera.IsEnabled());
         openings.push_back(holder.Position() - car.Position());
+        Run(2); // held on its opening view until the entrance starts
+        EXPECT_LT(glm::distance(openings.back(), holder.Position() - car.Position()), 0.25f) << "move " << move;
+        camera.Roll();
         Run(3);
         EXPECT_GT(glm::distance(openings.back(), holder.Position() - car.Position()), 3) << "move " << move;
         Run(4);
