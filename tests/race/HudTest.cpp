@@ -266,6 +266,28 @@ TEST_F(HudTest, OnceTheCarIsLostTheRuleDecidesNothing)
     EXPECT_EQ(PlayerRecord().racesLose, 1);
 }
 
+TEST_F(HudTest, AnOutrunTheRivalStaysWithinReachOfIsLostAtItsTimeLimitAfterAWarning)
+{
+    Race("Point 1-1C");
+    Positioning& positioning = *hub->hudManager->positioning;
+    Object& rival = *hub->rivalCar;
+    const auto stopwatchColor = [] { return Color(Widget("Outrun/Stopwatch/Value").color); };
+    const Color calm = stopwatchColor();
+    ASSERT_GT(positioning.stopwatchLimit, 60);
+    positioning.stopwatch = positioning.stopwatchLimit - 31;
+    Run(0.5f);
+    EXPECT_EQ(stopwatchColor(), calm);
+    Run(1);
+    EXPECT_NE(stopwatchColor(), calm);
+
+    positioning.stopwatch = positioning.stopwatchLimit - 0.1f;
+    rival.SetPosition({rival.Position().x, rival.Position().y, hub->playerHandler->GetObject().Position().z - 20});
+    Run(2);
+    EXPECT_EQ(hub->RState, RaceState::Lose);
+    EXPECT_TRUE(Shows("You Lose"));
+    EXPECT_TRUE(Shows("Only a faster car shakes off this rival. Upgrade your top speed in the shop."));
+}
+
 TEST(RaceAids, ArrowsAndNamePlateKeepTheirBounds)
 {
     EXPECT_TRUE(WarnsOfTraffic({3, 0, 70}));

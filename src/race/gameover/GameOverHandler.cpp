@@ -32,7 +32,8 @@ void GameOverHandler::Start()
 
 void GameOverHandler::ShowLose()
 {
-    ShowPanel(GameOverUIManager::Heading::Lose);
+    const bool outrun = GameManager::instance->raceManager->Rule() == RaceType::Outrun;
+    ShowPanel(outrun ? GameOverUIManager::Heading::Outpaced : GameOverUIManager::Heading::Lose);
 }
 
 void GameOverHandler::ShowCrash()

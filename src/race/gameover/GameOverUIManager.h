@@ -8,7 +8,8 @@ namespace torvask {
 
 class GameOverUIManager : public Component {
 public:
-    enum class Heading { Lose, Crash };
+    /// `Outpaced`: a race that only a faster car wins.
+    enum class Heading { Lose, Outpaced, Crash };
 
     void Show(Heading heading);
     void Hide() { panel.Hide(); }
