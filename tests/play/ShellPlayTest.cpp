@@ -72,6 +72,11 @@ TEST(ShellPlay, TheBackKeyLeadsFromTheMenuToTheQuitPrompt)
     game.PressKey("Escape");
     game.Tap("StayOnGame");
     ArriveAt(game, "Start");
+    game.PressKey("Escape");
+    game.WaitForMenu("Exit");
+    game.PressKey("Escape"); // answers the prompt as Stay does
+    ArriveAt(game, "Start");
+    EXPECT_FALSE(game.Shows("Call it a night"));
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 
     game.Tap("Quit");

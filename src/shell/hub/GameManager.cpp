@@ -274,7 +274,11 @@ void GameManager::Back()
 
     if (MState == MenuState::Menu)
         Transition(MenuState::Start);
-    else if (backButton())
+    else if (MState == MenuState::Exit) {
+        // The quit prompt: the back key answers it as its Stay button does.
+        StayOnGame();
+        SoundSFX::PlayCancelSFXButton();
+    } else if (backButton())
         BackToMenu();
     CloseOverlays();
     Log::Info("Back!");
