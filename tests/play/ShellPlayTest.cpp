@@ -85,6 +85,24 @@ TEST(ShellPlay, TheBackKeyLeadsFromTheMenuToTheQuitPrompt)
     EXPECT_GT(game.StoredRecord()["playtime"], 0);
 }
 
+TEST(ShellPlay, TheBackKeyClosesAPanelOverTheMapBeforeTheMap)
+{
+    GameClient game;
+    StoreReturningPlayer(game);
+    GoToMainMenu(game);
+    game.Tap("StageSelectMenu");
+    ArriveAt(game, "StageSelect");
+    game.Tap("ShowDistrictRules");
+    game.WaitForText("District rules");
+    game.PressKey("Escape");
+    game.Wait(1);
+    EXPECT_EQ(game.Status().menu, "StageSelect");
+    EXPECT_FALSE(game.Shows("District rules"));
+    game.PressKey("Escape");
+    ArriveAt(game, "Menu");
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
 TEST(ShellPlay, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold)
 {
     const std::string cutShort = R"({"username": "Ace", "credit": 9)";

@@ -25,6 +25,7 @@
 #include "shell/tutorial/TutorialManager.h"
 #include "shell/widgets/ScreenFade.h"
 #include "worldmap/WorldMapHandler.h"
+#include "worldmap/screens/StageUIManager.h"
 
 #include <cstdlib>
 
@@ -271,6 +272,12 @@ void GameManager::Back()
     }
     if (notification->DismissModal() || feedback->Close() || disallowBack())
         return;
+    // A panel over the map (a race's details, the help, the rules) closes before the map itself does.
+    if (MState == MenuState::StageSelect && stageUI && stageUI->isOpen) {
+        stageUI->ShowStagePanel();
+        SoundSFX::PlayCancelSFXButton();
+        return;
+    }
 
     if (MState == MenuState::Menu)
         Transition(MenuState::Start);
