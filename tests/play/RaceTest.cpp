@@ -74,6 +74,11 @@ TEST_P(EachRaceType, IsLostWithNoInputAndPaysNothing)
     const Json before = game.StoredRecord();
     game.WaitForMenu("GameOver", 600);
     game.WaitUntil("the lose screen", [&] { return game.Shows("You Lose") || game.Shows("Crash"); });
+    if (game.Shows("You Lose")) { // the advice fits how the race is won: by position, or by drifting
+        const bool byPosition = GetParam().style == DrivingStyle::Grip;
+        EXPECT_EQ(game.Shows("keep your grip"), byPosition);
+        EXPECT_EQ(game.Shows("Hold your drifts longer"), !byPosition);
+    }
     game.Tap("BackToWorldmap");
     ReturnToMap(game);
 
