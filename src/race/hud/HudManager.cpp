@@ -17,6 +17,7 @@
 #include "race/hud/HudMotion.h"
 #include "race/hud/RewardIndicator.h"
 #include "race/lesson/TutorialMechanic.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/widgets/ScrollingTextures.h"
 #include "shell/widgets/UIFollowTarget.h"
 
@@ -75,7 +76,9 @@ void HudManager::ResetHealth()
 
 void HudManager::SetRaceType()
 {
-    raceTypeLabel.SetText(NameOf(Hub().raceType()));
+    // Shown as the map's cards name it: a boss race reads as two words.
+    const RaceType type = Hub().raceType();
+    raceTypeLabel.SetText(type == RaceType::BossRace ? Translated("Boss Race") : std::string(NameOf(type)));
     raceTypeIcon.SetImage(raceIcons[static_cast<int>(Hub().raceType())]);
 }
 
