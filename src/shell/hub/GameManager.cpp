@@ -20,6 +20,7 @@
 #include "shell/menu/CurrencyManager.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
+#include "shell/pause/PauseMenuManager.h"
 #include "shell/services/FeedbackManager.h"
 #include "shell/settings/SettingsManager.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -225,11 +226,13 @@ void GameManager::CloseMenuSettings()
 
 void GameManager::OpenPauseSettingMenu()
 {
+    pauseSettingOpen = true;
     panel->twPauseSetting->PlayForward();
 }
 
 void GameManager::ClosePauseSettingMenu()
 {
+    pauseSettingOpen = false;
     SaveGame(false);
     panel->twPauseSetting->PlayReverse();
 }
@@ -272,6 +275,19 @@ void GameManager::Back()
     }
     if (notification->DismissModal() || feedback->Close() || disallowBack())
         return;
+    // On a desktop the key that paused the race also leads back into it: out of the settings or photo mode over
+    // the pause menu first, then as the Resume button does.
+    if (MState == MenuState::Pause && GState == GameState::Pause) {
+        if (pauseSettingOpen)
+            ClosePauseSettingMenu();
+        else // a frame on, or the race would see this same key press as a new pause
+            Routines::After(0, [this] { pauseMenuManager->Resume(); }, {.owner = this, .time = TimeBase::Real});
+        return;
+    }
+    if (MState == MenuState::RacePhotoMode) {
+        pauseMenuManager->ClosePhotoMode();
+        return;
+    }
     // A panel over the map (a race's details, the help, the rules) closes before the map itself does.
     if (MState == MenuState::StageSelect && stageUI && stageUI->isOpen) {
         stageUI->ShowStagePanel();
