@@ -10,6 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "garage/dealership/VehicleSelect.h"
 #include "garage/display/VehicleContainer.h"
+#include "garage/shop/CatalogShop.h"
 #include "garage/shop/ItemShopManager.h"
 #include "platform/Platform.h"
 #include "race/flow/RaceManager.h"
@@ -286,6 +287,16 @@ void GameManager::Back()
     }
     if (MState == MenuState::RacePhotoMode) {
         pauseMenuManager->ClosePhotoMode();
+        return;
+    }
+    // A car's description closes before the garage, and a shop goes back to the workshop's front page.
+    if (MState == MenuState::VehicleSelect && vehicleSelect->isDescOpen) {
+        vehicleSelect->HideDescriptionVehicle();
+        SoundSFX::PlayCancelSFXButton();
+        return;
+    }
+    if (MState == MenuState::Shop && catalog && catalog->state != CatalogShop::ShopState::Catalog) {
+        catalog->BackToShop();
         return;
     }
     // A panel over the map (a race's details, the help, the rules) closes before the map itself does.
