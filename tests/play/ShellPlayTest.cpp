@@ -103,6 +103,13 @@ TEST(ShellPlay, TheBackKeyClosesAPanelOverTheMapBeforeTheMap)
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
+TEST(ShellPlay, TheStartUpSpeaksTheStoredLanguage)
+{
+    GameClient game;
+    game.Set("language", "Indonesian");
+    game.WaitForText("Menyelesaikan Persiapan");
+}
+
 TEST(ShellPlay, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold)
 {
     const std::string cutShort = R"({"username": "Ace", "credit": 9)";
