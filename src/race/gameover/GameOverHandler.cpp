@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widget.h"
 #include "race/flow/RaceManager.h"
+#include "race/flow/RaceRules.h"
 #include "race/gameover/GameOverUIManager.h"
 #include "race/gameover/HighscoreManager.h"
 #include "shell/hub/GameManager.h"
@@ -32,8 +33,14 @@ void GameOverHandler::Start()
 
 void GameOverHandler::ShowLose()
 {
-    const bool outrun = GameManager::instance->raceManager->Rule() == RaceType::Outrun;
-    ShowPanel(outrun ? GameOverUIManager::Heading::Outpaced : GameOverUIManager::Heading::Lose);
+    // Duels are lost by falling behind, outruns by a car too slow to shake the rival off, the other races by too few
+    // drift points.
+    const RaceManager& race = *GameManager::instance->raceManager;
+    const RaceType rule = RuleOf(race.raceType, race.bossRace());
+    const bool byPosition = rule == RaceType::Duel || rule == RaceType::HotPursuit;
+    ShowPanel(rule == RaceType::Outrun ? GameOverUIManager::Heading::Outpaced
+              : byPosition             ? GameOverUIManager::Heading::Behind
+                                       : GameOverUIManager::Heading::Lose);
 }
 
 void GameOverHandler::ShowCrash()
