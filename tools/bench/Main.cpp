@@ -1,6 +1,7 @@
 // torvask-bench: the figures that ./bench prints.
 #include "bench/Balance.h"
 #include "bench/Speed.h"
+#include "bot/Monkey.h"
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -33,12 +34,21 @@ int main(int argc, char** argv)
         command->add_option("--jobs", balance.jobs, "Games at once")->check(CLI::PositiveNumber)->capture_default_str();
         command->add_flag("--verbose", balance.verbose, "Print every race");
     }
+    MonkeyRuns monkeys;
+    CLI::App* monkey =
+        commandLine.add_subcommand("monkey", "Random play from several saved states, looking for faults");
+    monkey->add_option("--seed", monkeys.firstSeed, "The first seed")->capture_default_str();
+    monkey->add_option("--seeds", monkeys.seeds, "How many seeds")->check(CLI::PositiveNumber)->capture_default_str();
+    monkey->add_option("--minutes", monkeys.minutes, "Game time for each seed and state")->capture_default_str();
+    monkey->add_option("--jobs", monkeys.jobs, "Games at once")->check(CLI::PositiveNumber)->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
     balance.player = players.at(player);
 
     try {
         if (*career)
             return PrintCareers(balance) ? 0 : 1;
+        if (*monkey)
+            return PrintMonkeys(monkeys) ? 0 : 1;
         *races ? PrintRaces(balance) : PrintSpeed(runs);
         return 0;
     } catch (const std::exception& error) {
