@@ -32,7 +32,13 @@ bool AtMainMenu(GameClient& game)
            game.CanTap("StageSelectMenu");
 }
 
-/// The lesson from wherever the monkey left it, in the control scheme that the monkey may have chosen.
+/// Whether a widget of that name can be seen.
+bool Visible(const std::vector<SeenWidget>& widgets, const std::string& name)
+{
+    return std::ranges::find(widgets, name, &SeenWidget::name) != widgets.end();
+}
+
+/// The lesson from wherever the monkey left it, in the control scheme and the language that it may have chosen.
 void FinishLesson(GameClient& game)
 {
     const Json scheme = game.StoredRecord().value("controllerType", Json(0));
@@ -49,13 +55,15 @@ void FinishLesson(GameClient& game)
                     game.Tap(onward);
                     return game.Status().scene != "Lesson";
                 }
-            const bool brake = game.Shows("second finger") || game.Shows("Space");
+            // Each step of the lesson is a layer named after what it teaches.
+            const std::vector<SeenWidget> widgets = game.Widgets();
+            const bool brake = Visible(widgets, "BrakeDrift");
             if (brake != std::exchange(braking, brake))
                 driver.GetHands().HoldBrake(brake);
-            if (game.Shows("Swipe up"))
+            if (Visible(widgets, "Nitro"))
                 driver.GetHands().FireNitro();
-            driver.line = game.Shows("Collect") ? std::function(DebrisLine) : nullptr;
-            driver.options.style = game.Shows("Hold Drift") ? DrivingStyle::Drift : DrivingStyle::Grip;
+            driver.line = Visible(widgets, "DebrisGoal") ? std::function(DebrisLine) : nullptr;
+            driver.options.style = Visible(widgets, "DriftGoal") ? DrivingStyle::Drift : DrivingStyle::Grip;
             return game.Status().scene != "Lesson";
         },
         300);
@@ -322,21 +330,16 @@ bool ReachMainMenu(GameClient& game, std::mt19937& random, int actions)
 
 std::string NegativeBalance(const Json& record)
 {
-    std::string found;
-    const std::function<void(const Json&, const std::string&)> visit = [&](const Json& value, const std::string& path) {
-        if (!found.empty())
-            return;
-        if (value.is_number_integer() && value.get<std::int64_t>() < 0)
-            found = fmt::format("{} = {}", path, value.dump());
-        else if (value.is_object())
-            for (const auto& [key, member] : value.items())
-                visit(member, path + "/" + key);
-        else if (value.is_array())
-            for (std::size_t index = 0; index < value.size(); ++index)
-                visit(value[index], fmt::format("{}/{}", path, index));
-    };
-    visit(record, "");
-    return found;
+    const auto negative = [](const Json& value) { return value.is_number() && value.get<double>() < 0; };
+    for (const char* balance : {"credit", "blitz", "skillPoint", "level", "totalExp"})
+        if (record.contains(balance) && negative(record[balance]))
+            return fmt::format("{} = {}", balance, record[balance].dump());
+    for (const char* counts : {"bag", "lootboxKeys", "blueprintContainer"})
+        if (record.contains(counts) && record[counts].is_object())
+            for (const auto& [id, count] : record[counts].items())
+                if (negative(count))
+                    return fmt::format("{}/{} = {}", counts, id, count.dump());
+    return {};
 }
 
 MonkeyReport PlayMonkey(const MonkeyOptions& options)

@@ -58,7 +58,7 @@ void PrepareSavedState(GameClient& game, SavedState state);
 /// them), to the main menu. False when `actions` were not enough.
 bool ReachMainMenu(GameClient& game, std::mt19937& random, int actions = 80);
 
-/// The first negative whole number in the record, as its path and value; empty when there is none.
+/// The first balance or count of parts below zero in the record, with its value; empty when there is none.
 std::string NegativeBalance(const Json& record);
 
 } // namespace torvask
