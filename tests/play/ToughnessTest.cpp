@@ -190,6 +190,11 @@ const Damage damages[] = {
      }},
 };
 
+void PrintTo(const Damage& damage, std::ostream* out)
+{
+    *out << damage.name;
+}
+
 struct EachDamage : testing::TestWithParam<Damage> {};
 
 TEST_P(EachDamage, StillLeadsToTheMenuTheMapAndARace)

@@ -41,6 +41,8 @@ bool Visible(const std::vector<SeenWidget>& widgets, const std::string& name)
 /// The lesson from wherever the monkey left it, in the control scheme and the language that it may have chosen.
 void FinishLesson(GameClient& game)
 {
+    // The bot steers only the usual way round, so it puts the controls back as a player who found them inverted would.
+    bool inverted = game.StoredRecord().value("invertControl", false) == true;
     const Json scheme = game.StoredRecord().value("controllerType", Json(0));
     RaceDriver driver(game, {.scheme = static_cast<Scheme>(scheme.is_number_integer() ? scheme.get<int>() : 0),
                              .style = DrivingStyle::Grip,
@@ -49,6 +51,12 @@ void FinishLesson(GameClient& game)
     driver.DriveUntil(
         "the end of the lesson",
         [&] {
+            if (inverted && game.CanTap("PauseGame")) {
+                driver.GetHands().LetGo();
+                for (const char* button : {"PauseGame", "OpenPauseSetting", "ToggleInvertControl", "ClosePauseSetting"})
+                    game.Tap(button);
+                inverted = game.StoredRecord().value("invertControl", false) == true;
+            }
             for (const char* onward : {"Resume", "ClosePauseSetting", "ClosePhotoMode", "FinishTutorialMechanic"})
                 if (game.CanTap(onward)) {
                     driver.GetHands().LetGo();
@@ -249,8 +257,16 @@ void Monkey::Fail(const std::string& problem)
     std::string actions;
     for (const std::string& action : lastActions)
         actions += "\n  " + action;
-    game.Fail(fmt::format("{}\nThe monkey with seed {}, from {}, after {:.0f} s of game time; its last actions:{}",
-                          problem, options.seed, NameOf(options.start), report.gameSeconds, actions));
+    // The settings that it may have changed, which a replay should know.
+    Json settings;
+    if (const Json stored = game.Get("userData"); stored.is_string())
+        for (const Json record = Json::parse(stored.get<std::string>(), nullptr, false);
+             const char* key : {"controllerType", "steeringSensitivity", "invertControl", "camType", "graphic"})
+            if (record.is_object() && record.contains(key))
+                settings[key] = record[key];
+    game.Fail(fmt::format("{}\nThe monkey with seed {}, from {}, after {:.0f} s of game time, with the settings {}; "
+                          "its last actions:{}",
+                          problem, options.seed, NameOf(options.start), report.gameSeconds, settings.dump(), actions));
 }
 
 } // namespace
