@@ -40,6 +40,9 @@ int main(int argc, char** argv)
     monkey->add_option("--seed", monkeys.firstSeed, "The first seed")->capture_default_str();
     monkey->add_option("--seeds", monkeys.seeds, "How many seeds")->check(CLI::PositiveNumber)->capture_default_str();
     monkey->add_option("--minutes", monkeys.minutes, "Game time for each seed and state")->capture_default_str();
+    const std::map<std::string, SavedState> states{
+        {"fresh", SavedState::Fresh}, {"lesson", SavedState::AfterLesson}, {"career", SavedState::MidCareer}};
+    monkey->add_option("--from", monkeys.from, "Only these saved states")->transform(CLI::CheckedTransformer(states));
     monkey->add_option("--jobs", monkeys.jobs, "Games at once")->check(CLI::PositiveNumber)->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
     balance.player = players.at(player);

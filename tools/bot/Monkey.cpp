@@ -227,7 +227,11 @@ void Monkey::Check()
         CheckRecord();
         secondsBefore = report.gameSeconds;
         ++report.relaunches;
-        game.Relaunch();
+        try {
+            game.Relaunch();
+        } catch (const std::exception& quit) {
+            Fail(quit.what());
+        }
         game.Ask("device", {{"online", online}});
         game.Wait(1);
     }
@@ -248,7 +252,7 @@ void Monkey::CheckRecord()
 void Monkey::Note(const std::string& action)
 {
     lastActions.push_back(fmt::format("{:8.1f} s  {}", report.gameSeconds, action));
-    if (lastActions.size() > 30)
+    if (lastActions.size() > 60)
         lastActions.pop_front();
 }
 
@@ -259,11 +263,15 @@ void Monkey::Fail(const std::string& problem)
         actions += "\n  " + action;
     // The settings that it may have changed, which a replay should know.
     Json settings;
-    if (const Json stored = game.Get("userData"); stored.is_string())
-        for (const Json record = Json::parse(stored.get<std::string>(), nullptr, false);
-             const char* key : {"controllerType", "steeringSensitivity", "invertControl", "camType", "graphic"})
-            if (record.is_object() && record.contains(key))
-                settings[key] = record[key];
+    try {
+        if (const Json stored = game.Get("userData"); stored.is_string())
+            for (const Json record = Json::parse(stored.get<std::string>(), nullptr, false);
+                 const char* key : {"controllerType", "steeringSensitivity", "invertControl", "camType", "graphic"})
+                if (record.is_object() && record.contains(key))
+                    settings[key] = record[key];
+    } catch (const std::exception&) {
+        // the game is gone
+    }
     game.Fail(fmt::format("{}\nThe monkey with seed {}, from {}, after {:.0f} s of game time, with the settings {}; "
                           "its last actions:{}",
                           problem, options.seed, NameOf(options.start), report.gameSeconds, settings.dump(), actions));
