@@ -1,11 +1,14 @@
 #include "client/TempFolder.h"
 #include "platform/Analytics.h"
 #include "platform/BackgroundWork.h"
+#include "platform/Browser.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Mail.h"
 #include "platform/Store.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace torvask {
 namespace {
@@ -70,6 +73,29 @@ TEST(SmtpMail, RefusesControlCharactersBeforeItConnectsAndAnswersLater)
         background.Deliver();
         EXPECT_THAT(refusal, Optional(HasSubstr("control character")));
     }
+}
+
+TEST(OpenUrl, HandsTheAddressToTheBrowserAsItIsAndOpensNothingElse)
+{
+    const TempFolder folder;
+    const std::string opened = folder.File("opened"), ran = folder.File("ran");
+    std::ofstream(folder.File("xdg-open"))
+        << "#!/bin/sh\nprintf '%s\\n' \"$@\" > " << opened << ".part && mv " << opened << ".part " << opened << "\n";
+    ASSERT_EQ(chmod(folder.File("xdg-open").c_str(), 0700), 0);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (folder.Path() + ":" + path).c_str(), 1);
+
+    for (const std::string& refused :
+         std::vector<std::string>{"file:///etc/passwd", "-oProxyCommand=touch " + ran, "javascript:alert(1)", ""})
+        EXPECT_FALSE(OpenUrl(refused)) << refused;
+    const std::string url = "https://example.org/it's a b;touch " + ran + "&q=$(touch " + ran + ")`touch " + ran + "`";
+    EXPECT_TRUE(OpenUrl(url));
+    for (int look = 0; look < 500 && ReadFile(opened).empty(); ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    setenv("PATH", path.c_str(), 1);
+
+    EXPECT_EQ(ReadFile(opened), url + "\n") << "one argument, unchanged";
+    EXPECT_FALSE(std::filesystem::exists(ran)) << "a shell read the address";
 }
 
 } // namespace

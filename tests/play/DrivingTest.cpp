@@ -130,6 +130,25 @@ INSTANTIATE_TEST_SUITE_P(Driving, EachScheme,
                                           testing::Bool()),
                          CaseName);
 
+// Touch and Gestures brake with two fingers; the other schemes have a brake button.
+TEST(Driving, TheBrakeButtonHalvesTheSpeedAndTheCarThenPicksUpAgain)
+{
+    for (const Scheme scheme : {Scheme::Tilt, Scheme::Tap}) {
+        GameClient game;
+        LaunchIntoRace(game, freeRun, {{"controllerType", static_cast<int>(scheme)}});
+        game.WaitUntil("the start", [&] { return IsRacing(game); });
+        RaceDriver driver(game, {.scheme = scheme, .useNitro = false});
+        driver.DriveFor(8);
+        const float before = driver.Road().player.speed;
+        game.Tap("TotalBrake");
+        driver.DriveFor(1.2f);
+        EXPECT_NEAR(driver.Road().player.speed, 0.5f * before, 0.5f);
+        driver.DriveUntil(
+            "the speed again", [&] { return driver.Road().player.speed > 0.8f * before; }, 8);
+        EXPECT_EQ(game.Status().errors, 0) << game.Log();
+    }
+}
+
 TEST(Driving, HalfAnHourOnTheRoadKeepsObjectsAndMemoryFlat)
 {
     GameClient game;

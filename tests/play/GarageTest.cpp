@@ -1,4 +1,5 @@
 // Shopping by touch: what is bought is what races, and no tapping pays twice or grants for free.
+#include "bot/RaceAttempt.h"
 #include "bot/RaceDriver.h"
 #include "bot/Shopper.h"
 #include "bot/Steps.h"
@@ -80,6 +81,30 @@ TEST(Garage, WhatIsBoughtIsWhatRaces)
     EXPECT_EQ(game.Status().errors, 0);
 }
 
+TEST(Garage, TheLastDistrictAsksForUpgrades)
+{
+    // Its boss, driven as a practised player would: in the stock starter, and in a dearer car with three tiers of each.
+    const auto bossBeaten = [](bool upgraded) {
+        GameClient game;
+        Json changes = EveryRaceOpen();
+        changes["credit"] = 250000;
+        LaunchWith(game, changes);
+        if (upgraded) {
+            Shopper shopper(game);
+            EXPECT_TRUE(shopper.BuyAndSelectCar("Raiden"));
+            for (int tier = 0; tier < 3; ++tier)
+                for (const Statistic statistic : {Statistic::TopSpeed, Statistic::Acceleration, Statistic::Handling})
+                    EXPECT_TRUE(shopper.Upgrade(statistic));
+        }
+        EnterRace(game, "Point 15-3A");
+        RaceAttempt attempt;
+        DriveAttempt(game, Player::Practised, 1, attempt);
+        return attempt.won;
+    };
+    EXPECT_FALSE(bossBeaten(false));
+    EXPECT_TRUE(bossBeaten(true));
+}
+
 TEST(Garage, EveryTierAndKitCanBeBoughtAtTheNarrowestScreen)
 {
     GameClient game({.width = 640, .height = 480});
@@ -121,6 +146,13 @@ TEST(Garage, APlayerWhoIsShortIsToldAndLosesNothing)
     game.Tap("OpenRequirementPerformance", 2);
     game.Tap("ProceedUpgrade");
     game.WaitForText("Drift Tyre x1", 1);
+    game.Wait(4);
+    game.Tap("CloseRequirement");
+    game.Tap("BackToShop");
+    game.Tap("ShopVisual");
+    game.Tap("ChooseVisualStage", 1);
+    game.Tap("ProceedUpgrade");
+    game.WaitForText("Front Lip x1", 1);
     game.Wait(4);
     game.Tap("CloseRequirement");
     for (const auto& [shop, alert] : {std::pair("ShopLivery", "Not Enough Blitz"), {"ShopItem", "Not Enough Credit"}}) {

@@ -122,6 +122,15 @@ TEST_F(Pause, PhotoModeMovesItsOwnCameraSharesThePictureAndGivesTheRaceCameraBac
         game.Drag(300, 150, 360, 190);
         EXPECT_FALSE(LookAlike(Picture(), last)) << mode;
     }
+    game.Tap("ToggleZoom");
+    last = Picture();
+    for (const char* phase : {"down", "move", "move", "move", "move", "move", "move", "move", "up"}) {
+        const float spread = phase == std::string("down") ? 20 : 80;
+        game.Touch(phase, 320 - spread, 180, 0);
+        game.Touch(phase, 320 + spread, 180, 1);
+        game.WaitFrames(1);
+    }
+    EXPECT_FALSE(LookAlike(Picture(), last)) << "a pinch zooms";
 
     game.Tap("Share");
     game.WaitForText("Photo saved");

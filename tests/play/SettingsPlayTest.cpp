@@ -133,6 +133,12 @@ TEST(Settings, EachControlSchemeHasItsButtonAndSensitivitySteersHarder)
     }
     EXPECT_THAT(ReadFile(game.DataFolder().File("analytics.jsonl")),
                 HasSubstr(R"({"Controller Type":"Gestures","event":"Controller : "})"));
+    game.Tap("Gestures");
+    game.PressKey("Escape");
+    ArriveAt(game, "Menu");
+    game.Kill();
+    game.Relaunch();
+    EXPECT_EQ(game.StoredRecord()["controllerType"], 3) << "the back key left without saving";
 
     const auto yawOfATilt = [](float sensitivity) {
         GameClient racer(SmallWindow());

@@ -80,6 +80,13 @@ TEST(ShellPlay, TheBackKeyLeadsFromTheMenuToTheQuitPrompt)
     EXPECT_GT(game.StoredRecord()["playtime"], 0);
 }
 
+TEST(ShellPlay, TheStartUpSpeaksTheStoredLanguage)
+{
+    GameClient game;
+    game.Set("language", "Indonesian");
+    game.WaitForText("Menyelesaikan Persiapan");
+}
+
 TEST(ShellPlay, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold)
 {
     const std::string cutShort = R"({"username": "Ace", "credit": 9)";

@@ -1,11 +1,17 @@
 // The player's car and the rival in a real race scene, put into the situations that are hard to reach by driving.
 #include "engine/input/Input.h"
+#include "engine/render/View.h"
 #include "engine/scene/Object.h"
 #include "race/RaceContext.h"
+#include "race/camera/CameraShakeHandler.h"
+#include "race/camera/DriftCamera.h"
 #include "race/driving/CarEngine.h"
 #include "race/driving/PlayerHandler.h"
 #include "race/rival/RivalAI.h"
 #include "race/rival/RivalCar.h"
+#include "race/road/RaceMapData.h"
+#include "race/road/RoadSpawner.h"
+#include "race/road/TrafficSpawner.h"
 #include "race/scoring/ComboSensor.h"
 #include "race/scoring/PlayerScoreSystem.h"
 #include "shell/HubTest.h"
@@ -156,6 +162,126 @@ TEST_F(RaceCarTest, TheAutopilotKeepsOffTheWallsBehindTheResults)
         Run(1);
         EXPECT_LT(std::abs(car->GetObject().Position().x), 4);
     }
+}
+
+TEST_F(RaceCarTest, TheGroundRayRunsInTheRaceAndACarOffTheRoadScoresNothingAndIsLost)
+{
+    DriftFor(1);
+    EXPECT_TRUE(car->Grounded());
+    const int onTheRoad = score->driftScore;
+    EXPECT_GT(onTheRoad, 0);
+
+    Object& root = car->GetObject();
+    root.SetPosition(root.Position() + Vec3(0, 30, 0));
+    root.Teleported();
+    DriftFor(1);
+    EXPECT_FALSE(car->Grounded());
+    EXPECT_EQ(score->driftScore, onTheRoad);
+    EXPECT_TRUE(hub->isGameOver);
+}
+
+TEST_F(RaceCarTest, ANearMissStreakShowsItsCountAndFeedsTheNitroModestly)
+{
+    TrafficSpawner& traffic = *hub->mapData->roadSpawner->GetObject().Get<TrafficSpawner>();
+    const auto nearMiss = [&] {
+        const Vec3 at = car->GetObject().Position();
+        traffic.SpawnTraffic({at.x - 3.2f, at.y + 1.5f, at.z + 50}); // the rival keeps to the other side
+        const int before = score->nearMissStat;
+        for (int frame = 0; frame < 360 && score->nearMissStat == before; ++frame)
+            Cruise(Time::frameSeconds);
+        EXPECT_EQ(score->nearMissStat, before + 1);
+        const float fill = car->BonusNitroFill;
+        Cruise(0.3f); // the pop-up grows
+        return fill;
+    };
+    EXPECT_EQ(nearMiss(), 0);
+    EXPECT_TRUE(Shows("Near Miss +1"));
+    std::vector<float> fills;
+    for (int streak = 2; streak <= 6; ++streak) {
+        fills.push_back(nearMiss());
+        EXPECT_TRUE(Shows("Near Miss +" + std::to_string(streak)));
+    }
+    EXPECT_GT(fills.front(), 0);
+    EXPECT_GT(fills.back(), fills.front());
+    EXPECT_LE(fills.back(), 0.1f) << "no more than the usual refill";
+    EXPECT_FALSE(car->isHitSomething);
+
+    car->Crash = 1; // as after a traffic hit
+    nearMiss();
+    EXPECT_TRUE(Shows("Near Miss +1"));
+}
+
+TEST_F(RaceCarTest, TheCameraSwingsIntoADriftShakesOnImpactAndBlursAndJittersOnNitro)
+{
+    DriftCamera& lens = *hub->driftCam;
+    const float restingFov = lens.FieldOfView();
+    Engine::Get<Input>().FeedTouch(0, Input::FingerAction::Down, {1100, 400});
+    for (int frame = 0; frame < 90; ++frame) {
+        Cruise(Time::frameSeconds);
+        KeepInLane();
+    }
+    EXPECT_GT(car->PivotYAngle(), 0.1f);
+    EXPECT_GT(lens.GetObject().LocalRotation().y, 0.5f * lens.maxRotate) << "it turns into the drift";
+    EXPECT_LT(lens.GetObject().LocalPosition().x, -0.5f * lens.rotateRange) << "and slides against it";
+    Engine::Get<Input>().FeedTouch(0, Input::FingerAction::Up, {1100, 400});
+
+    CameraShakeHandler& shake = *hub->mapData->camShake;
+    shake.Shake(CameraShakeType::Brutal);
+    Cruise(0.05f);
+    EXPECT_GT(glm::length(shake.pivot->LocalPosition()), 0.05f);
+    Cruise(0.3f);
+    EXPECT_EQ(shake.pivot->LocalPosition(), Vec3(0));
+
+    car->allowedToUseNitro = true;
+    car->UseNitro();
+    Cruise(car->nitroAccelPlusTime);
+    EXPECT_TRUE(car->NosIsOn);
+    EXPECT_TRUE(lens.cam->post.blur);
+    EXPECT_FLOAT_EQ(lens.FieldOfView(), 100);
+    EXPECT_NE(shake.nitroShake->LocalPosition(), Vec3(0));
+    Cruise(2 * car->nitroDuration + 0.5f);
+    EXPECT_FALSE(car->NosIsOn);
+    EXPECT_FALSE(lens.cam->post.blur);
+    EXPECT_FLOAT_EQ(lens.FieldOfView(), restingFov);
+    EXPECT_EQ(shake.nitroShake->LocalPosition(), Vec3(0));
+}
+
+// Far down the road the car must sit as still in the picture as it does at the start: what is drawn is placed
+// relative to the eye, and the follow camera must not judder against the car.
+TEST_F(RaceCarTest, TheCarSitsStillInThePictureFarDownTheRoad)
+{
+    const Camera& camera = *hub->driftCam->cam;
+    const auto carOnScreen = [&] {
+        const View view(camera, 16.0f / 9);
+        const Vec4 clip = view.viewProjection * Vec4(view.Relative(car->carBody->Drawn().position), 1);
+        return Vec2(clip.x, clip.y) / clip.w * 360.0f; // pixels from the middle of a 720-line picture
+    };
+    // How far the car strays, in pixels, from the straight line through its neighbours.
+    const auto worstJudder = [&] {
+        std::vector<Vec2> path;
+        for (int frame = 0; frame < 120; ++frame) {
+            // The speed swells and ebbs as in a drift, so that each step moves the car by a different amount.
+            car->accel = car->topSpeed * (0.8f + 0.2f * std::sin(static_cast<float>(frame) * 0.1f));
+            Cruise(Time::frameSeconds);
+            path.push_back(carOnScreen());
+        }
+        float worst = 0;
+        for (std::size_t i = 1; i + 1 < path.size(); ++i)
+            worst = std::max(worst, glm::length(path[i] - (path[i - 1] + path[i + 1]) * 0.5f));
+        return worst;
+    };
+    const float nearStart = worstJudder();
+
+    Object* rig = &hub->driftCam->GetObject();
+    while (rig->Parent())
+        rig = rig->Parent();
+    const Vec3 far(0, 0, 60000); // about forty minutes at the top speed
+    for (Object* moved : {&car->GetObject(), rig, &*hub->rivalCar}) {
+        moved->SetPosition(moved->Position() + far);
+        moved->Teleported();
+    }
+    Cruise(1);
+    EXPECT_LT(worstJudder(), nearStart + 0.25f) << "pixels";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "race/road/RaceStreet.h"
 #include "race/road/RoadGenerator.h"
 #include "race/road/RoadSpawner.h"
+#include "race/road/RoadsideMotion.h"
 #include "race/road/SpawnRules.h"
 #include "race/road/Traffic.h"
 #include "race/road/TrafficSpawner.h"
@@ -285,6 +286,21 @@ TEST_F(RoadTest, HalfAnHourMakesNoNewObjects)
     EXPECT_EQ(Engine::Get<World>().ObjectCount(), objects);
     ASSERT_FALSE(LiveTraffic().empty());
     EXPECT_GT(LiveTraffic().front().z, player.Position().z - 40);
+}
+
+TEST_F(RoadTest, TheBackdropFallsBehindAFasterCarAndCatchesUpAtTopSpeed)
+{
+    Object& backdrop = Object::Create("Backdrop");
+    backdrop.SetPosition({5, 20, 100});
+    backdrop.Add<BackgroundHandler>().distance = 100;
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(backdrop.Position(), Vec3(5, 20, 100));
+
+    player.SetPosition({0, 0, 80}); // twice the top speed for a second
+    engine.RunSeconds(1);
+    EXPECT_NEAR(backdrop.Position().z, 140, 1);
+    engine.RunSeconds(1.5f);
+    EXPECT_EQ(backdrop.Position(), Vec3(5, 20, 180));
 }
 
 TEST_F(RoadTest, TheSimpleGeneratorMovesItsRearmostChunkToTheFront)

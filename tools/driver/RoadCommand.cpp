@@ -8,7 +8,9 @@
 #include "race/flow/PlayerHealth.h"
 #include "race/rival/RivalAI.h"
 #include "race/rival/RivalCarEngine.h"
+#include "race/road/RaceMapData.h"
 #include "race/road/RaceStreet.h"
+#include "race/road/RoadSpawner.h"
 #include "race/scoring/PlayerScoreSystem.h"
 #include "race/visuals/CarModel.h"
 #include "race/visuals/VisualKitManager.h"
@@ -40,6 +42,13 @@ Json DescribePlaces(const std::vector<Vec3>& positions)
     return places;
 }
 
+Json ThemeName()
+{
+    constexpr std::array names{"Straight", "Tunnel", "Bridge", "Downtown"};
+    const RaceMapData* map = Hub().mapData;
+    return map && map->roadSpawner ? Json(names.at(static_cast<std::size_t>(map->roadSpawner->shownTheme()))) : Json();
+}
+
 } // namespace
 
 Json Commands::Road(Driver&, const Json&)
@@ -55,7 +64,8 @@ Json Commands::Road(Driver&, const Json&)
         {"halfWidth", roadHalfWidth},
         {"score", player.scoreSystem->driftScore},
         {"multiplier", player.scoreSystem->driftMultiplier},
-        {"health", player.playerHealth->remainingHealth}};
+        {"health", player.playerHealth->remainingHealth},
+        {"theme", ThemeName()}};
 }
 
 Json Commands::Car(Driver&, const Json&)

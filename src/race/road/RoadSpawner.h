@@ -33,6 +33,8 @@ public:
 
     /// The theme that is wanted; the road follows in the next frame.
     BehaviorRoad roadBehavior = BehaviorRoad::Straight;
+    /// The theme that the newest pieces show.
+    BehaviorRoad shownTheme() const { return oldRoadBehavior; }
 
     void Created() override;
     void Start() override;

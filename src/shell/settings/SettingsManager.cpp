@@ -42,6 +42,7 @@ void SettingsManager::Created()
         BindMainMenu();
         BindGraphics();
         SwitchPanel(SettingsTab::Gameplay);
+        hub.panel->OnEveryState([this](MenuState state) { SaveOnLeaving(state); });
     } else {
         screen->OnClick("ClosePauseSetting", [&hub] { hub.ClosePauseSettingMenu(); });
     }
@@ -113,6 +114,13 @@ void SettingsManager::BindGraphics()
     controls.AddSlider(
         screen->Get<ui::Slider>("PostFXIntensity"), [&record] { return record.postFXIntensity / highestIntensity; },
         [&record](float value) { record.postFXIntensity = value * highestIntensity; });
+}
+
+// The back key leaves by the same wipe as the close button, and must keep the changes as well.
+void SettingsManager::SaveOnLeaving(MenuState state)
+{
+    if (std::exchange(shown, state == MenuState::Settings) && state != MenuState::Settings)
+        Hub().SaveGame(false);
 }
 
 void SettingsManager::Init()

@@ -3,6 +3,7 @@
 
 #include "data/Enums.h"
 #include "engine/scene/Component.h"
+#include "shell/hub/GameStates.h"
 #include "shell/settings/LanguageSwitch.h"
 #include "shell/settings/SettingControls.h"
 
@@ -36,10 +37,12 @@ private:
     void BindMainMenu();
     void BindGraphics();
     void RefreshHeader();
+    void SaveOnLeaving(MenuState state);
 
     ui::Widget* screen = nullptr;
     SettingControls controls;
     std::optional<LanguageSwitch> languageSwitch;
+    bool shown = false;
 };
 
 } // namespace torvask
