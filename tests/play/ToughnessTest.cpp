@@ -82,10 +82,11 @@ const Json& SavedRecord()
 {
     static const Json record = [] {
         GameClient game;
-        Json changes = EveryRaceOpen();
-        changes["races"]["Point 1-1A"] = {{"state", 3}, {"stars", 2}};
-        changes.update({{"credit", 54321}, {"blitz", 321}, {"garage", {{"AkumaGT", 1}, {"Kumo", 1}}}});
-        StoreReturningPlayer(game, changes);
+        StoreReturningPlayer(game,
+                             {{"races", {{"Point 1-1A", {{"state", 3}, {"star", 2}}}, {"Point 1-1B", {{"state", 2}}}}},
+                              {"credit", 54321},
+                              {"blitz", 321},
+                              {"garage", {{"AkumaGT", 1}, {"Tengu", 1}}}});
         GoToMainMenu(game);
         game.Tap("StageSelectMenu"); // fills in the zones
         ArriveAt(game, "StageSelect");
