@@ -207,7 +207,11 @@ void Monkey::TapSomethingTappable()
         game.WaitFrames(10);
         return;
     }
-    const SeenWidget& widget = tappable[Whole(0, static_cast<int>(tappable.size()))];
+    const auto pick = [&] { return tappable[Whole(0, static_cast<int>(tappable.size()))]; };
+    SeenWidget widget = pick();
+    // Leaving the game ends its deeper screens, so most of the time it thinks better of it.
+    if ((widget.name == "Quit" || widget.name == "ExitGame") && Chance(0.8f))
+        widget = pick();
     const int held = Chance(0.2f) ? Whole(3, 60) : 2;
     Note(fmt::format("taps {} \"{}\" for {} frames", widget.name, widget.text, held));
     game.Touch("down", widget.CentreX(), widget.CentreY());
@@ -384,6 +388,7 @@ bool PrintMonkeys(const MonkeyRuns& runs)
             games.push_back({seed, from});
 
     std::mutex printing;
+    std::map<std::string, int> menus;
     std::atomic<std::size_t> next = 0;
     std::atomic<int> faults = 0;
     double played = 0;
@@ -395,6 +400,8 @@ bool PrintMonkeys(const MonkeyRuns& runs)
                     PlayMonkey({.seed = game.seed, .start = game.from, .gameSeconds = runs.minutes * 60});
                 const std::scoped_lock lock(printing);
                 played += report.gameSeconds;
+                for (const auto& [menu, actions] : report.menus)
+                    menus[menu] += actions;
                 std::cout << fmt::format("seed {:4}  from {:24}  {:6.0f} s  {:5} actions  {:3} menus  {:2} relaunches  "
                                          "{:2} looks for the menu  ok\n",
                                          game.seed, NameOf(game.from), report.gameSeconds, report.actions,
@@ -413,7 +420,10 @@ bool PrintMonkeys(const MonkeyRuns& runs)
     for (int job = 0; job < std::max(1, runs.jobs); ++job)
         workers.emplace_back(work);
     workers.clear();
-    std::cout << fmt::format("{} games, {:.0f} min of game time without a fault, {} faults\n", games.size(),
+    std::cout << "Actions on each screen:";
+    for (const auto& [menu, actions] : menus)
+        std::cout << fmt::format(" {} {}", menu, actions);
+    std::cout << fmt::format("\n{} games, {:.0f} min of game time without a fault, {} faults\n", games.size(),
                              played / 60, faults.load());
     return faults == 0;
 }
