@@ -1,5 +1,6 @@
 // torvask-bench: the figures that ./bench prints.
 #include "bench/Balance.h"
+#include "bench/Gallery.h"
 #include "bench/Speed.h"
 #include "bot/Monkey.h"
 
@@ -44,6 +45,11 @@ int main(int argc, char** argv)
         {"fresh", SavedState::Fresh}, {"lesson", SavedState::AfterLesson}, {"career", SavedState::MidCareer}};
     monkey->add_option("--from", monkeys.from, "Only these saved states")->transform(CLI::CheckedTransformer(states));
     monkey->add_option("--jobs", monkeys.jobs, "Games at once")->check(CLI::PositiveNumber)->capture_default_str();
+    GalleryOptions gallery;
+    CLI::App* pictures = commandLine.add_subcommand("gallery", "Write a screenshot of every screen into DIR");
+    pictures->add_option("DIR", gallery.folder, "Where the pictures go")->required();
+    pictures->add_option("--only", gallery.only, "Only these sets: first, guides, menus, map, races, ends, run");
+    pictures->add_flag("--indonesian", gallery.indonesian, "Also in Indonesian");
     CLI11_PARSE(commandLine, argc, argv);
     balance.player = players.at(player);
 
@@ -52,6 +58,8 @@ int main(int argc, char** argv)
             return PrintCareers(balance) ? 0 : 1;
         if (*monkey)
             return PrintMonkeys(monkeys) ? 0 : 1;
+        if (*pictures)
+            return MakeGallery(gallery) ? 0 : 1;
         *races ? PrintRaces(balance) : PrintSpeed(runs);
         return 0;
     } catch (const std::exception& error) {

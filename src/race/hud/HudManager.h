@@ -73,6 +73,8 @@ private:
     void WriteTutorialObjective();
     void WriteHighscore();
     void ResetHealth();
+    /// A phrase of the layout's "Words", in the language shown.
+    const std::string& Word(std::string_view name) const;
 
     ui::Widget& panelMid;
     ui::Widget& twObjectiveRace;
@@ -81,6 +83,7 @@ private:
     ui::Label& objectiveHeader;
     ui::Label& objectiveLabel;
     ui::Label& raceTypeLabel;
+    const ui::Widget& words; ///< the phrases, in the language shown
     ui::Sprite& raceTypeIcon;
 };
 
