@@ -37,10 +37,10 @@ void DriveAttempt(GameClient& game, Player player, unsigned seed, RaceAttempt& a
         driver.GetHands().LetGo();
     }
 
-    const RoadView road = RoadView::Look(game);
-    attempt.won = game.Status().race == "Win";
-    attempt.crashed = road.health <= 0;
     attempt.seconds = static_cast<float>(game.Status().frame - start) / 60;
+    const RoadView road = RoadView::Look(game);
+    attempt.won = RaceIsWon(game);
+    attempt.crashed = road.health <= 0;
     attempt.score = road.score;
     attempt.lead = road.rival ? road.player.z - road.rival->z : 0;
     attempt.gaveUp = IsRacing(game);

@@ -39,12 +39,19 @@ constexpr std::string_view raceIcons[] = {
 HudManager::HudManager(ui::Widget& hud)
     : velocity(&hud.Get<ui::Label>("Velocity")), healthbar(&hud.Get<ui::Sprite>("HealthRing")),
       healthbar2(&hud.Get<ui::Box>("HealthBar")), healthbarLabel(&hud.Get<ui::Label>("HealthText")),
-      panelMid(hud.Get("PanelMid")), twObjectiveRace(hud.Get("Objective")), targetDrift(hud.Get("Banner")),
+      pauseButton(hud.Get<ui::Button>("PauseGame")), panelMid(hud.Get("PanelMid")),
+      twObjectiveRace(hud.Get("Objective")), targetDrift(hud.Get("Banner")),
       singleObjectiveHeader(hud.Get<ui::Label>("SingleObjective")),
       objectiveHeader(hud.Get<ui::Label>("ObjectiveHeader")), objectiveLabel(hud.Get<ui::Label>("ObjectiveValue")),
       raceTypeLabel(hud.Get<ui::Label>("RaceType")), words(hud.Get("Words")),
       raceTypeIcon(hud.Get<ui::Sprite>("RaceTypeIcon"))
 {
+}
+
+void HudManager::Frame()
+{
+    // The game takes no pause before the start, so the button waits for it too.
+    pauseButton.enabled = Hub().RState != RaceState::OnHold;
 }
 
 void HudManager::ResetForRace()

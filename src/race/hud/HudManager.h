@@ -63,6 +63,8 @@ public:
     void SetMultObjectiveLabel(std::string_view header, std::string_view msg);
     void SetScoreLabel(float score);
 
+    void Frame() override;
+
 private:
     Routine BannerSequence();
     void StartBanner();
@@ -76,6 +78,7 @@ private:
     /// A phrase of the layout's "Words", in the language shown.
     const std::string& Word(std::string_view name) const;
 
+    ui::Button& pauseButton;
     ui::Widget& panelMid;
     ui::Widget& twObjectiveRace;
     ui::Widget& targetDrift;
