@@ -42,8 +42,10 @@ bool Visible(const std::vector<SeenWidget>& widgets, const std::string& name)
 void FinishLesson(GameClient& game)
 {
     // The bot steers only the usual way round, so it puts the controls back as a player who found them inverted would.
-    bool inverted = game.StoredRecord().value("invertControl", false) == true;
-    const Json scheme = game.StoredRecord().value("controllerType", Json(0));
+    // The record as it is in play: a setting changed in the pause menu may not have been saved yet.
+    const Json record = game.Record();
+    bool inverted = record.value("invertControl", false) == true;
+    const Json scheme = record.value("controllerType", Json(0));
     RaceDriver driver(game, {.scheme = static_cast<Scheme>(scheme.is_number_integer() ? scheme.get<int>() : 0),
                              .style = DrivingStyle::Grip,
                              .useNitro = false});
@@ -55,7 +57,7 @@ void FinishLesson(GameClient& game)
                 driver.GetHands().LetGo();
                 for (const char* button : {"PauseGame", "OpenPauseSetting", "ToggleInvertControl", "ClosePauseSetting"})
                     game.Tap(button);
-                inverted = game.StoredRecord().value("invertControl", false) == true;
+                inverted = false; // the record may be saved later than the toggle
             }
             for (const char* onward : {"Resume", "ClosePauseSetting", "ClosePhotoMode", "FinishTutorialMechanic"})
                 if (game.CanTap(onward)) {
