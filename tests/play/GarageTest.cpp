@@ -162,11 +162,42 @@ TEST(Garage, APlayerWhoIsShortIsToldAndLosesNothing)
         game.Tap("Proceed");
         expectCurrencyAlert(alert);
     }
+    game.PressKey("Escape"); // to the workshop's front page
+    game.Wait(0.5);
     game.PressKey("Escape");
     ArriveAt(game, "Menu");
     for (const char* car : {"Kitsune", "Tengu", "Ryujin"})
         EXPECT_FALSE(Shopper(game).BuyAndSelectCar(car)) << car;
     EXPECT_EQ(Belongings(game), before);
+}
+
+TEST(Garage, TheBackKeyClosesAPageOverTheGarageOrTheWorkshopBeforeLeavingIt)
+{
+    GameClient game;
+    StoreReturningPlayer(game);
+    GoToMainMenu(game);
+    game.Tap("SelectVehicleMenu");
+    ArriveAt(game, "VehicleSelect");
+    game.Tap("ShowDescriptionVehicle");
+    game.WaitUntil("the description", [&] { return game.CanTap("HideDescriptionVehicle"); });
+    game.PressKey("Escape");
+    game.Wait(1);
+    EXPECT_EQ(game.Status().menu, "VehicleSelect");
+    EXPECT_FALSE(game.CanTap("HideDescriptionVehicle"));
+    game.PressKey("Escape");
+    ArriveAt(game, "Menu");
+
+    game.Tap("ShopMenu");
+    ArriveAt(game, "Shop");
+    game.Tap("ShopPerformance");
+    game.WaitUntil("the performance page", [&] { return game.CanTap("OpenRequirementPerformance"); });
+    game.PressKey("Escape");
+    game.Wait(1);
+    EXPECT_EQ(game.Status().menu, "Shop");
+    EXPECT_TRUE(game.CanTap("ShopPerformance")) << "the front page";
+    game.PressKey("Escape");
+    ArriveAt(game, "Menu");
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
 struct Purchase {

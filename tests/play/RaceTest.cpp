@@ -98,6 +98,11 @@ TEST_P(EachRaceType, IsLostWithNoInputAndPaysNothing)
     EXPECT_FALSE(attempt.won);
     EXPECT_EQ(game.Status().race, "Lose");
     game.WaitUntil("the lose screen", [&] { return game.Shows("You Lose") || game.Shows("Crash"); });
+    if (game.Shows("You Lose")) { // the advice fits how the race is won: by position, or by drifting
+        const bool byPosition = GetParam().style == DrivingStyle::Grip;
+        EXPECT_EQ(game.Shows("keep your grip"), byPosition);
+        EXPECT_EQ(game.Shows("Hold your drifts longer"), !byPosition);
+    }
     game.WaitUntil("its buttons", [&] { return game.CanTap("Restart"); });
     EXPECT_FALSE(game.CanTap("Continue"));
     game.Tap("BackToWorldmap");
