@@ -60,9 +60,9 @@ void FinishLesson(GameClient& game)
                 inverted = false; // the record may be saved later than the toggle
             }
             for (const char* onward : {"Resume", "ClosePauseSetting", "ClosePhotoMode", "FinishTutorialMechanic"})
-                if (game.CanTap(onward)) {
+                if (const auto buttons = game.Buttons(onward); !buttons.empty()) {
                     driver.GetHands().LetGo();
-                    game.Tap(onward);
+                    game.TapAt(buttons[0].CentreX(), buttons[0].CentreY());
                     return game.Status().scene != "Lesson";
                 }
             // Each step of the lesson is a layer named after what it teaches.
@@ -73,7 +73,9 @@ void FinishLesson(GameClient& game)
             if (Visible(widgets, "Nitro"))
                 driver.GetHands().FireNitro();
             driver.line = Visible(widgets, "DebrisGoal") ? std::function(DebrisLine) : nullptr;
-            driver.options.style = Visible(widgets, "DriftGoal") ? DrivingStyle::Drift : DrivingStyle::Grip;
+            // Gestures have no way to grip.
+            const bool drift = Visible(widgets, "DriftGoal") || driver.options.scheme == Scheme::Gestures;
+            driver.options.style = drift ? DrivingStyle::Drift : DrivingStyle::Grip;
             return game.Status().scene != "Lesson";
         },
         300);
