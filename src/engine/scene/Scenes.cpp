@@ -1,7 +1,12 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace torvask {
 
@@ -42,6 +47,11 @@ void Scenes::BeginFrame()
     active = name;
     const Assembly assembly;
     builders.at(active)();
+    Texture::SceneChanged();
+#ifdef __GLIBC__
+    // The frame keeps what it frees for the next one; what the old scene held is handed back to the system here.
+    malloc_trim(0);
+#endif
 }
 
 } // namespace torvask
