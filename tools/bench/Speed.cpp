@@ -62,6 +62,8 @@ public:
         add("triangles", triangles, 18000, "");
         add("logic, median", Percentile(logicMs, 0.5), 0.25, "ms");
         add("allocations, median", Percentile(allocations, 0.5), 0, "");
+        add("frames that allocate",
+            static_cast<double>(std::ranges::count_if(allocations, [](double count) { return count > 0; })), 0, "");
     }
 
 private:

@@ -4,10 +4,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace torvask {
 
 void Scenes::Register(std::string name, std::function<void()> build)
@@ -48,10 +44,6 @@ void Scenes::BeginFrame()
     const Assembly assembly;
     builders.at(active)();
     Texture::SceneChanged();
-#ifdef __GLIBC__
-    // The frame keeps what it frees for the next one; what the old scene held is handed back to the system here.
-    malloc_trim(0);
-#endif
 }
 
 } // namespace torvask
