@@ -3,6 +3,7 @@
 #include "data/Catalogue.h"
 #include "data/UserDocument.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Object.h"
 #include "platform/Store.h"
 
@@ -93,6 +94,24 @@ TEST_F(PlayerRecord, ImpossibleNumbersPlayOn)
     EXPECT_EQ(owner.inventory.CheckQuantity("from the future"), 1);
 }
 
+TEST_F(PlayerRecord, TheResolutionScaleNeverLeavesTheNativeRange)
+{
+    // Below 0.2 the scale means the native resolution.
+    for (const auto& [stored, factor] :
+         {std::pair{0.0f, 1.0f}, {0.1f, 1.0f}, {0.2f, 0.2f}, {0.55f, 0.55f}, {7.0f, 1.0f}}) {
+        float applied = -1;
+        store.SetString("userData", fmt::format(R"({{"resolutionScale": {}}})", stored));
+        GlobalUserData& owner = NewOwner();
+        owner.links.applyResolution = [&applied](float given) { applied = given; };
+        owner.Load();
+        EXPECT_EQ(applied, factor) << stored;
+        for (const int windowRows : {180, 720, 2160}) {
+            const int rows = Graphics::PictureRows(windowRows, applied);
+            EXPECT_TRUE(rows > 0 && rows <= windowRows) << stored << " " << windowRows;
+        }
+    }
+}
+
 TEST_F(PlayerRecord, TakingTheStoredPlayerIdKeepsThePlayTime)
 {
     store.SetString("userData", R"({"playtime": 90.5})");
@@ -154,6 +173,46 @@ TEST_F(PlayerRecord, TheBagHoldsKnownPartsFromNoneToNinetyNine)
     EXPECT_THAT(bag.keyList, ElementsAre("tyre", "turbo", "piston"));
     EXPECT_THAT(bag.SortKeylist(bag.keyList, OrderType::Rarity), ElementsAre("turbo", "piston", "tyre"));
     EXPECT_THAT(bag.SortKeylist(bag.keyList, OrderType::Ascending), ElementsAre("piston", "turbo", "tyre"));
+}
+
+} // namespace
+} // namespace torvask
+
+namespace torvask {
+namespace {
+
+TEST(User, ARacePointClimbsUntilAGangTakesItAndTheMapResetKeepsTheRest)
+{
+    User user;
+    const auto state = [&user] { return user.races.Find("Point 1-1A")->state; };
+    const std::pair<void (User::*)(std::string_view), int> steps[] = {
+        {&User::AddWinRaces, Race::won},          {&User::AddRewardedRace, Race::rewarded},
+        {&User::AddWinRaces, Race::rewarded},     {&User::SetCapturedRace, Race::captured},
+        {&User::AddRewardedRace, Race::captured}, {&User::ClaimBackRace, Race::rewarded}};
+    for (const auto& [step, after] : steps) {
+        (user.*step)("Point 1-1A");
+        EXPECT_EQ(state(), after);
+    }
+    user.AddWinRaces("Point 9-9Z");
+    EXPECT_FALSE(user.races.contains("Point 9-9Z"));
+
+    user.AddLootboxesKey(LootBoxType::None, 5);
+    user.AddDefeatedBosses("boss");
+    user.AddDefeatedBosses("boss");
+    EXPECT_EQ(user.lootboxKeys, User().lootboxKeys);
+    EXPECT_EQ(user.defeatedBoss.size(), 1u);
+
+    user.SetReputationDistrict("district_shinjuku", 40);
+    user.AddUnlockedDistrict("district_chiyoda");
+    user.credit = 5;
+    user.racesWon = 3;
+    user.ResetWorldmapData();
+    EXPECT_EQ(user.district, User().district);
+    EXPECT_EQ(user.races.size(), 2u);
+    EXPECT_EQ(state(), Race::unlocked);
+    EXPECT_TRUE(user.defeatedBoss.empty());
+    EXPECT_EQ(user.racesWon, 0);
+    EXPECT_EQ(user.credit, 5);
 }
 
 } // namespace

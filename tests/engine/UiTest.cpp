@@ -237,6 +237,38 @@ TEST_F(UiTest, AFieldTakesWholeCharactersUpToItsLimit)
     EXPECT_FALSE(Ui::IsTyping());
 }
 
+TEST_F(UiTest, TabMovesTheTypingOnToTheNextFieldOfTheScreenAndShiftTabBack)
+{
+    Widget& form = Build(R"({"children": [
+        {"style": "field", "name": "A", "at": [0, -100]},
+        {"style": "field", "name": "B", "at": [0, 0]},
+        {"style": "field", "name": "C", "at": [0, 100]}]})");
+    auto& first = form.Get<TextField>("A");
+    auto& second = form.Get<TextField>("B");
+    auto& third = form.Get<TextField>("C");
+    Input& input = Engine::Get<Input>();
+    const auto press = [&](const char* key) {
+        input.FeedKey(key, true);
+        engine.RunFrame();
+        input.FeedKey(key, false);
+        engine.RunFrame();
+    };
+    first.Focus();
+    press("Tab");
+    EXPECT_TRUE(second.HasFocus());
+    input.FeedText("x");
+    engine.RunFrame();
+    EXPECT_EQ(second.Value(), "x");
+    EXPECT_EQ(first.Value(), "");
+    press("Tab");
+    press("Tab");
+    EXPECT_TRUE(first.HasFocus()) << "round again";
+    input.FeedKey("Left Shift", true);
+    press("Tab");
+    input.FeedKey("Left Shift", false);
+    EXPECT_TRUE(third.HasFocus());
+}
+
 TEST_F(UiTest, CharactersThatTheTypefaceLacksComeFromTheFallback)
 {
     Fonts fonts(Ui::Get().GetLayouts().fontFiles);

@@ -5,6 +5,7 @@
 #include "economy/store/IAPManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 #include "garage/GarageContext.h"
 #include "garage/dealership/UserGarage.h"
 #include "garage/dealership/VehicleSelect.h"
@@ -192,13 +193,29 @@ TEST_F(Shops, AKitIsTriedOnWhileItsPanelBlocksTheOthers)
 {
     StockUp();
     Open(&CatalogShop::ShopVisual);
-    hub->visualManager->SetKitIndex(1);
-    hub->visualManager->ChooseVisualStage();
+    std::vector<ui::Button*> stages;
+    for (const auto& card : hub->visualManager->visualPage->Get("List").Children())
+        if (card->IsActive())
+            stages.push_back(&card->Get<ui::Button>("ChooseVisualStage"));
+    ASSERT_EQ(stages.size(), 3);
+
+    stages[1]->onClick();
     EXPECT_FALSE(CanTap("ChooseVisualStage"));
     EXPECT_EQ(PaintOf(CopyIn(&VehicleContainer::kitWorkshop)), "akumagt_paint_1_0");
     EXPECT_EQ(PaintOf(CopyIn(&VehicleContainer::kitMenu)), "akumagt_paint_0_0");
+    // A tap that gets through in the frames of the fade must not change the stage under the purchase.
+    for (ui::Button* other : {stages[0], stages[2]})
+        other->onClick();
+    EXPECT_EQ(hub->visualManager->kitIndex, 1);
+    hub->shopMenu->ProceedUpgrade();
+    Confirm();
+    EXPECT_EQ(SavedCar().visualStageIndex, 1);
+    EXPECT_EQ(SavedCar().visualUpgrades, (std::map<int, bool>{{0, true}, {1, true}}));
+
+    stages[2]->onClick();
     hub->shopMenu->CloseRequirement();
-    EXPECT_EQ(PaintOf(CopyIn(&VehicleContainer::kitWorkshop)), "akumagt_paint_0_0");
+    Run(0.5f);
+    EXPECT_EQ(PaintOf(CopyIn(&VehicleContainer::kitWorkshop)), "akumagt_paint_1_0");
 }
 
 TEST_F(Shops, ALiveryIsTriedOnInTheWorkshopOnly)

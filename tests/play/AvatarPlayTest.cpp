@@ -29,6 +29,8 @@ protected:
 
 TEST_F(AvatarCreation, ThereIsNoWayOnWithoutAName)
 {
+    game.Tap("NameField");
+    game.Type("   ");
     game.Tap("Proceed");
     game.WaitForText("Gamertag name is required !");
     game.PressKey("Escape");
@@ -53,7 +55,7 @@ TEST_F(AvatarCreation, EachGenderKeepsItsChoicesAndTheLastSurviveAPowerCut)
     game.Tap("ButtonChangeAvatarGender");
 
     game.Tap("NameField");
-    game.Type("Yūki");
+    game.Type(" Yūki ");
     game.Tap("Proceed");
     game.Kill();
     game.Relaunch();

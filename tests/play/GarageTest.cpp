@@ -1,4 +1,5 @@
 // Shopping by touch: what is bought is what races, and no tapping pays twice or grants for free.
+#include "bot/RaceAttempt.h"
 #include "bot/RaceDriver.h"
 #include "bot/Shopper.h"
 #include "bot/Steps.h"
@@ -80,6 +81,30 @@ TEST(Garage, WhatIsBoughtIsWhatRaces)
     EXPECT_EQ(game.Status().errors, 0);
 }
 
+TEST(Garage, TheLastDistrictAsksForUpgrades)
+{
+    // Its boss, driven as a practised player would: in the stock starter, and in a dearer car with three tiers of each.
+    const auto bossBeaten = [](bool upgraded) {
+        GameClient game;
+        Json changes = EveryRaceOpen();
+        changes["credit"] = 250000;
+        LaunchWith(game, changes);
+        if (upgraded) {
+            Shopper shopper(game);
+            EXPECT_TRUE(shopper.BuyAndSelectCar("Raiden"));
+            for (int tier = 0; tier < 3; ++tier)
+                for (const Statistic statistic : {Statistic::TopSpeed, Statistic::Acceleration, Statistic::Handling})
+                    EXPECT_TRUE(shopper.Upgrade(statistic));
+        }
+        EnterRace(game, "Point 15-3A");
+        RaceAttempt attempt;
+        DriveAttempt(game, Player::Practised, 1, attempt);
+        return attempt.won;
+    };
+    EXPECT_FALSE(bossBeaten(false));
+    EXPECT_TRUE(bossBeaten(true));
+}
+
 TEST(Garage, EveryTierAndKitCanBeBoughtAtTheNarrowestScreen)
 {
     GameClient game({.width = 640, .height = 480});
@@ -123,6 +148,13 @@ TEST(Garage, APlayerWhoIsShortIsToldAndLosesNothing)
     game.WaitForText("Drift Tyre x1", 1);
     game.Wait(4);
     game.Tap("CloseRequirement");
+    game.Tap("BackToShop");
+    game.Tap("ShopVisual");
+    game.Tap("ChooseVisualStage", 1);
+    game.Tap("ProceedUpgrade");
+    game.WaitForText("Front Lip x1", 1);
+    game.Wait(4);
+    game.Tap("CloseRequirement");
     for (const auto& [shop, alert] : {std::pair("ShopLivery", "Not Enough Blitz"), {"ShopItem", "Not Enough Credit"}}) {
         game.Tap("BackToShop");
         game.Tap(shop);
@@ -130,11 +162,42 @@ TEST(Garage, APlayerWhoIsShortIsToldAndLosesNothing)
         game.Tap("Proceed");
         expectCurrencyAlert(alert);
     }
+    game.PressKey("Escape"); // to the workshop's front page
+    game.Wait(0.5);
     game.PressKey("Escape");
     ArriveAt(game, "Menu");
     for (const char* car : {"Kitsune", "Tengu", "Ryujin"})
         EXPECT_FALSE(Shopper(game).BuyAndSelectCar(car)) << car;
     EXPECT_EQ(Belongings(game), before);
+}
+
+TEST(Garage, TheBackKeyClosesAPageOverTheGarageOrTheWorkshopBeforeLeavingIt)
+{
+    GameClient game;
+    StoreReturningPlayer(game);
+    GoToMainMenu(game);
+    game.Tap("SelectVehicleMenu");
+    ArriveAt(game, "VehicleSelect");
+    game.Tap("ShowDescriptionVehicle");
+    game.WaitUntil("the description", [&] { return game.CanTap("HideDescriptionVehicle"); });
+    game.PressKey("Escape");
+    game.Wait(1);
+    EXPECT_EQ(game.Status().menu, "VehicleSelect");
+    EXPECT_FALSE(game.CanTap("HideDescriptionVehicle"));
+    game.PressKey("Escape");
+    ArriveAt(game, "Menu");
+
+    game.Tap("ShopMenu");
+    ArriveAt(game, "Shop");
+    game.Tap("ShopPerformance");
+    game.WaitUntil("the performance page", [&] { return game.CanTap("OpenRequirementPerformance"); });
+    game.PressKey("Escape");
+    game.Wait(1);
+    EXPECT_EQ(game.Status().menu, "Shop");
+    EXPECT_TRUE(game.CanTap("ShopPerformance")) << "the front page";
+    game.PressKey("Escape");
+    ArriveAt(game, "Menu");
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
 struct Purchase {

@@ -81,6 +81,27 @@ TEST_F(Pause, FreezesTheRaceUntilTheCountdownHasRun)
     EXPECT_NE(Clock(), clock);
 }
 
+TEST_F(Pause, TheKeyThatPausedTheRaceLeadsBackIntoIt)
+{
+    Enter("OpenPhotoMode", "RacePhotoMode");
+    game.PressKey("Escape");
+    ArriveAt(game, "Pause");
+    game.Tap("OpenPauseSetting");
+    game.WaitForText("Invert steering");
+    game.PressKey("Escape");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("Invert steering"));
+    EXPECT_EQ(game.Status().menu, "Pause");
+
+    game.PressKey("Escape");
+    game.WaitForMenu("Playing");
+    const std::string clock = Clock();
+    game.Wait(4);
+    EXPECT_NE(Clock(), clock) << "the race runs on after its countdown";
+    game.PressKey("Escape");
+    ArriveAt(game, "Pause");
+}
+
 TEST_F(Pause, RestartsAndLeavesTheRace)
 {
     const double reached = Distance();

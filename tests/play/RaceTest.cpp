@@ -1,5 +1,6 @@
 // Every race type from its entrance to its result, driven by the bot.
 #include "bot/Lesson.h"
+#include "bot/RaceAttempt.h"
 #include "bot/Steps.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,9 @@ float TrafficLine(const RoadView& road)
     return car ? car->x : 0;
 }
 
-/// Drives into every car on the road. Returns the healths that it passed through.
-std::vector<float> CrashOut(GameClient& game)
+/// Drives into every car on the road. Returns the healths that it passed through; `label` is the last health that
+/// the HUD showed.
+std::vector<float> CrashOut(GameClient& game, std::string* label = nullptr)
 {
     game.WaitUntil("the start", [&] { return IsRacing(game); });
     RaceDriver driver(game, {.style = DrivingStyle::Grip, .useNitro = false});
@@ -41,6 +43,8 @@ std::vector<float> CrashOut(GameClient& game)
     const auto lost = [&] {
         if (const float health = RoadView::Look(game).health; health != healths.back())
             healths.push_back(health);
+        if (const std::string shown = game.TextOf("HealthText"); label && !shown.empty())
+            *label = shown;
         return !IsRacing(game);
     };
     driver.DriveUntil("the crash", lost, 300);
@@ -48,9 +52,17 @@ std::vector<float> CrashOut(GameClient& game)
     return healths;
 }
 
+/// As a returning player who has every race open, by touch from the start screen.
+void TouchIntoRace(GameClient& game, const std::string& point)
+{
+    StoreReturningPlayer(game, EveryRaceOpen());
+    GoToMainMenu(game);
+    EnterRaceByTouch(game, point);
+}
+
 class EachRaceType : public testing::TestWithParam<RaceCase> {
 protected:
-    void SetUp() override { LaunchIntoRace(game, GetParam().point); }
+    void SetUp() override { TouchIntoRace(game, GetParam().point); }
     void TearDown() override { EXPECT_EQ(game.Status().errors, 0) << game.Log(); }
 
     GameClient game;
@@ -58,7 +70,16 @@ protected:
 
 TEST_P(EachRaceType, IsWonByDrivingAndBookedOnTheMap)
 {
-    RaceDriver(game, {.style = GetParam().style}).DriveRace();
+    RaceDriver driver(game, {.style = GetParam().style});
+    game.WaitUntil("the start", [&] { return IsRacing(game); });
+    PassTutorial(game);
+    driver.DriveFor(8);
+    // Every number of this type's bars is on the screen and changing.
+    const Json stats = game.Ask("stats", {{"frames", 30}, {"draw", false}});
+#ifndef __SANITIZE_ADDRESS__ // which gives each routine a block of its own, to catch a use after free
+    EXPECT_EQ(stats["allocations"], 0);
+#endif
+    driver.DriveRace();
     ASSERT_EQ(game.Status().race, "Win");
     ReturnToMap(game);
 
@@ -72,8 +93,18 @@ TEST_P(EachRaceType, IsWonByDrivingAndBookedOnTheMap)
 TEST_P(EachRaceType, IsLostWithNoInputAndPaysNothing)
 {
     const Json before = game.StoredRecord();
-    game.WaitForMenu("GameOver", 600);
+    RaceAttempt attempt;
+    DriveAttempt(game, Player::Idle, 1, attempt);
+    EXPECT_FALSE(attempt.won);
+    EXPECT_EQ(game.Status().race, "Lose");
     game.WaitUntil("the lose screen", [&] { return game.Shows("You Lose") || game.Shows("Crash"); });
+    if (game.Shows("You Lose")) { // the advice fits how the race is won: by position, or by drifting
+        const bool byPosition = GetParam().style == DrivingStyle::Grip;
+        EXPECT_EQ(game.Shows("keep your grip"), byPosition);
+        EXPECT_EQ(game.Shows("Hold your drifts longer"), !byPosition);
+    }
+    game.WaitUntil("its buttons", [&] { return game.CanTap("Restart"); });
+    EXPECT_FALSE(game.CanTap("Continue"));
     game.Tap("BackToWorldmap");
     ReturnToMap(game);
 
@@ -100,8 +131,10 @@ TEST(Race, TheLessonIsFinishedByTouchFromAnEmptyDataFolderAndEarnsNoStars)
 TEST(Race, ACrashStopsHealthAtZeroAndCountsOnceAndARestartBeginsAfresh)
 {
     GameClient game;
-    LaunchIntoRace(game, "Point 2-1B");
-    EXPECT_EQ(CrashOut(game), std::vector<float>({100, 67, 34, 1, 0}));
+    TouchIntoRace(game, "Point 2-1B");
+    std::string label;
+    EXPECT_EQ(CrashOut(game, &label), std::vector<float>({100, 67, 34, 1, 0}));
+    EXPECT_EQ(label, "HP\n0%");
     game.WaitForText("Crash");
     game.Wait(10);
     EXPECT_EQ(game.Status().race, "RaceBegin") << "the rule decides nothing once the car is lost";
@@ -123,6 +156,8 @@ TEST(Race, AnEndlessRunEndsInACrashAndKeepsOnlyItsBestScore)
     CrashOut(game);
     const int best = RoadView::Look(game).score;
     game.WaitUntil("the buttons", [&] { return game.CanTap("Restart"); });
+    EXPECT_TRUE(game.CanTap("BackToWorldmap"));
+    EXPECT_FALSE(game.CanTap("Continue"));
     EXPECT_TRUE(game.Shows("New High Score"));
     EXPECT_EQ(game.TextOf("RunScore"), std::to_string(best));
 
@@ -134,6 +169,92 @@ TEST(Race, AnEndlessRunEndsInACrashAndKeepsOnlyItsBestScore)
     EXPECT_EQ(game.Record()["highScoreRun"]["district_shinjuku"], best);
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
+
+enum class Way { Restart, Leave, Quit };
+
+struct Interruption {
+    const char* moment;
+    Way way;
+};
+
+void PrintTo(const Interruption& interruption, std::ostream* out)
+{
+    *out << interruption.moment;
+}
+
+std::string InterruptionName(const testing::TestParamInfo<Interruption>& test)
+{
+    constexpr std::array<const char*, 3> ways = {"Restart", "Leave", "Quit"};
+    return std::string(test.param.moment) + ways.at(static_cast<std::size_t>(test.param.way));
+}
+
+class EachInterruption : public testing::TestWithParam<Interruption> {
+protected:
+    void TearDown() override { EXPECT_EQ(game.Status().errors, 0) << game.Log(); }
+
+    void Reach(std::string_view moment)
+    {
+        const auto shown = [this](const char* name) {
+            return [this, name] { return std::ranges::count(game.Widgets(), name, &SeenWidget::name) > 0; };
+        };
+        if (moment == "entrance")
+            return game.WaitUntil("the objective", shown("Objective"));
+        if (moment == "countdown")
+            return game.WaitUntil("the countdown", shown("StartCount"));
+        game.WaitUntil("the start", [&] { return IsRacing(game); });
+        if (moment == "nitro") {
+            driver.options.useNitro = true;
+            driver.DriveUntil("nitro speed", [this] { return driver.Road().player.speed > 25; });
+        } else {
+            driver.line = TrafficLine;
+            driver.DriveUntil("a hit", [this] { return driver.Road().health < 100; });
+        }
+        driver.GetHands().LetGo();
+    }
+
+    GameClient game;
+    RaceDriver driver{game, {.style = DrivingStyle::Grip, .useNitro = false}};
+};
+
+// Before the start the game takes no pause, so the window's close is the only way out.
+TEST_P(EachInterruption, LeavesNothingBehind)
+{
+    const char* point = "Point 2-1B";
+    TouchIntoRace(game, point);
+    Reach(GetParam().moment);
+    switch (GetParam().way) {
+    case Way::Quit:
+        game.Quit();
+        game.Relaunch();
+        GoToMainMenu(game);
+        break;
+    case Way::Restart:
+        game.Tap("PauseGame");
+        game.Tap("ReloadLevel");
+        break;
+    case Way::Leave:
+        game.Tap("PauseGame");
+        game.Tap("BackToHome");
+        GoToMainMenu(game);
+        break;
+    }
+    if (GetParam().way != Way::Restart)
+        EnterRaceByTouch(game, point);
+    game.WaitUntil("the next start", [&] { return IsRacing(game); });
+    const RoadView road = RoadView::Look(game);
+    EXPECT_EQ(road.health, 100);
+    EXPECT_EQ(road.score, 0);
+    EXPECT_EQ(game.TextOf("HealthText"), "HP\n100%");
+    game.Wait(2);
+    EXPECT_GT(RoadView::Look(game).player.speed, road.player.speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, EachInterruption,
+                         testing::Values(Interruption{"entrance", Way::Quit}, Interruption{"countdown", Way::Quit},
+                                         Interruption{"nitro", Way::Restart}, Interruption{"nitro", Way::Leave},
+                                         Interruption{"blink", Way::Restart}, Interruption{"blink", Way::Leave},
+                                         Interruption{"blink", Way::Quit}),
+                         InterruptionName);
 
 } // namespace
 } // namespace torvask

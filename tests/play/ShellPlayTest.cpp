@@ -72,12 +72,44 @@ TEST(ShellPlay, TheBackKeyLeadsFromTheMenuToTheQuitPrompt)
     game.PressKey("Escape");
     game.Tap("StayOnGame");
     ArriveAt(game, "Start");
+    game.PressKey("Escape");
+    game.WaitForMenu("Exit");
+    game.PressKey("Escape"); // answers the prompt as Stay does
+    ArriveAt(game, "Start");
+    EXPECT_FALSE(game.Shows("Call it a night"));
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 
     game.Tap("Quit");
     game.Tap("ExitGame");
     EXPECT_FALSE(game.Status().running);
     EXPECT_GT(game.StoredRecord()["playtime"], 0);
+}
+
+TEST(ShellPlay, TheBackKeyClosesAPanelOverTheMapBeforeTheMap)
+{
+    GameClient game;
+    StoreReturningPlayer(game);
+    GoToMainMenu(game);
+    game.Tap("StageSelectMenu");
+    ArriveAt(game, "StageSelect");
+    EXPECT_TRUE(game.Shows("Double-click a race")) << "the driver plays as on a desktop";
+    EXPECT_FALSE(game.Shows("Double-tap a race"));
+    game.Tap("ShowDistrictRules");
+    game.WaitForText("District rules");
+    game.PressKey("Escape");
+    game.Wait(1);
+    EXPECT_EQ(game.Status().menu, "StageSelect");
+    EXPECT_FALSE(game.Shows("District rules"));
+    game.PressKey("Escape");
+    ArriveAt(game, "Menu");
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+TEST(ShellPlay, TheStartUpSpeaksTheStoredLanguage)
+{
+    GameClient game;
+    game.Set("language", "Indonesian");
+    game.WaitForText("Menyelesaikan Persiapan");
 }
 
 TEST(ShellPlay, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold)

@@ -1,8 +1,13 @@
 #include "data/User.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
+#include "race/camera/DriftCamera.h"
+#include "race/countdown/EntranceCamera.h"
 #include "race/driving/ControllerInput.h"
 #include "race/driving/PlayerHandler.h"
+#include "race/flow/PlayerHealth.h"
 #include "race/flow/Positioning.h"
 #include "race/flow/RaceManager.h"
 #include "race/hud/ArrowIndicator.h"
@@ -153,11 +158,13 @@ TEST_F(HudTest, ARestartLeavesNothingOfTheLastRace)
     hud.DScoring->SetScore(500);
     hud.rewardIndicator->DoAnimationReward(RewardType::Credit, 3);
     hub->comboManager->ShowCombo(ComboType::CornerDrift, 0);
+    hub->raceManager->gainDrop = true;
     hub->ReloadLevel();
     RunUntil([] { return !RaceIsOn(); });
     RunUntil(RaceIsOn);
     EXPECT_EQ(Text("Duel/Position") + Text("Score") + Text("Credit/Quantity"), "0200000000x");
     EXPECT_EQ(hub->comboManager->state, ComboState::Idle);
+    EXPECT_FALSE(hub->raceManager->gainDrop);
     EXPECT_EQ(std::ranges::count(ui::Ui::Root().Children(), "NamePlate", &ui::Widget::name), 1);
     hud.positioning->duelBarsManager->UpdatePosition(1);
     EXPECT_EQ(Text("Duel/Position"), "01");
@@ -198,6 +205,62 @@ TEST_F(HudTest, RestartingTheLessonStartsItAfresh)
     EXPECT_EQ(lesson.indexTutorial, TutorialMechanic::Preparation);
     EXPECT_EQ(lesson.debrisCollect, goal);
     EXPECT_EQ(hub->CState, CurvedHandlerState::Idle);
+}
+
+TEST_F(HudTest, OnlyAPointsOwnRaceRatesIt)
+{
+    Race("Point 1-1A"); // the map holds this point from here on, whatever runs next
+    RaceManager& race = *hub->raceManager;
+    const auto stars = [] { return PlayerRecord().races.Find("Point 1-1A")->star; };
+    race.starResult = 3;
+    race.raceType = RaceType::Tutorial;
+    race.EndedRace();
+    EXPECT_EQ(stars(), 0) << "the lesson";
+
+    WorldMapHandler& map = *hub->worldMap;
+    map.PrepareRace(map.districtContainer.front().uniqueRaces.front());
+    race.raceType = RaceType::Endless;
+    race.EndedRace();
+    EXPECT_EQ(stars(), 0) << "a drift run";
+
+    map.PrepareRace(*map.FindRacePoint("Point 1-1A"));
+    race.raceType = RaceType::FreeStyle;
+    race.EndedRace();
+    EXPECT_EQ(stars(), 3);
+}
+
+TEST_F(HudTest, EachEntranceMovesRoundTheCarInItsOwnWayAndHandsTheRaceCameraBack)
+{
+    Race("Point 1-1B");
+    const Object& car = hub->playerHandler->GetObject();
+    Camera& raceCamera = *hub->driftCam->cam;
+    std::vector<Vec3> openings;
+    for (int move = 0; move < 3; ++move) {
+        Object& holder = Object::Create("EntranceCamera");
+        holder.Add<EntranceCamera>(move, 7, hub->playerHandler->GetObject(), raceCamera);
+        Run(0.1f);
+        EXPECT_FALSE(raceCamera.IsEnabled());
+        openings.push_back(holder.Position() - car.Position());
+        Run(3);
+        EXPECT_GT(glm::distance(openings.back(), holder.Position() - car.Position()), 3) << "move " << move;
+        Run(4);
+        EXPECT_TRUE(raceCamera.IsEnabled()) << "move " << move;
+    }
+    for (int move = 0; move < 3; ++move)
+        EXPECT_GT(glm::distance(openings[move], openings[(move + 1) % 3]), 2) << "move " << move;
+}
+
+TEST_F(HudTest, OnceTheCarIsLostTheRuleDecidesNothing)
+{
+    Race("Point 1-1C"); // an outrun, which a rival far ahead loses at once
+    hub->playerHandler->playerHealth->stopEngine = true;
+    Object& rival = *hub->rivalCar;
+    rival.SetPosition(rival.Position() + Vec3(0, 0, 300));
+    Run(3);
+    EXPECT_TRUE(Shows("Crash"));
+    EXPECT_FALSE(Shows("You Lose"));
+    EXPECT_NE(hub->raceResult, RaceResult::Lose);
+    EXPECT_EQ(PlayerRecord().racesLose, 1);
 }
 
 TEST(RaceAids, ArrowsAndNamePlateKeepTheirBounds)

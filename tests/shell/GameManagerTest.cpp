@@ -1,4 +1,6 @@
 #include "data/GlobalUserData.h"
+#include "data/UserDocument.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "garage/display/VehicleContainer.h"
@@ -65,6 +67,30 @@ TEST_F(HubTest, AnUnlistedCarKeepsThePreviousSelection)
     EXPECT_EQ(hub->index, 3);
     EXPECT_EQ(hub->userData->indexCar(), 3);
     EXPECT_EQ(hub->userData->data.carId, "AkumaGT");
+}
+
+TEST_F(HubTest, TheDevelopmentKeysWorkOnlyInADebugBuild)
+{
+    const std::string before = WriteUserDocument(hub->userData->data);
+    for (const char* key : {"1", "F8"}) {
+        Engine::Get<Input>().FeedKey(key, true);
+        Run(0.1f);
+        Engine::Get<Input>().FeedKey(key, false);
+        Run(0.1f);
+    }
+#ifdef NDEBUG
+    EXPECT_EQ(WriteUserDocument(hub->userData->data), before);
+#else
+    EXPECT_NE(WriteUserDocument(hub->userData->data), before);
+#endif
+}
+
+TEST_F(HubTest, ALoadingScreenSentNowhereGoesHome)
+{
+    platform.store.SetString("nextScene", "Nowhere");
+    Scenes::Load("LoadingScreen");
+    Run(4);
+    EXPECT_EQ(hub->sceneName(), "Home");
 }
 
 TEST_F(HubTest, ComingHomeFromAPauseKeepsTheHubAndBringsTimeAndTheStartScreenBack)

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "race/flow/RaceManager.h"
 #include "shell/HubTest.h"
+#include "shell/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/screens/RaceTexts.h"
 
@@ -82,10 +83,12 @@ protected:
         Run(0.7f);
     }
 
-    // A race left in any state but `Win` or `Lose` was crashed out of.
-    void EndRace(RaceState outcome)
+    // A race left in any state but `Win` or `Lose` was crashed out of. One driven for long enough has no fade left
+    // from its start.
+    void EndRace(RaceState outcome, float driven = 0)
     {
         Await([this] { return hub->MState == MenuState::Playing; }, "the race");
+        Run(driven);
         hub->RState = outcome;
         if (outcome == RaceState::Win) {
             hub->raceResult = RaceResult::Win;
@@ -95,12 +98,12 @@ protected:
         Await([this] { return hub->MState == MenuState::StageSelect; }, "the return");
     }
 
-    void RaceAt(const std::string& place, RaceState outcome)
+    void RaceAt(const std::string& place, RaceState outcome, float driven = 0)
     {
         map->LerpTarget(Point(place));
         TapAndWait("Proceed");
         Tap("ProceedRace");
-        EndRace(outcome);
+        EndRace(outcome, driven);
     }
 
     void Win(const std::string& place) { RaceAt(place, RaceState::Win); }
@@ -161,6 +164,32 @@ TEST_F(WorldMap, TheGroundFollowsADragUnlessItBeganOnAButton)
     EXPECT_NEAR(CentreOf("Point 1-1A").x, rest.x + 120, 3);
 }
 
+TEST_F(WorldMap, TheWheelZoomsWithinBoundsAndNotOverAButton)
+{
+    const auto spread = [] { return glm::distance(CentreOf("Point 1-1A"), CentreOf("Point 1-1B")); };
+    const auto scroll = [this, &spread](Vec2 at, float notches) {
+        Engine::Get<Input>().FeedHover(at);
+        Engine::Get<Input>().FeedWheel(notches);
+        Run(1.5f);
+        Engine::Get<Input>().FeedHover(Vec2{640, 300});
+        Run(0.1f);
+        return spread();
+    };
+    const float rest = spread();
+    EXPECT_NEAR(scroll(CentreOf("ShowHelp"), 2), rest, 1);
+
+    const Vec2 ground{640, 300};
+    const float nearer = scroll(ground, 1);
+    EXPECT_GT(nearer, rest * 1.05f);
+    const float nearest = scroll(ground, 10);
+    EXPECT_GT(nearest, nearer);
+    EXPECT_NEAR(scroll(ground, 10), nearest, 1);
+
+    const float farthest = scroll(ground, -50);
+    EXPECT_LT(farthest, rest * 0.7f);
+    EXPECT_NEAR(scroll(ground, -10), farthest, 1);
+}
+
 TEST_F(WorldMap, ALockedRaceOpensNoPanel)
 {
     TapAndWait("PreviousTarget");
@@ -204,10 +233,14 @@ TEST_F(WorldMap, TooLittleReputationIsExplainedOnAMapThatCanBeSeen)
     AlreadyWon({"1-1A", "1-1B", "1-1C", "1-2A", "1-2B"});
     user->SetReputationDistrict("district_shinjuku", 0);
     AlreadyWon({"1-2C"});
-    Win("1-2C");
-    AwaitText("your reputation is not enough to unlock boss zone");
-    AwaitMap();
-    EXPECT_FALSE(map->CanRace(Point("1-3A")));
+    // Once after the zone's claim, and again on the next return.
+    for (int time = 0; time < 2; ++time) {
+        RaceAt("1-2C", RaceState::Win, 6);
+        AwaitText("your reputation is not enough to unlock boss zone");
+        AwaitMap();
+        EXPECT_EQ(hub->panel->screenBlock->alpha, 0);
+        EXPECT_FALSE(map->CanRace(Point("1-3A")));
+    }
 }
 
 TEST_F(WorldMap, ADriftRunReturnsToItsPanelWithTheBestScore)

@@ -129,6 +129,12 @@ std::vector<RaceAttempt> TryRaces(const BalanceOptions& options)
     });
 }
 
+void PrintGivenUp(std::span<const RaceAttempt> attempts)
+{
+    if (const auto given = std::ranges::count(attempts, true, &RaceAttempt::gaveUp))
+        fmt::print("{} of these races were left undecided after five minutes, and count as lost.\n", given);
+}
+
 } // namespace
 
 bool PrintCareers(const BalanceOptions& options)
@@ -145,8 +151,11 @@ bool PrintCareers(const BalanceOptions& options)
     PrintByDistrict(attempts);
     fmt::print("\nIn the cars that the career paid for:\n");
     PrintByDifficulty(attempts);
+    PrintGivenUp(attempts);
     fmt::print("\nIn the stock starter:\n");
-    PrintByDifficulty(TryRaces(options));
+    const std::vector<RaceAttempt> stock = TryRaces(options);
+    PrintByDifficulty(stock);
+    PrintGivenUp(stock);
     return allFinished;
 }
 
@@ -155,6 +164,7 @@ void PrintRaces(const BalanceOptions& options)
     const std::vector<RaceAttempt> attempts = TryRaces(options);
     PrintByDistrict(attempts);
     PrintByDifficulty(attempts);
+    PrintGivenUp(attempts);
 }
 
 } // namespace torvask

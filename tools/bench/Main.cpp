@@ -1,5 +1,6 @@
 // torvask-bench: the figures that ./bench prints.
 #include "bench/Balance.h"
+#include "bench/Gallery.h"
 #include "bench/Speed.h"
 
 #include <CLI/App.hpp>
@@ -33,12 +34,19 @@ int main(int argc, char** argv)
         command->add_option("--jobs", balance.jobs, "Games at once")->check(CLI::PositiveNumber)->capture_default_str();
         command->add_flag("--verbose", balance.verbose, "Print every race");
     }
+    GalleryOptions gallery;
+    CLI::App* pictures = commandLine.add_subcommand("gallery", "Write a screenshot of every screen into DIR");
+    pictures->add_option("DIR", gallery.folder, "Where the pictures go")->required();
+    pictures->add_option("--only", gallery.only, "Only these sets: first, guides, menus, map, races, ends, run");
+    pictures->add_flag("--indonesian", gallery.indonesian, "Also in Indonesian");
     CLI11_PARSE(commandLine, argc, argv);
     balance.player = players.at(player);
 
     try {
         if (*career)
             return PrintCareers(balance) ? 0 : 1;
+        if (*pictures)
+            return MakeGallery(gallery) ? 0 : 1;
         *races ? PrintRaces(balance) : PrintSpeed(runs);
         return 0;
     } catch (const std::exception& error) {

@@ -66,7 +66,10 @@ void PrintTable(const char* title, std::span<const RaceAttempt> attempts, Field 
 
 std::string Describe(const RaceAttempt& attempt)
 {
-    const std::string result = attempt.won ? fmt::format("won {}*", attempt.stars) : attempt.crashed ? "CRASH" : "LOST";
+    const std::string result = attempt.won       ? fmt::format("won {}*", attempt.stars)
+                               : attempt.crashed ? "CRASH"
+                               : attempt.gaveUp  ? "GAVE UP"
+                                                 : "LOST";
     return fmt::format("{:<10} {:<16} {:<9} {:<6} {:<6} {:>4.0f} s {:>7} points {:>+5.0f} m", attempt.district,
                        attempt.point, attempt.type, attempt.difficulty, result, attempt.seconds, attempt.score,
                        attempt.lead);

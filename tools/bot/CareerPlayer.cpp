@@ -72,8 +72,12 @@ void CareerPlayer::Drive(RaceAttempt attempt)
     DriveAttempt(game, options.player, static_cast<unsigned>(attempts.size()) + 1, attempt);
     attempts.push_back(attempt);
 
-    if (!attempt.won)
+    if (attempt.gaveUp && attempt.type != "Clash") {
+        GoToMainMenu(game); // the pause menu leads to the start screen
+        game.Tap("StageSelectMenu");
+    } else if (!attempt.won && !attempt.gaveUp) {
         game.Tap("BackToWorldmap");
+    }
     ReturnToMap(game, watchResults);
 }
 

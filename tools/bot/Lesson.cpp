@@ -35,7 +35,8 @@ void DriveLesson(GameClient& game)
     game.WaitForText("Lesson complete");
     driver.GetHands().HoldBrake(false);
     game.Tap("FinishTutorialMechanic");
-    ArriveAt(game, "Start");
+    game.WaitUntil(
+        "the start screen", [&] { return game.CanTap("StartGame"); }, 60);
 }
 
 } // namespace torvask

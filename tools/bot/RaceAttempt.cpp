@@ -5,7 +5,8 @@
 namespace torvask {
 namespace {
 
-constexpr float longestRace = 1800; // seconds; an Outrun has no end of its own
+// Seconds. Races are meant to take one to three; two cars of much the same pace can run an Outrun for ever.
+constexpr float patience = 300;
 
 DrivingOptions OptionsFor(Player player, GameClient& game)
 {
@@ -23,21 +24,33 @@ void DriveAttempt(GameClient& game, Player player, unsigned seed, RaceAttempt& a
 {
     game.WaitUntil("the start", [&] { return IsRacing(game); });
     const std::int64_t start = game.Status().frame;
+    const std::int64_t lastFrame = start + std::lround(patience * 60);
+    const auto over = [&] { return !IsRacing(game) || game.Status().frame >= lastFrame; };
     if (player == Player::Idle) {
-        game.WaitUntil(
-            "the end of the race", [&] { return !IsRacing(game); }, longestRace);
+        game.WaitUntil("the end of the race", over, patience + 1);
     } else {
         DrivingOptions options = OptionsFor(player, game);
         options.seed = seed;
-        RaceDriver(game, options).DriveRace(longestRace);
+        RaceDriver driver(game, options);
+        PassTutorial(game);
+        driver.DriveUntil("the end of the race", over, patience + 1);
+        driver.GetHands().LetGo();
     }
 
-    const RoadView road = RoadView::Look(game);
-    attempt.won = game.Status().race == "Win";
-    attempt.crashed = road.health <= 0;
     attempt.seconds = static_cast<float>(game.Status().frame - start) / 60;
+    const RoadView road = RoadView::Look(game);
+    attempt.won = RaceIsWon(game);
+    attempt.crashed = road.health <= 0;
     attempt.score = road.score;
     attempt.lead = road.rival ? road.player.z - road.rival->z : 0;
+    attempt.gaveUp = IsRacing(game);
+    if (attempt.gaveUp) {
+        game.Tap("PauseGame");
+        ArriveAt(game, "Pause");
+        game.Tap("BackToHome");
+        if (attempt.type == "Clash")
+            game.Tap("Proceed"); // the question whether to give the point away
+    }
 }
 
 } // namespace torvask

@@ -12,6 +12,7 @@ struct RaceAttempt {
     std::string difficulty;
     bool won = false;
     bool crashed = false;
+    bool gaveUp = false; ///< left from the pause menu, undecided after as long as anyone would keep at it
     float seconds = 0;
     int score = 0;
     float lead = 0; ///< metres ahead of the rival at the end
@@ -25,7 +26,8 @@ enum class Player {
     Idle,      ///< touches nothing
 };
 
-/// From the race's scene to the decision. Fills in how `attempt` went.
+/// From the race's scene to the decision, or to leaving the race from the pause menu when it drags on undecided.
+/// Fills in how `attempt` went.
 void DriveAttempt(GameClient& game, Player player, unsigned seed, RaceAttempt& attempt);
 
 } // namespace torvask

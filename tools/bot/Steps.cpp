@@ -108,6 +108,30 @@ void EnterRace(GameClient& game, const std::string& point)
     WaitForRaceScene(game);
 }
 
+void EnterRaceByTouch(GameClient& game, const std::string& point)
+{
+    if (!game.CanTap("NextTarget")) {
+        game.Tap("StageSelectMenu");
+        ArriveAt(game, "StageSelect");
+    }
+    // The map glides to each point that it steps to, so a far one comes into view on the way.
+    constexpr int mostSteps = 150;
+    for (int step = 0; !game.CanTap(point); ++step) {
+        if (step == mostSteps)
+            game.Fail("the map never showed " + point);
+        game.Tap("NextTarget");
+        game.Wait(0.8);
+    }
+    game.Wait(1);
+    game.Tap(point); // a double tap picks a point
+    game.Tap(point);
+    game.Wait(1.5);
+    game.Tap("Proceed");
+    PassTutorial(game);
+    game.Tap("ProceedRace", 0, 5);
+    WaitForRaceScene(game);
+}
+
 void WaitForRaceScene(GameClient& game)
 {
     game.WaitUntil("the race's scene",
@@ -123,17 +147,33 @@ void ReturnToMap(GameClient& game, const std::function<void()>& watch)
         for (const char* onward : {"Next", "Continue"})
             if (const auto buttons = game.Buttons(onward); !buttons.empty())
                 game.TapAt(buttons[0].CentreX(), buttons[0].CentreY());
-        const bool ready =
-            game.Status().menu == "StageSelect" && (game.CanTap("Proceed") || game.CanTap("ProceedClash"));
+        const bool ready = (game.CanTap("NextTarget") && game.CanTap("Proceed")) || game.CanTap("ProceedClash");
         calmLooks = ready ? calmLooks + 1 : 0;
         return calmLooks > 15; // the steps of the return leave short gaps
     };
     game.WaitUntil("the map", calm, 120);
 }
 
-bool IsRacing(const GameClient& game)
+bool IsRacing(GameClient& game)
 {
-    return game.Status().race == "RaceBegin" && game.Status().menu == "Playing";
+    // The pause button wakes at the start, and the standings go when the race is decided. A tutorial that holds the
+    // race covers the button.
+    const std::vector<SeenWidget> widgets = game.Widgets();
+    const auto shows = [&](const char* name) { return std::ranges::count(widgets, name, &SeenWidget::name) > 0; };
+    const bool canPause = std::ranges::any_of(
+        widgets, [](const SeenWidget& widget) { return widget.name == "PauseGame" && widget.tappable; });
+    return shows("Positioning") && !shows("Countdown") && (canPause || shows("TutorialSeries"));
+}
+
+bool RaceIsWon(GameClient& game)
+{
+    game.WaitUntil("the race's result", [&] {
+        const std::vector<SeenWidget> widgets = game.Widgets();
+        return std::ranges::any_of(widgets, [](const SeenWidget& widget) {
+            return widget.name == "Results" || widget.name == "GameOver" || widget.name == "HighscorePanel";
+        });
+    });
+    return std::ranges::count(game.Widgets(), "Results", &SeenWidget::name) > 0;
 }
 
 } // namespace torvask

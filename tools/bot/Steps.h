@@ -21,16 +21,20 @@ void MakeAvatar(GameClient& game, const std::string& name);
 void GoToMainMenu(GameClient& game);
 /// From launch, as a returning player with every race open. Returns once the race's scene is loaded.
 void LaunchIntoRace(GameClient& game, const std::string& point, Json changes = Json::object());
-/// From the home scene.
+/// From the home scene, through the driver, as a test's fixture: the bots enter races by touch on the map.
 void EnterRace(GameClient& game, const std::string& point);
 /// From launch, by touch, into the first district's endless run. Returns once it is the player's to drive.
 void LaunchIntoDriftRun(GameClient& game);
+/// The same by touch on the map, as a player does it.
+void EnterRaceByTouch(GameClient& game, const std::string& point);
 void WaitForRaceScene(GameClient& game);
 /// Taps through results, level-ups, loot and tutorials until the map takes input, or a gang offers a clash.
 /// `watch` is called before each look at the screen.
 void ReturnToMap(GameClient& game, const std::function<void()>& watch = {});
 
-/// Whether the race is the player's to drive.
-bool IsRacing(const GameClient& game);
+/// Whether the race is the player's to drive, as the screen shows it.
+bool IsRacing(GameClient& game);
+/// Waits for the screen that ends a race, and tells whether it is a won race's results.
+bool RaceIsWon(GameClient& game);
 
 } // namespace torvask

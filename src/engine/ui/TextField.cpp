@@ -18,6 +18,30 @@ bool StartsCharacter(char byte)
     return !ContinuesCharacter(byte);
 }
 
+void CollectFields(const Widget& widget, std::vector<TextField*>& fields)
+{
+    for (const std::unique_ptr<Widget>& child : widget.Children()) {
+        if (auto* field = dynamic_cast<TextField*>(child.get()); field && field->IsVisible())
+            fields.push_back(field);
+        CollectFields(*child, fields);
+    }
+}
+
+/// The field that Tab (or Shift and Tab) moves on to: the next one shown on the same screen, round again at the end.
+TextField* Neighbour(TextField& from, bool backwards)
+{
+    const Widget* screen = &from;
+    while (screen->Parent() && screen->Parent() != &Ui::Root())
+        screen = screen->Parent();
+    std::vector<TextField*> fields;
+    CollectFields(*screen, fields);
+    const auto at = std::ranges::find(fields, &from);
+    if (fields.size() < 2 || at == fields.end())
+        return nullptr;
+    const auto index = static_cast<std::size_t>(at - fields.begin());
+    return fields[(index + (backwards ? fields.size() - 1 : 1)) % fields.size()];
+}
+
 } // namespace
 
 void TextField::SetValue(std::string_view text)
@@ -58,6 +82,11 @@ void TextField::FingerUp(bool clicked)
 
 bool TextField::Type()
 {
+    if (Input::KeyPressed("Tab"))
+        if (TextField* next = Neighbour(*this, Input::KeyHeld("Left Shift") || Input::KeyHeld("Right Shift"))) {
+            next->Focus();
+            return false;
+        }
     const std::string before = value;
     Append(Input::TypedText());
     if (Input::KeyRepeated("Backspace") && !value.empty())

@@ -34,17 +34,31 @@ void PlayerAvatarCreation::Hide()
     twPanel->PlayReverse();
 }
 
+namespace {
+
+/// Without the blanks at either end, which would only make a name look empty or misplaced.
+std::string Trimmed(std::string_view name)
+{
+    constexpr std::string_view blanks = " \t";
+    const auto first = name.find_first_not_of(blanks);
+    return first == std::string_view::npos ? ""
+                                           : std::string(name.substr(first, name.find_last_not_of(blanks) - first + 1));
+}
+
+} // namespace
+
 void PlayerAvatarCreation::Proceed()
 {
     GameManager& hub = Hub();
-    if (textfield->Value().empty()) {
+    const std::string name = Trimmed(textfield->Value());
+    if (name.empty()) {
         hub.notification->AlertNotification("Gamertag name is required !");
         SoundSFX::PlayAlertSFXButton();
         return;
     }
     AccountManager& account = hub.socialMenuManager->accountManager;
-    hub.userData->data.username = textfield->Value();
-    account.SetAccountName(textfield->Value());
+    hub.userData->data.username = name;
+    account.SetAccountName(name);
     hub.userData->data.SetAvatarData(account.avatarData);
     Hide();
     hub.Transition(MenuState::Menu);

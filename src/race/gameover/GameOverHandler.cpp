@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widget.h"
 #include "race/flow/RaceManager.h"
+#include "race/flow/RaceRules.h"
 #include "race/gameover/GameOverUIManager.h"
 #include "race/gameover/HighscoreManager.h"
 #include "shell/hub/GameManager.h"
@@ -32,7 +33,11 @@ void GameOverHandler::Start()
 
 void GameOverHandler::ShowLose()
 {
-    ShowPanel(GameOverUIManager::Heading::Lose);
+    // Duels and outruns are lost by falling behind, the other races by too few drift points.
+    const RaceManager& race = *GameManager::instance->raceManager;
+    const RaceType rule = RuleOf(race.raceType, race.bossRace());
+    const bool byPosition = rule == RaceType::Duel || rule == RaceType::Outrun || rule == RaceType::HotPursuit;
+    ShowPanel(byPosition ? GameOverUIManager::Heading::Behind : GameOverUIManager::Heading::Lose);
 }
 
 void GameOverHandler::ShowCrash()

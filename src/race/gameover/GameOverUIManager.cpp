@@ -7,6 +7,7 @@ namespace torvask {
 void GameOverUIManager::Show(Heading heading)
 {
     panel.Root().Get("Lose").SetActive(heading == Heading::Lose);
+    panel.Root().Get("Behind").SetActive(heading == Heading::Behind);
     panel.Root().Get("Crash").SetActive(heading == Heading::Crash);
     panel.Show(Reveal());
 }

@@ -8,7 +8,8 @@ namespace torvask {
 
 class GameOverUIManager : public Component {
 public:
-    enum class Heading { Lose, Crash };
+    // Behind: lost a race that is won by position, where drifting longer is the wrong advice.
+    enum class Heading { Lose, Behind, Crash };
 
     void Show(Heading heading);
     void Hide() { panel.Hide(); }

@@ -13,7 +13,7 @@ constexpr float popSeconds = 0.2f;
 
 ComboDriftManager::ComboDriftManager(ui::Widget& hud)
     : twCombo(hud.Get("Combo")), comboPivot(hud.Get("ComboPivot")), comboLabel(hud.Get<ui::Label>("ComboText")),
-      comboTexture(hud.Get<ui::Sprite>("ComboRing"))
+      words(hud.Get("Words")), comboTexture(hud.Get<ui::Sprite>("ComboRing"))
 {
 }
 
@@ -41,11 +41,16 @@ void ComboDriftManager::ShowCombo(ComboType type, int combo)
 
 void ComboDriftManager::Write(ComboType type, int combo)
 {
+    const auto say = [&](std::string_view name) {
+        ui::Label& phrase = words.Get<ui::Label>(name);
+        phrase.Fill(combo);
+        comboLabel.SetText(phrase.Text());
+    };
     switch (type) {
-    case ComboType::NearMiss: return comboLabel.Format("Near Miss +{}", combo);
-    case ComboType::Drafting: return comboLabel.Format("Drafting {} second", combo);
-    case ComboType::InertiaDrift: return comboLabel.SetText("Inertia Drift");
-    case ComboType::CornerDrift: return comboLabel.SetText("Wall Drift");
+    case ComboType::NearMiss: return say("NearMiss");
+    case ComboType::Drafting: return say("Drafting");
+    case ComboType::InertiaDrift: return say("InertiaDrift");
+    case ComboType::CornerDrift: return say("WallDrift");
     case ComboType::None: return;
     }
 }

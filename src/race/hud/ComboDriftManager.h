@@ -41,6 +41,7 @@ private:
     ui::Widget& twCombo;
     ui::Widget& comboPivot;
     ui::Label& comboLabel;
+    ui::Widget& words; ///< the phrases, in the language shown
     ui::Sprite& comboTexture;
 };
 

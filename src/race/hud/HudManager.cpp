@@ -39,11 +39,19 @@ constexpr std::string_view raceIcons[] = {
 HudManager::HudManager(ui::Widget& hud)
     : velocity(&hud.Get<ui::Label>("Velocity")), healthbar(&hud.Get<ui::Sprite>("HealthRing")),
       healthbar2(&hud.Get<ui::Box>("HealthBar")), healthbarLabel(&hud.Get<ui::Label>("HealthText")),
-      panelMid(hud.Get("PanelMid")), twObjectiveRace(hud.Get("Objective")), targetDrift(hud.Get("Banner")),
+      pauseButton(hud.Get<ui::Button>("PauseGame")), panelMid(hud.Get("PanelMid")),
+      twObjectiveRace(hud.Get("Objective")), targetDrift(hud.Get("Banner")),
       singleObjectiveHeader(hud.Get<ui::Label>("SingleObjective")),
       objectiveHeader(hud.Get<ui::Label>("ObjectiveHeader")), objectiveLabel(hud.Get<ui::Label>("ObjectiveValue")),
-      raceTypeLabel(hud.Get<ui::Label>("RaceType")), raceTypeIcon(hud.Get<ui::Sprite>("RaceTypeIcon"))
+      raceTypeLabel(hud.Get<ui::Label>("RaceType")), words(hud.Get("Words")),
+      raceTypeIcon(hud.Get<ui::Sprite>("RaceTypeIcon"))
 {
+}
+
+void HudManager::Frame()
+{
+    // The game takes no pause before the start, so the button waits for it too.
+    pauseButton.enabled = Hub().RState != RaceState::OnHold;
 }
 
 void HudManager::ResetForRace()
@@ -75,7 +83,7 @@ void HudManager::ResetHealth()
 
 void HudManager::SetRaceType()
 {
-    raceTypeLabel.SetText(NameOf(Hub().raceType()));
+    raceTypeLabel.SetText(Word(fmt::format("Type{}", NameOf(Hub().raceType()))));
     raceTypeIcon.SetImage(raceIcons[static_cast<int>(Hub().raceType())]);
 }
 
@@ -160,9 +168,9 @@ void HudManager::MoveBanner(float x, float slideSeconds, Vec2 scale, float scale
 void HudManager::WriteObjective()
 {
     switch (RuleOf(Hub().raceType(), bossRace)) {
-    case RaceType::Duel: return SetSingleObjectiveLabel("Finish First");
-    case RaceType::Outrun: return SetSingleObjectiveLabel("Beat the rival");
-    case RaceType::Touge: return SetSingleObjectiveLabel("Beat Rival Score");
+    case RaceType::Duel: return SetSingleObjectiveLabel(Word("FinishFirst"));
+    case RaceType::Outrun: return SetSingleObjectiveLabel(Word("BeatTheRival"));
+    case RaceType::Touge: return SetSingleObjectiveLabel(Word("BeatRivalScore"));
     case RaceType::Endless: return WriteHighscore();
     case RaceType::FreeStyle:
         Tweens::Between(*this, 0.0f, static_cast<float>(positioning->driftScoreTarget()), 0.25f, [this](float score) {
@@ -176,7 +184,7 @@ void HudManager::WriteObjective()
 void HudManager::WriteTutorialObjective()
 {
     switch (Hub().raceType()) {
-    case RaceType::Touge: return SetSingleObjectiveLabel("Beat Rival Drift Score");
+    case RaceType::Touge: return SetSingleObjectiveLabel(Word("BeatRivalDriftScore"));
     case RaceType::FreeStyle:
     case RaceType::Downhill: return SetScoreLabel(tutorialTarget);
     case RaceType::BossRace: return;
@@ -184,9 +192,14 @@ void HudManager::WriteTutorialObjective()
     }
 }
 
+const std::string& HudManager::Word(std::string_view name) const
+{
+    return words.Get<ui::Label>(name).Text();
+}
+
 void HudManager::WriteHighscore()
 {
-    SetMultObjectiveLabel("Current Highscore", std::to_string(Hub().highscoreManager->Highscore()));
+    SetMultObjectiveLabel(Word("CurrentHighscore"), std::to_string(Hub().highscoreManager->Highscore()));
 }
 
 void HudManager::ResetAllObjective()

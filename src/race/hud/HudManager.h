@@ -63,6 +63,8 @@ public:
     void SetMultObjectiveLabel(std::string_view header, std::string_view msg);
     void SetScoreLabel(float score);
 
+    void Frame() override;
+
 private:
     Routine BannerSequence();
     void StartBanner();
@@ -73,7 +75,10 @@ private:
     void WriteTutorialObjective();
     void WriteHighscore();
     void ResetHealth();
+    /// A phrase of the layout's "Words", in the language shown.
+    const std::string& Word(std::string_view name) const;
 
+    ui::Button& pauseButton;
     ui::Widget& panelMid;
     ui::Widget& twObjectiveRace;
     ui::Widget& targetDrift;
@@ -81,6 +86,7 @@ private:
     ui::Label& objectiveHeader;
     ui::Label& objectiveLabel;
     ui::Label& raceTypeLabel;
+    const ui::Widget& words; ///< the phrases, in the language shown
     ui::Sprite& raceTypeIcon;
 };
 

@@ -50,7 +50,10 @@ void RaceAvatarManager::Start()
 void RaceAvatarManager::IntroduceRival()
 {
     auto& userLabel = panel->Get<ui::Label>("RivalName");
-    if (Hub().raceType() == RaceType::BossRace) {
+    const bool boss = Hub().raceType() == RaceType::BossRace;
+    panel->Get("Role").SetActive(!boss);
+    panel->Get("BossRole").SetActive(boss);
+    if (boss) {
         const BossData& boss = *Hub().worldMap->districtData().districtBoss;
         panel->Get<ui::Sprite>("Portrait").SetImage(boss.potrait);
         userLabel.SetText(boss.bossName);

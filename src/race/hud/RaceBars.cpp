@@ -75,7 +75,7 @@ DuelBarsManager::DuelBarsManager(ui::Widget& bars) : StandingBars(bars), progres
 
 void DuelBarsManager::Init()
 {
-    progressLabel.SetText("0%");
+    progressLabel.Fill(0);
     InitStanding();
 }
 
@@ -83,7 +83,7 @@ void DuelBarsManager::SetProgress(double progress)
 {
     // As a float, so that a value rounded in single precision keeps its one decimal.
     const auto percent = static_cast<float>(progress);
-    progressLabel.Format("Progress {}%", percent);
+    progressLabel.Fill(percent);
     Approach(percent / 100);
 }
 

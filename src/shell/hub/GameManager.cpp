@@ -10,6 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "garage/dealership/VehicleSelect.h"
 #include "garage/display/VehicleContainer.h"
+#include "garage/shop/CatalogShop.h"
 #include "garage/shop/ItemShopManager.h"
 #include "platform/Platform.h"
 #include "race/flow/RaceManager.h"
@@ -20,11 +21,13 @@
 #include "shell/menu/CurrencyManager.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
+#include "shell/pause/PauseMenuManager.h"
 #include "shell/services/FeedbackManager.h"
 #include "shell/settings/SettingsManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "shell/widgets/ScreenFade.h"
 #include "worldmap/WorldMapHandler.h"
+#include "worldmap/screens/StageUIManager.h"
 
 #include <cstdlib>
 
@@ -224,11 +227,13 @@ void GameManager::CloseMenuSettings()
 
 void GameManager::OpenPauseSettingMenu()
 {
+    pauseSettingOpen = true;
     panel->twPauseSetting->PlayForward();
 }
 
 void GameManager::ClosePauseSettingMenu()
 {
+    pauseSettingOpen = false;
     SaveGame(false);
     panel->twPauseSetting->PlayReverse();
 }
@@ -271,10 +276,43 @@ void GameManager::Back()
     }
     if (notification->DismissModal() || feedback->Close() || disallowBack())
         return;
+    // On a desktop the key that paused the race also leads back into it: out of the settings or photo mode over
+    // the pause menu first, then as the Resume button does.
+    if (MState == MenuState::Pause && GState == GameState::Pause) {
+        if (pauseSettingOpen)
+            ClosePauseSettingMenu();
+        else // a frame on, or the race would see this same key press as a new pause
+            Routines::After(0, [this] { pauseMenuManager->Resume(); }, {.owner = this, .time = TimeBase::Real});
+        return;
+    }
+    if (MState == MenuState::RacePhotoMode) {
+        pauseMenuManager->ClosePhotoMode();
+        return;
+    }
+    // A car's description closes before the garage, and a shop goes back to the workshop's front page.
+    if (MState == MenuState::VehicleSelect && vehicleSelect->isDescOpen) {
+        vehicleSelect->HideDescriptionVehicle();
+        SoundSFX::PlayCancelSFXButton();
+        return;
+    }
+    if (MState == MenuState::Shop && catalog && catalog->state != CatalogShop::ShopState::Catalog) {
+        catalog->BackToShop();
+        return;
+    }
+    // A panel over the map (a race's details, the help, the rules) closes before the map itself does.
+    if (MState == MenuState::StageSelect && stageUI && stageUI->isOpen) {
+        stageUI->ShowStagePanel();
+        SoundSFX::PlayCancelSFXButton();
+        return;
+    }
 
     if (MState == MenuState::Menu)
         Transition(MenuState::Start);
-    else if (backButton())
+    else if (MState == MenuState::Exit) {
+        // The quit prompt: the back key answers it as its Stay button does.
+        StayOnGame();
+        SoundSFX::PlayCancelSFXButton();
+    } else if (backButton())
         BackToMenu();
     CloseOverlays();
     Log::Info("Back!");

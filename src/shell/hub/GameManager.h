@@ -71,6 +71,8 @@ public:
     void CloseMenuSettings();
     void OpenPauseSettingMenu();
     void ClosePauseSettingMenu();
+    /// The settings are open over the pause menu.
+    bool pauseSettingOpen = false;
     void StageSelectMenu();
     void ShowRewardState() { CheckMenuState(MenuState::ShowReward); }
     void WaitOnPlayingFinish() { CheckMenuState(MenuState::Playing); }

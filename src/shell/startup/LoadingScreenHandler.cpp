@@ -82,7 +82,10 @@ Routine LoadingScreenHandler::LoadNextScene()
     picture.PlayReverse();
     co_await Seconds(fadeSeconds);
 
-    const std::string next = Platform::Get().store.GetString(nextSceneKey, HarluneConstantVariable::homeScreen);
+    // A name that leads nowhere would leave the player on this screen for good.
+    std::string next = Platform::Get().store.GetString(nextSceneKey, HarluneConstantVariable::homeScreen);
+    if (!Scenes::Exists(next))
+        next = HarluneConstantVariable::homeScreen;
     Scenes::Load(next);
     SoundSFX::PlayBGM(next == HarluneConstantVariable::homeScreen ? BGMState::lobby : BGMState::Race);
 }

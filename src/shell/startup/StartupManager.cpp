@@ -1,12 +1,15 @@
 #include "shell/startup/StartupManager.h"
 
+#include "data/EnumNames.h"
 #include "data/HarluneConstantVariable.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "online/backend/BackendManager.h"
 #include "platform/Analytics.h"
+#include "platform/Localization.h"
 #include "platform/Platform.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/startup/LoadingScreenHandler.h"
 #include "shell/widgets/ScrollingTextures.h"
 
@@ -41,7 +44,9 @@ void StartupManager::Start()
 
 void StartupManager::SetProgress(float oldValue, float newValue, std::string_view message)
 {
-    screen->Get<ui::Label>("Status").SetText(message);
+    // There is no player record yet to tell the language: the store does.
+    const auto language = MemberNamed<AvailableLanguages>(Localization::CurrentLanguage(Platform::Get().store));
+    screen->Get<ui::Label>("Status").SetText(Translated(message, language.value_or(AvailableLanguages::English)));
     auto& bar = screen->Get<ui::Slider>("Progress");
     Tweens::Between(bar, oldValue / 100, newValue / 100, 0.3f, [&bar](float value) { bar.SetValue(value); });
 }

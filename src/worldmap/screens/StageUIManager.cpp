@@ -4,6 +4,7 @@
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
 #include "economy/loot/LootBoxArt.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Widgets.h"
 #include "shell/hub/GameManager.h"
 #include "shell/notification/Phrasebook.h"
@@ -63,6 +64,8 @@ void StageUIManager::Created()
     twHelp = &screen->Get("HelpPanel");
     twDistrictRules = &screen->Get("RulesPanel");
     blocker = &screen->Get("Busy");
+    touchHint = &screen->Get("TouchHint");
+    desktopHint = &screen->Get("DesktopHint");
 
     twStage->OnClick("BackToMenu", [&hub] { hub.BackToMenu(); });
     twStage->OnClick("ShowHelp", [this] { TogglePanel(StageState::Help); });
@@ -79,6 +82,8 @@ void StageUIManager::Created()
 void StageUIManager::Frame()
 {
     blocker->SetActive(GameManager::instance->worldMap->IsBusy());
+    touchHint->SetActive(!Input::OnDesktop());
+    desktopHint->SetActive(Input::OnDesktop());
 }
 
 void StageUIManager::TogglePanel(StageState state)

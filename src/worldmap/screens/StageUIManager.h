@@ -39,6 +39,9 @@ private:
     ui::Widget* twHelp = nullptr;
     ui::Widget* twDistrictRules = nullptr;
     ui::Widget* blocker = nullptr;
+    // How to work the map, by touch or by mouse, whichever the player last used.
+    ui::Widget* touchHint = nullptr;
+    ui::Widget* desktopHint = nullptr;
     RoutineId launching;
 };
 
