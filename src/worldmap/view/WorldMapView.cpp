@@ -13,7 +13,7 @@ namespace {
 
 // The outskirts, the water and the lights reach far beyond the screen. Cut into tiles this wide, only what is in sight
 // of the camera is drawn.
-constexpr float tileSize = 6000;
+constexpr float tileSize = 9000;
 
 void CutIntoTiles(const Object& city)
 {
