@@ -35,6 +35,8 @@ inline constexpr int maxSpeed = 40;
 inline constexpr int maxAccel = 7;
 inline constexpr float maxHandlingResponse = 1.0f;
 inline constexpr float minHandlingResponse = 0.25f;
+// The settings' lowest steering sensitivity: at 0 a car would not steer at all.
+inline constexpr float lowestSteeringSensitivity = 0.1f;
 inline constexpr float fogEndDistance = 450;
 inline constexpr int inertialDriftCombo = 1000;
 inline constexpr float distanceOutrun = 80; // metres

@@ -84,6 +84,11 @@ void RepairBalances(User& user)
     for (auto& [id, count] : user.bag) {
         Limit(count, 0, Inventory::maxQuantity);
     }
+    for (IdMap<int>* counts : {&user.lootboxKeys, &user.blueprintContainer}) {
+        for (auto& [id, count] : *counts) {
+            count = std::max(count, 0);
+        }
+    }
 }
 
 void RepairProgress(User& user)
@@ -114,8 +119,9 @@ void RepairProgress(User& user)
 
 void RepairSettings(User& user)
 {
-    for (float* slider : {&user.steeringSensitivity, &user.BGMVolume, &user.SFXVolume, &user.CarSoundVolume,
-                          &user.resolutionScale, &user.postFXIntensity}) {
+    Limit(user.steeringSensitivity, HarluneConstantVariable::lowestSteeringSensitivity, 1);
+    for (float* slider :
+         {&user.BGMVolume, &user.SFXVolume, &user.CarSoundVolume, &user.resolutionScale, &user.postFXIntensity}) {
         Limit(*slider, 0, 1);
     }
     FirstMemberUnlessListed(user.unit);

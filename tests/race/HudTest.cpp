@@ -237,10 +237,13 @@ TEST_F(HudTest, EachEntranceMovesRoundTheCarInItsOwnWayAndHandsTheRaceCameraBack
     std::vector<Vec3> openings;
     for (int move = 0; move < 3; ++move) {
         Object& holder = Object::Create("EntranceCamera");
-        holder.Add<EntranceCamera>(move, 7, hub->playerHandler->GetObject(), raceCamera);
+        EntranceCamera& camera = holder.Add<EntranceCamera>(move, 7, hub->playerHandler->GetObject(), raceCamera);
         Run(0.1f);
         EXPECT_FALSE(raceCamera.IsEnabled());
         openings.push_back(holder.Position() - car.Position());
+        Run(2); // held on its opening view until the entrance starts
+        EXPECT_LT(glm::distance(openings.back(), holder.Position() - car.Position()), 0.25f) << "move " << move;
+        camera.Roll();
         Run(3);
         EXPECT_GT(glm::distance(openings.back(), holder.Position() - car.Position()), 3) << "move " << move;
         Run(4);
@@ -261,6 +264,28 @@ TEST_F(HudTest, OnceTheCarIsLostTheRuleDecidesNothing)
     EXPECT_FALSE(Shows("You Lose"));
     EXPECT_NE(hub->raceResult, RaceResult::Lose);
     EXPECT_EQ(PlayerRecord().racesLose, 1);
+}
+
+TEST_F(HudTest, AnOutrunTheRivalStaysWithinReachOfIsLostAtItsTimeLimitAfterAWarning)
+{
+    Race("Point 1-1C");
+    Positioning& positioning = *hub->hudManager->positioning;
+    Object& rival = *hub->rivalCar;
+    const auto stopwatchColor = [] { return Color(Widget("Outrun/Stopwatch/Value").color); };
+    const Color calm = stopwatchColor();
+    ASSERT_GT(positioning.stopwatchLimit, 60);
+    positioning.stopwatch = positioning.stopwatchLimit - 31;
+    Run(0.5f);
+    EXPECT_EQ(stopwatchColor(), calm);
+    Run(1);
+    EXPECT_NE(stopwatchColor(), calm);
+
+    positioning.stopwatch = positioning.stopwatchLimit - 0.1f;
+    rival.SetPosition({rival.Position().x, rival.Position().y, hub->playerHandler->GetObject().Position().z - 20});
+    Run(2);
+    EXPECT_EQ(hub->RState, RaceState::Lose);
+    EXPECT_TRUE(Shows("You Lose"));
+    EXPECT_TRUE(Shows("Only a faster car shakes off this rival"));
 }
 
 TEST(RaceAids, ArrowsAndNamePlateKeepTheirBounds)

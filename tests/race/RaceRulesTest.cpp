@@ -19,6 +19,11 @@ TEST(RaceRules, DecideEachTypeAtItsEdge)
         {{Outrun, {.dist = 79, .posPlayer = 1}}, Verdict::Undecided},
         {{Outrun, {.dist = 80, .posPlayer = 1}}, Verdict::Win},
         {{Outrun, {.dist = 80, .posPlayer = 2}}, Verdict::Lose},
+        // The rival that cannot be shaken off wins at the time limit, however far ahead the player is.
+        {{Outrun, {.dist = 79, .posPlayer = 1, .stopwatch = 179.9f, .stopwatchLimit = 180}}, Verdict::Undecided},
+        {{Outrun, {.dist = 79, .posPlayer = 1, .stopwatch = 180, .stopwatchLimit = 180}}, Verdict::Lose},
+        {{Outrun, {.dist = 80, .posPlayer = 1, .stopwatch = 180, .stopwatchLimit = 180}}, Verdict::Win},
+        {{Outrun, {.posPlayer = 1, .stopwatch = 9999}}, Verdict::Undecided},
         {{Duel, {.posPlayer = 1, .baseDistance = 900, .totalDistance = 900}}, Verdict::Undecided},
         {{Duel, {.posPlayer = 1, .baseDistance = 900, .totalDistance = 901}}, Verdict::Win},
         {{Duel, {.posPlayer = 2, .baseDistance = 900, .totalDistance = 901}, {.player = 9999}}, Verdict::Lose},

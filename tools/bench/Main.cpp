@@ -2,6 +2,7 @@
 #include "bench/Balance.h"
 #include "bench/Gallery.h"
 #include "bench/Speed.h"
+#include "bot/Monkey.h"
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -34,6 +35,16 @@ int main(int argc, char** argv)
         command->add_option("--jobs", balance.jobs, "Games at once")->check(CLI::PositiveNumber)->capture_default_str();
         command->add_flag("--verbose", balance.verbose, "Print every race");
     }
+    MonkeyRuns monkeys;
+    CLI::App* monkey =
+        commandLine.add_subcommand("monkey", "Random play from several saved states, looking for faults");
+    monkey->add_option("--seed", monkeys.firstSeed, "The first seed")->capture_default_str();
+    monkey->add_option("--seeds", monkeys.seeds, "How many seeds")->check(CLI::PositiveNumber)->capture_default_str();
+    monkey->add_option("--minutes", monkeys.minutes, "Game time for each seed and state")->capture_default_str();
+    const std::map<std::string, SavedState> states{
+        {"fresh", SavedState::Fresh}, {"lesson", SavedState::AfterLesson}, {"career", SavedState::MidCareer}};
+    monkey->add_option("--from", monkeys.from, "Only these saved states")->transform(CLI::CheckedTransformer(states));
+    monkey->add_option("--jobs", monkeys.jobs, "Games at once")->check(CLI::PositiveNumber)->capture_default_str();
     GalleryOptions gallery;
     CLI::App* pictures = commandLine.add_subcommand("gallery", "Write a screenshot of every screen into DIR");
     pictures->add_option("DIR", gallery.folder, "Where the pictures go")->required();
@@ -45,6 +56,8 @@ int main(int argc, char** argv)
     try {
         if (*career)
             return PrintCareers(balance) ? 0 : 1;
+        if (*monkey)
+            return PrintMonkeys(monkeys) ? 0 : 1;
         if (*pictures)
             return MakeGallery(gallery) ? 0 : 1;
         *races ? PrintRaces(balance) : PrintSpeed(runs);

@@ -1,6 +1,7 @@
 #include "client/GameClient.h"
 
 #include <fmt/core.h>
+#include <thread>
 
 namespace torvask {
 namespace {
@@ -204,6 +205,16 @@ void GameClient::Quit()
     Ask("quit");
     if (const int exitStatus = std::exchange(process, nullptr)->Wait(); exitStatus != 0)
         Fail(fmt::format("The game quit with status {}", exitStatus));
+}
+
+void GameClient::KillDuring(const std::vector<Json>& requests, std::chrono::microseconds delay)
+{
+    if (!process)
+        Fail("The game is not running");
+    for (const Json& request : requests)
+        process->WriteLine(request.dump());
+    std::this_thread::sleep_for(delay);
+    Kill();
 }
 
 void GameClient::Relaunch()

@@ -4,6 +4,7 @@
 #include "client/Process.h"
 #include "client/TempFolder.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -89,6 +90,8 @@ public:
     void Quit();
     /// As a power cut.
     void Kill() { process.reset(); }
+    /// Sends these requests without waiting for their replies, and cuts the power `delay` later.
+    void KillDuring(const std::vector<Json>& requests, std::chrono::microseconds delay);
     /// Quits, when the game is still there, and starts it again on the same data.
     void Relaunch();
 

@@ -13,8 +13,11 @@ std::deque<AudioClip> clips;
 
 const AudioClip& AudioClip::Open(const std::string& path)
 {
-    const auto known = std::ranges::find(clips, path, &AudioClip::path);
-    return known != clips.end() ? *known : clips.emplace_back(AudioClip{path, SoundFile(path).Format()});
+    if (const auto known = std::ranges::find(clips, path, &AudioClip::path); known != clips.end())
+        return *known;
+    // Read before the clip is built: g++ 12 destroys a half-built aggregate's members wrongly when one throws.
+    const SoundFormat format = SoundFile(path).Format();
+    return clips.emplace_back(AudioClip{path, format});
 }
 
 const std::deque<AudioClip>& AudioClip::Opened()

@@ -5,12 +5,32 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace torvask {
 namespace {
 
 using FingerAction = Input::FingerAction;
 
 constexpr int mouseFinger = 999;
+
+/// Under the address sanitiser only. SDL unloads the GL driver on quitting, and the leak check at exit would then
+/// take what the driver still holds for lost: every library stays loaded until the process ends.
+void KeepLibrariesLoaded()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 void FeedFinger(const SDL_TouchFingerEvent& finger, Input& input)
 {
@@ -69,6 +89,7 @@ Window::Window(const WindowOptions& options)
 
 Window::~Window()
 {
+    KeepLibrariesLoaded();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -32,6 +32,16 @@ void EntranceCamAnimation::Created()
     hub.startRaceManager->init();
 }
 
+void EntranceCamAnimation::FrameCar()
+{
+    GameManager& hub = *GameManager::instance;
+    variant = Random::Range(1, 4);
+    camera = GetObject()
+                 .CreateChild("EntranceCamera")
+                 .Add<EntranceCamera>(variant - 1, secondsBeforeObjective + waitTime, hub.playerHandler->GetObject(),
+                                      *hub.driftCam->cam);
+}
+
 void EntranceCamAnimation::DoEntranceAnimation()
 {
     GameManager& hub = *GameManager::instance;
@@ -40,12 +50,10 @@ void EntranceCamAnimation::DoEntranceAnimation()
     hub.raceManager->CleaningRace();
     hub.countdownResume->HideCountdown();
 
-    const int variant = Random::Range(1, 4);
+    if (!camera)
+        FrameCar();
     hub.playerHandler->autopilot = true;
-    GetObject()
-        .CreateChild("EntranceCamera")
-        .Add<EntranceCamera>(variant - 1, secondsBeforeObjective + waitTime, hub.playerHandler->GetObject(),
-                             *hub.driftCam->cam);
+    camera->Roll();
     Routines::Start(Entrance(), {.owner = this});
     Log::Info("Sequence A{}", variant);
     Log::Info("Do entrance animation");

@@ -6,8 +6,12 @@
 
 namespace torvask {
 
+class EntranceCamera;
+
 class EntranceCamAnimation : public Component {
 public:
+    /// Shows the car on the grid from the entrance's first view, which holds until the entrance starts.
+    void FrameCar();
     void DoEntranceAnimation();
 
     void Created() override;
@@ -15,6 +19,9 @@ public:
 private:
     Routine Entrance();
     Routine Countdown();
+
+    Handle<EntranceCamera> camera;
+    int variant = 1;
 };
 
 } // namespace torvask

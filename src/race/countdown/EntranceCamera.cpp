@@ -80,7 +80,8 @@ void EntranceCamera::Created()
 
 void EntranceCamera::LateFrame()
 {
-    elapsed += Time::Delta();
+    if (rolling)
+        elapsed += Time::Delta();
     if (elapsed >= seconds) {
         raceCamera->SetEnabled(true);
         GetObject().Destroy();

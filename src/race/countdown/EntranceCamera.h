@@ -9,8 +9,11 @@ class Camera;
 
 class EntranceCamera : public Component {
 public:
-    /// `move` picks one of the moves in content/data/race/entrance.json.
+    /// `move` picks one of the moves in content/data/race/entrance.json. The camera holds the move's first view
+    /// until `Roll`.
     EntranceCamera(int move, float duration, Object& followed, Camera& replaced);
+
+    void Roll() { rolling = true; }
 
     void Created() override;
     void LateFrame() override;
@@ -19,6 +22,7 @@ private:
     int variant;
     float seconds;
     float elapsed = 0;
+    bool rolling = false;
     Handle<Object> car;
     Handle<Camera> raceCamera;
     Handle<Camera> camera;

@@ -33,6 +33,8 @@ void Read(const ContentNode& node, StartingGrid& grid)
 
 const Tuning<StartingGrid> grid("data/race/grid.json");
 
+constexpr float revealSeconds = 1.5f;
+
 } // namespace
 
 void PlayerSpawner::Start()
@@ -67,9 +69,12 @@ Routine IniterRace::Begin()
 {
     GameManager& hub = Hub();
     const bool lesson = hub.raceType() == RaceType::Tutorial;
+    // The scene shows at once, the car standing on the grid, and the entrance rolls once it has settled.
+    if (!lesson)
+        camAnimation->FrameCar();
+    hub.FadeOut(revealSeconds);
     co_await Seconds(2);
 
-    hub.FadeOut(4);
     if (!lesson)
         camAnimation->DoEntranceAnimation();
     co_await Seconds(0.25f);

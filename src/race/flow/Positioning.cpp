@@ -3,6 +3,7 @@
 #include "data/HarluneUtil.h"
 #include "data/User.h"
 #include "economy/rewards/MiscRewardContainer.h"
+#include "engine/content/Content.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widget.h"
 #include "race/RaceContext.h"
@@ -20,6 +21,19 @@
 
 namespace torvask {
 namespace {
+
+struct OutrunTerms {
+    float timeLimit = 0;
+    float warningSeconds = 0;
+};
+
+void Read(const ContentNode& node, OutrunTerms& terms)
+{
+    node.Required("timeLimit", terms.timeLimit);
+    node.Required("warningSeconds", terms.warningSeconds);
+}
+
+const Tuning<OutrunTerms> outrunTerms("data/race/outrun.json");
 
 /// The lengths and the target of the race being run. The lesson has none.
 const RacePointData& RaceTerms()
@@ -68,7 +82,9 @@ void Positioning::Init()
     const float kilometres = rule == RaceType::Duel    ? terms.raceLenghtDuel
                              : rule == RaceType::Touge ? terms.raceLenghtTouge
                                                        : 0;
-    static_cast<RaceProgress&>(*this) = {.timerEnd = terms.minimumTime * 60, .baseDistance = BattleLength(kilometres)};
+    static_cast<RaceProgress&>(*this) = {.timerEnd = terms.minimumTime * 60,
+                                         .baseDistance = BattleLength(kilometres),
+                                         .stopwatchLimit = rule == RaceType::Outrun ? outrunTerms->timeLimit : 0};
 
     freestyleDownhill->alpha = rule == RaceType::FreeStyle;
     outrun->alpha = rule == RaceType::Outrun;
@@ -110,6 +126,8 @@ void Positioning::ShowProgress(RaceType rule)
     switch (rule) {
     case RaceType::Outrun:
         outrunBarsManager->SetOutrunStopwatch(stopwatch);
+        outrunBarsManager->WarnOfTimeLimit(stopwatchLimit > 0 &&
+                                           stopwatch >= stopwatchLimit - outrunTerms->warningSeconds);
         outrunBarsManager->SetDistance(dist);
         break;
     case RaceType::Duel: duelBarsManager->SetProgress(percent()); break;

@@ -56,7 +56,10 @@ Verdict Judge(RaceType rule, const RaceProgress& progress, const DriftScores& sc
     const bool ahead = progress.posPlayer == 1;
     const bool battleOver = progress.totalDistance > progress.baseDistance;
     switch (rule) {
-    case RaceType::Outrun: return Decide(progress.dist >= Limits::distanceOutrun, ahead);
+    case RaceType::Outrun:
+        if (progress.dist >= Limits::distanceOutrun)
+            return ahead ? Verdict::Win : Verdict::Lose;
+        return Decide(progress.stopwatchLimit > 0 && progress.stopwatch >= progress.stopwatchLimit, false);
     case RaceType::Duel: return Decide(battleOver, ahead);
     case RaceType::Touge: return Decide(battleOver, static_cast<float>(scores.player) > scores.rival);
     case RaceType::FreeStyle: return Decide(progress.timerEnd <= 0.001f, scores.player >= scores.target);

@@ -15,6 +15,7 @@ struct RaceProgress {
     float baseDistance = 0; ///< the length of a battle, in metres
     float totalDistance = 0;
     float stopwatch = 0;
+    float stopwatchLimit = 0; ///< seconds after which an outrun still undecided is lost; 0 for none
 };
 
 struct DriftScores {
@@ -31,6 +32,7 @@ bool HasRival(RaceType type);
 float BattleLength(float kilometres);
 /// Moves the rule's clock or distance on by one frame at the speed value `accel`.
 void Advance(RaceProgress& progress, RaceType rule, float seconds, float accel);
+/// An outrun ends at the gap, or, when it has a limit and the rival is still in reach at that time, as lost.
 Verdict Judge(RaceType rule, const RaceProgress& progress, const DriftScores& scores);
 /// 1 to 3, for a race that was won.
 int StarsFor(RaceType rule, const RaceProgress& progress, const DriftScores& scores);

@@ -33,11 +33,14 @@ void GameOverHandler::Start()
 
 void GameOverHandler::ShowLose()
 {
-    // Duels and outruns are lost by falling behind, the other races by too few drift points.
+    // Duels are lost by falling behind, outruns by a car too slow to shake the rival off, the other races by too few
+    // drift points.
     const RaceManager& race = *GameManager::instance->raceManager;
     const RaceType rule = RuleOf(race.raceType, race.bossRace());
-    const bool byPosition = rule == RaceType::Duel || rule == RaceType::Outrun || rule == RaceType::HotPursuit;
-    ShowPanel(byPosition ? GameOverUIManager::Heading::Behind : GameOverUIManager::Heading::Lose);
+    const bool byPosition = rule == RaceType::Duel || rule == RaceType::HotPursuit;
+    ShowPanel(rule == RaceType::Outrun ? GameOverUIManager::Heading::Outpaced
+              : byPosition             ? GameOverUIManager::Heading::Behind
+                                       : GameOverUIManager::Heading::Lose);
 }
 
 void GameOverHandler::ShowCrash()

@@ -8,6 +8,7 @@ void GameOverUIManager::Show(Heading heading)
 {
     panel.Root().Get("Lose").SetActive(heading == Heading::Lose);
     panel.Root().Get("Behind").SetActive(heading == Heading::Behind);
+    panel.Root().Get("Outpaced").SetActive(heading == Heading::Outpaced);
     panel.Root().Get("Crash").SetActive(heading == Heading::Crash);
     panel.Show(Reveal());
 }

@@ -8,8 +8,9 @@ namespace torvask {
 
 class GameOverUIManager : public Component {
 public:
-    // Behind: lost a race that is won by position, where drifting longer is the wrong advice.
-    enum class Heading { Lose, Behind, Crash };
+    // Behind: lost a race that is won by position, where drifting longer is the wrong advice. Outpaced: lost an outrun,
+    // which only a faster car wins.
+    enum class Heading { Lose, Behind, Outpaced, Crash };
 
     void Show(Heading heading);
     void Hide() { panel.Hide(); }

@@ -105,7 +105,7 @@ void TougeBarsManager::SetRivalScore(int rivalScore)
 
 OutrunBarsManager::OutrunBarsManager(ui::Widget& bars)
     : StandingBars(bars), distance(bars.Get<ui::Label>("Distance")),
-      stopwatchLabel(bars.Get<ui::Label>("Stopwatch/Value"))
+      stopwatchLabel(bars.Get<ui::Label>("Stopwatch/Value")), stopwatchColor(stopwatchLabel.color)
 {
 }
 
@@ -113,7 +113,14 @@ void OutrunBarsManager::Init()
 {
     distance.SetText("0");
     stopwatchLabel.SetText("-");
+    WarnOfTimeLimit(false);
     InitStanding();
+}
+
+void OutrunBarsManager::WarnOfTimeLimit(bool near)
+{
+    static const ui::Paint warning = ui::NamedPaint("red");
+    stopwatchLabel.color = near ? warning : stopwatchColor;
 }
 
 void OutrunBarsManager::SetDistance(float dist)

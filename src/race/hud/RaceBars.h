@@ -4,6 +4,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
+#include "engine/ui/Paint.h"
 
 namespace torvask {
 
@@ -65,10 +66,13 @@ public:
     void Init();
     void SetDistance(float dist);
     void SetOutrunStopwatch(float time) { WriteStopwatch(stopwatchLabel, time); }
+    /// The stopwatch turns red while the race is close to being lost on time.
+    void WarnOfTimeLimit(bool near);
 
 private:
     ui::Label& distance;
     ui::Label& stopwatchLabel;
+    ui::Paint stopwatchColor;
 };
 
 class FreestyleDownhillManager : public Component {

@@ -1,6 +1,7 @@
 #include "shell/settings/SettingsManager.h"
 
 #include "data/GlobalUserData.h"
+#include "data/HarluneConstantVariable.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
@@ -13,7 +14,6 @@ namespace torvask {
 namespace {
 
 constexpr std::array<std::string_view, 4> tabNames{"Gameplay", "Controller", "Graphic", "Credits"};
-constexpr float lowestSensitivity = 0.1f;
 // A record with a smaller scale is taken for one that has none, and drawn in full.
 constexpr float lowestResolution = 0.2f;
 constexpr float highestIntensity = 0.5f;
@@ -54,7 +54,9 @@ void SettingsManager::BindShared()
     User& record = PlayerRecord();
     controls.AddSlider(
         screen->Get<ui::Slider>("SteeringSettings"), [&record] { return record.steeringSensitivity; },
-        [&record](float value) { record.steeringSensitivity = std::max(value, lowestSensitivity); });
+        [&record](float value) {
+            record.steeringSensitivity = std::max(value, HarluneConstantVariable::lowestSteeringSensitivity);
+        });
     controls.AddSwitch(screen->Get<ui::Toggle>("ToggleInvertControl"), record.invertControl);
     controls.AddSwitch(screen->Get<ui::Toggle>("ToggleFPS"), Hub().showFPS, [] { Hub().ToggleFPS(); });
     controls.AddChoice(screen->Get("Cameras"), record.camType);
