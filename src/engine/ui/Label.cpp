@@ -5,6 +5,8 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/text/GlyphAtlas.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fmt/format.h>
 
 namespace torvask::ui {
@@ -105,6 +107,17 @@ void Label::ReadText(const ContentNode& node)
     for (const auto& [code, translated] : node.Members())
         if (code != english && !translated.As<std::string>().empty())
             translations.push_back({code, translated.As<std::string>()});
+    // Room for the arguments and the text they make, so that filling them in during a race takes no memory.
+    std::size_t longest = 0;
+    for (const Translation& translation : translations) {
+        longest = std::max(longest, translation.text.size());
+        for (std::size_t i = 0; i + 2 < translation.text.size(); ++i)
+            if (translation.text[i] == '{' && translation.text[i + 2] == '}' &&
+                std::isdigit(static_cast<unsigned char>(translation.text[i + 1])))
+                arguments.resize(
+                    std::max(arguments.size(), static_cast<std::size_t>(translation.text[i + 1] - '0') + 1));
+    }
+    text.reserve(longest + arguments.size() * 16);
 }
 
 bool Label::ReadKey(const Key& key)
