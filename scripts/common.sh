@@ -14,7 +14,13 @@ install_packages() {
         echo "This is not Debian, so they are not installed for you. Trying to build with what is here."
         return 0
     fi
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Install them as root (apt-get install ${missing[*]}). Trying to build with what is here."
+            return 0
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

@@ -64,6 +64,32 @@ TEST_F(SceneViewTest, CopiesShareADrawCallAndWhatCannotBeSeenIsLeftOut)
     EXPECT_EQ(list.opaque[0].instanceCount, 2u);
 }
 
+TEST_F(SceneViewTest, AWideMeshCutIntoTilesDrawsOnlyTheTilesInSightAndNeighboursAtOnce)
+{
+    // A wall of twenty squares, 10 m each, across the view from x = -100 to 100.
+    std::vector<MeshVertex> corners;
+    std::vector<std::uint32_t> indices;
+    for (int square = 0; square < 20; ++square) {
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        const float left = -100.0f + 10.0f * static_cast<float>(square);
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(10, 0), Vec2(10, 10), Vec2(0, 10)})
+            corners.push_back({.position = {left + corner.x, corner.y - 5, 20}});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    const auto wall = std::make_shared<const Mesh>(corners, indices);
+    std::vector<std::size_t> sourcePart;
+    const MeshPtr tiled = wall->Tiled(10, sourcePart);
+    ASSERT_EQ(tiled->parts.size(), 20u);
+    EXPECT_EQ(sourcePart, std::vector<std::size_t>(20, 0));
+    EXPECT_EQ(tiled->indices.size(), indices.size());
+
+    Object::Create("Wall").Add<MeshRenderer>(tiled, std::vector(20, unlit));
+    ASSERT_EQ(Seen().opaque.size(), 1u) << "the tiles in sight follow one another, and share a draw call";
+    EXPECT_EQ(list.opaque[0].instanceCount, 1u);
+    EXPECT_GT(list.opaque[0].indexCount, 6u);
+    EXPECT_LT(list.opaque[0].indexCount, indices.size() / 2);
+}
+
 TEST_F(SceneViewTest, APositiveBendTurnsLeftAndCullingAllowsForIt)
 {
     AddCard({130, 0, 100});

@@ -4,6 +4,7 @@
 #include "bot/Steps.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fmt/core.h>
 
@@ -61,6 +62,8 @@ public:
         add("triangles", triangles, 18000, "");
         add("logic, median", Percentile(logicMs, 0.5), 0.25, "ms");
         add("allocations, median", Percentile(allocations, 0.5), 0, "");
+        add("frames that allocate",
+            static_cast<double>(std::ranges::count_if(allocations, [](double count) { return count > 0; })), 0, "");
     }
 
 private:
@@ -156,13 +159,16 @@ Figures MeasureAll()
 
 void PrintSpeed(int runs)
 {
+    // The software renderer takes every core it finds; the figures are those of a machine with eight.
+    setenv("LP_NUM_THREADS", "8", 0);
     Figures best = MeasureAll();
     for (int run = 1; run < runs; ++run) {
         const Figures again = MeasureAll();
         for (std::size_t i = 0; i < best.size(); ++i)
             best[i].value = std::min(best[i].value, again[i].value);
     }
-    fmt::print("At 1280x720, the best of {} runs\n{:<48} {:>9} {:>9}\n", runs, "", "measured", "target");
+    fmt::print("At 1280x720 on {} rendering threads, the best of {} runs\n{:<48} {:>9} {:>9}\n",
+               std::getenv("LP_NUM_THREADS"), runs, "", "measured", "target");
     for (const Figure& figure : best)
         fmt::print("{:<48} {:>9.5g} {:>9} {:<9}{}\n", figure.name, std::round(figure.value * 100) / 100, figure.target,
                    figure.unit, figure.value > figure.target ? "MISSED" : "");

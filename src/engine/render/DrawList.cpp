@@ -3,6 +3,7 @@
 #include "engine/render/Drawable.h"
 
 #include <tuple>
+#include <utility>
 
 namespace torvask {
 namespace {
@@ -34,6 +35,15 @@ auto PlaceInLine(const Batch& batch)
 void SortIntoRuns(std::vector<Batch>& items)
 {
     std::ranges::sort(items, {}, [](const Batch& item) { return std::pair(SharedState(item), PlaceInLine(item)); });
+}
+
+/// Whether `next`, a part of the same mesh that follows the batch's in the index list, can be drawn with it. Blended
+/// parts that cover may need to be drawn in another order.
+bool Continues(const Batch& batch, const Batch& next)
+{
+    return batch.instanceCount == 1 && batch.mesh && batch.mesh == next.mesh && batch.material == next.material &&
+           batch.mirrored == next.mirrored && batch.firstIndex + batch.indexCount == next.firstIndex &&
+           next.material->blend != Blend::Alpha;
 }
 
 bool StartsRun(const std::vector<Batch>& items, std::size_t index)
@@ -136,12 +146,21 @@ void DrawList::GatherMeshes()
 {
     SortIntoRuns(copies);
     Batch* batch = nullptr;
+    // A batch that spans several parts of one copy takes no further copies.
+    bool spansParts = false;
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        if (StartsRun(copies, i)) {
-            batch = &NewBatch(copies[i]);
+        const Batch& copy = copies[i];
+        if (batch && Continues(*batch, copy) && submitted[copies[i - 1].sequence] == submitted[copy.sequence]) {
+            batch->indexCount += copy.indexCount;
+            spansParts = true;
+            continue;
+        }
+        const bool afterParts = std::exchange(spansParts, false);
+        if (StartsRun(copies, i) || afterParts) {
+            batch = &NewBatch(copy);
             batch->firstInstance = CountOf(instances);
         }
-        instances.push_back(submitted[copies[i].sequence]);
+        instances.push_back(submitted[copy.sequence]);
         batch->instanceCount = CountOf(instances) - batch->firstInstance;
     }
 }

@@ -9,6 +9,8 @@ namespace torvask {
 struct Instance {
     Placement placement;
     Color tint{1};
+
+    bool operator==(const Instance&) const = default;
 };
 
 /// One draw call: copies of a mesh part or, without a mesh, a range of the list's sprite triangles.

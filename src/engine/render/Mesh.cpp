@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <map>
+
 namespace torvask {
 namespace {
 
@@ -26,6 +28,32 @@ Mesh::Mesh(std::vector<MeshVertex> corners, std::vector<std::uint32_t> triangles
         parts.push_back({0, static_cast<std::uint32_t>(indices.size())});
     for (MeshPart& part : parts)
         part.bounds = BoundsOf(vertices, std::span(indices).subspan(part.firstIndex, part.indexCount));
+}
+
+MeshPtr Mesh::Tiled(float size, std::vector<std::size_t>& sourcePart) const
+{
+    std::vector<std::uint32_t> tiledIndices;
+    std::vector<MeshPart> tiles;
+    sourcePart.clear();
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        const MeshPart& whole = parts[part];
+        std::map<std::pair<int, int>, std::vector<std::uint32_t>> byTile; // row, then column
+        for (std::uint32_t first = whole.firstIndex; first + 3 <= whole.firstIndex + whole.indexCount; first += 3) {
+            Vec3 centre{0};
+            for (std::uint32_t corner = 0; corner < 3; ++corner)
+                centre += vertices[indices[first + corner]].position / 3.0f;
+            const std::pair tile(static_cast<int>(std::floor(centre.z / size)),
+                                 static_cast<int>(std::floor(centre.x / size)));
+            byTile[tile].insert(byTile[tile].end(), &indices[first], &indices[first] + 3);
+        }
+        for (const auto& [tile, triangles] : byTile) {
+            tiles.push_back(
+                {static_cast<std::uint32_t>(tiledIndices.size()), static_cast<std::uint32_t>(triangles.size())});
+            tiledIndices.insert(tiledIndices.end(), triangles.begin(), triangles.end());
+            sourcePart.push_back(part);
+        }
+    }
+    return std::make_shared<const Mesh>(vertices, std::move(tiledIndices), std::move(tiles));
 }
 
 const MeshPtr& Mesh::GroundQuad()

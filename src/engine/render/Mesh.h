@@ -39,6 +39,11 @@ public:
     /// One metre square around the origin, facing up, with the top of its texture toward +Z.
     static const std::shared_ptr<const Mesh>& GroundQuad();
 
+    /// The same triangles with each part cut into square tiles on the ground, `size` across, so that a camera draws
+    /// only the tiles it sees. `sourcePart` gets the part of this mesh that each new part comes from. The tiles of a
+    /// part follow one another row by row, so that neighbouring ones can be drawn at once.
+    std::shared_ptr<const Mesh> Tiled(float size, std::vector<std::size_t>& sourcePart) const;
+
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<MeshPart> parts;

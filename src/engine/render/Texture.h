@@ -47,6 +47,10 @@ public:
     /// All rows, top row first.
     std::span<const std::uint8_t> Pixels();
 
+    /// Call when a new scene is built: the large pictures from files that it does not draw in its first frames are
+    /// then unloaded, so that the scene left behind keeps no memory.
+    static void SceneChanged();
+
     TextureSampling sampling;
     /// Stays on the GPU once it is there, however long ago it was drawn.
     bool resident = false;

@@ -8,6 +8,8 @@ namespace {
 
 // Keeps 0.1 s at six frames although neither is exact in binary.
 constexpr double clockTolerance = 1e-5;
+// Slots are made this many at a time at the least, and then as many again as there are.
+constexpr std::size_t slotsAtOnce = 64;
 
 std::pmr::memory_resource& FrameMemory()
 {
@@ -114,7 +116,7 @@ RoutineId Routines::Start(Routine routine, const RoutineOptions& options)
 {
     Routines& self = Engine::Get<Routines>();
     if (self.unused.empty())
-        self.unused.push_back(&self.slots.emplace_back());
+        self.Grow();
     RunningRoutine& running = *self.unused.back();
     self.unused.pop_back();
     self.active.push_back(&running);
@@ -134,6 +136,16 @@ RoutineId Routines::Start(Routine routine, const RoutineOptions& options)
 RoutineId Routines::After(float seconds, Callback<void()> action, const RoutineOptions& options)
 {
     return Start(CallAfter(seconds, std::move(action)), options);
+}
+
+void Routines::Grow()
+{
+    // Every slot is in one of the lists, so neither outgrows this.
+    const std::size_t more = std::max<std::size_t>(slotsAtOnce, slots.size());
+    unused.reserve(slots.size() + more);
+    active.reserve(slots.size() + more);
+    for (std::size_t i = 0; i < more; ++i)
+        unused.push_back(&slots.emplace_back());
 }
 
 void Routines::Kill(std::string_view tag)

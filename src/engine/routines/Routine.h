@@ -145,7 +145,9 @@ private:
     static bool IsDue(const RunningRoutine& running, Pass pass);
     static void Resume(RunningRoutine& running);
     void Run(Pass pass);
+    void Grow();
 
+    // Never freed, so that a race starting routines as fast as they end allocates nothing.
     std::deque<RunningRoutine> slots;
     std::vector<RunningRoutine*> unused;
     std::vector<RunningRoutine*> active; // in the order they were started

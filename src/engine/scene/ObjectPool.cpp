@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
+
 namespace torvask {
 namespace {
 
@@ -10,6 +12,13 @@ constexpr int cullPerPass = 5;
 constexpr float cullAfterSeconds = 5;
 
 std::vector<Handle<ObjectPool>> groups;
+
+template <class T>
+void MakeRoom(std::vector<T>& list, std::size_t count)
+{
+    if (list.capacity() < count)
+        list.reserve(std::max(count, 2 * list.capacity()));
+}
 
 } // namespace
 
@@ -51,6 +60,13 @@ void ObjectPool::MakeInstance(Template& source)
     source.factory(instance);
     source.idle.push_back(&instance);
     ++source.instances;
+    // Spawning and despawning only move handles between these lists, which then never grow in the middle of a race.
+    std::size_t instances = 0;
+    for (const Template& each : templates)
+        instances += each.instances;
+    MakeRoom(source.idle, source.instances);
+    MakeRoom(spawned, instances);
+    MakeRoom(spawnedTemplates, instances);
 }
 
 Object& ObjectPool::Spawn(int templateIndex, Vec3 position, const Quat& rotation)

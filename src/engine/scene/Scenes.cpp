@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
 namespace torvask {
@@ -42,6 +43,7 @@ void Scenes::BeginFrame()
     active = name;
     const Assembly assembly;
     builders.at(active)();
+    Texture::SceneChanged();
 }
 
 } // namespace torvask

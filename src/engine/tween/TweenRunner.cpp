@@ -1,5 +1,6 @@
 #include "engine/tween/TweenRunner.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace torvask {
@@ -7,6 +8,8 @@ namespace {
 
 // Keeps 0.1 s at six frames although neither is exact in binary.
 constexpr double clockTolerance = 1e-5;
+// Slots are made this many at a time at the least, and then as many again as there are.
+constexpr std::size_t slotsAtOnce = 64;
 
 } // namespace
 
@@ -76,7 +79,7 @@ void TweenState::Rewind()
 Tween TweenRunner::Make(const Tracked& target, float seconds, Callback<void(float)> apply)
 {
     if (unused.empty())
-        unused.push_back(&slots.emplace_back());
+        Grow();
     TweenState& state = *unused.back();
     unused.pop_back();
     active.push_back(&state);
@@ -85,6 +88,16 @@ Tween TweenRunner::Make(const Tracked& target, float seconds, Callback<void(floa
     state.id.clear();
     state.children.clear();
     return {&state, ++state.serial};
+}
+
+void TweenRunner::Grow()
+{
+    // Every slot is in one of the lists, so neither outgrows this.
+    const std::size_t more = std::max<std::size_t>(slotsAtOnce, slots.size());
+    unused.reserve(slots.size() + more);
+    active.reserve(slots.size() + more);
+    for (std::size_t i = 0; i < more; ++i)
+        unused.push_back(&slots.emplace_back());
 }
 
 void TweenRunner::Run()

@@ -54,6 +54,9 @@ public:
     void Clear();
 
 private:
+    void Grow();
+
+    // Never freed, so that a race making tweens as fast as they end allocates nothing.
     std::deque<TweenState> slots;
     std::vector<TweenState*> unused;
     std::vector<TweenState*> active; // oldest first

@@ -11,6 +11,25 @@
 namespace torvask {
 namespace {
 
+// The outskirts, the water and the lights reach far beyond the screen. Cut into tiles this wide, only what is in sight
+// of the camera is drawn.
+constexpr float tileSize = 9000;
+
+void CutIntoTiles(const Object& city)
+{
+    city.ForEachInTree<MeshRenderer>([](MeshRenderer& renderer) {
+        const Vec3 reach = renderer.mesh->bounds.extents;
+        if (std::max(reach.x, reach.z) <= tileSize)
+            return;
+        std::vector<std::size_t> sourcePart;
+        renderer.mesh = renderer.mesh->Tiled(tileSize, sourcePart);
+        std::vector<MaterialPtr> materials;
+        for (const std::size_t part : sourcePart)
+            materials.push_back(renderer.materials.at(part));
+        renderer.materials = std::move(materials);
+    });
+}
+
 Color HolderLight(Gangs holder, float share = 1)
 {
     return {Vec3(MapLook::Get().heightColor(holder)) * share, 1};
@@ -29,6 +48,7 @@ Object& WorldMapView::City()
 {
     if (!city) {
         city = SpawnModel("models/worldmap/city.glb", &GetObject());
+        CutIntoTiles(*city);
         city->SetPosition(MapLook::origin);
         markers = city->Add<MapMarkers>(map);
         city->SetActive(false);

@@ -5,17 +5,28 @@
 namespace torvask {
 namespace {
 
-// Large pictures from files share a budget that holds all of one scene's; small ones are not worth unloading.
+// Large pictures from files share a budget that holds all of one scene's; small ones are not worth unloading while
+// their scene lasts.
 constexpr std::size_t largeBytes = 2 << 20;
 constexpr std::size_t budgetBytes = 18 << 20;
 
+// A new scene has this many frames to draw the pictures that it shares with the one before, which then loses the
+// others.
+constexpr std::int64_t settleFrames = 2;
+
 std::int64_t frame = 0;
-// Textures from files live as long as the program.
+// Pictures from files that are not resident. Textures from files live as long as the program.
 std::vector<Texture*> uploadedFiles;
+std::optional<std::int64_t> sceneFirstFrame;
 
 std::size_t BytesOf(const Texture& texture)
 {
     return static_cast<std::size_t>(texture.Width() * texture.Height()) * 4;
+}
+
+bool IsLarge(const Texture* texture)
+{
+    return BytesOf(*texture) >= largeBytes;
 }
 
 Texture& White()
@@ -85,7 +96,7 @@ void GpuTexture::Upload(Texture& texture)
     if (texture.sampling.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
 
-    const bool unloadable = !texture.file.empty() && !texture.resident && BytesOf(texture) >= largeBytes;
+    const bool unloadable = !texture.file.empty() && !texture.resident;
     if (unloadable && std::ranges::find(uploadedFiles, &texture) == uploadedFiles.end())
         uploadedFiles.push_back(&texture);
 }
@@ -100,16 +111,34 @@ bool GpuTexture::IsCameraPicture(const Texture& texture)
     return texture.gpu && static_cast<const GpuTexture&>(*texture.gpu).target;
 }
 
+void Texture::SceneChanged()
+{
+    sceneFirstFrame = frame + 1;
+}
+
 void GpuTexture::Trim()
 {
     ++frame;
+    if (sceneFirstFrame && frame == *sceneFirstFrame + settleFrames) {
+        std::erase_if(uploadedFiles, [](Texture* texture) {
+            const bool unseen = Of(*texture).lastDrawn < *sceneFirstFrame;
+            if (unseen)
+                texture->gpu.reset();
+            return unseen;
+        });
+        sceneFirstFrame.reset();
+    }
     std::size_t bytes = 0;
-    for (const Texture* texture : uploadedFiles)
-        bytes += BytesOf(*texture);
+    auto oldest = uploadedFiles.end();
+    for (auto file = uploadedFiles.begin(); file != uploadedFiles.end(); ++file) {
+        if (!IsLarge(*file))
+            continue;
+        bytes += BytesOf(**file);
+        if (oldest == uploadedFiles.end() || Of(**file).lastDrawn < Of(**oldest).lastDrawn)
+            oldest = file;
+    }
     if (bytes <= budgetBytes)
         return;
-    const auto oldest =
-        std::ranges::min_element(uploadedFiles, {}, [](Texture* texture) { return Of(*texture).lastDrawn; });
     if (Of(**oldest).lastDrawn < frame - 1) {
         (*oldest)->gpu.reset();
         uploadedFiles.erase(oldest);

@@ -15,7 +15,8 @@ public:
     static gl::RenderTarget& TargetFor(Texture& texture, int samples);
     /// A camera's picture has its colour multiplied by its alpha already.
     static bool IsCameraPicture(const Texture& texture);
-    /// Call once a frame. While pictures from files take too much memory, drops the one drawn longest ago.
+    /// Call once a frame. While pictures from files take too much memory, drops the one drawn longest ago; a few frames
+    /// after a scene change, drops those that the new scene has not drawn.
     static void Trim();
 
 private:
