@@ -297,6 +297,11 @@ void TutorialMechanic::ShowAdviceForScheme()
             if (ui::Widget* label = layer->Find(advice))
                 label->SetActive(hasOwn ? advice == std::string_view(wanted) : advice == adviceOf[0]);
     }
+    // Tilt and Tap fire the nitro with its button, and take no swipes.
+    const bool swipes = scheme == static_cast<std::size_t>(ControllerType::Touch) ||
+                        scheme == static_cast<std::size_t>(ControllerType::Gestures);
+    for (const char* swipeHint : {"SwipeArrow", "SwipeHand"})
+        twNitro.Get(swipeHint).SetActive(swipes);
 }
 
 void TutorialMechanic::SetTutorialLayer(int index)
