@@ -12,6 +12,8 @@
 #include <AL/efx.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 
 namespace torvask {
@@ -94,7 +96,14 @@ private:
     {
         try {
             std::vector<float> samples(static_cast<std::size_t>(clip.format.frames * clip.format.channels));
-            FillBuffer(buffer, clip.format, SoundFile(clip.path).Read(samples));
+            // A clip stays in memory for the whole game, so it is kept at 16 bits: half the size of its floats.
+            const std::span<const float> read = SoundFile(clip.path).Read(samples);
+            std::vector<std::int16_t> compact(read.size());
+            std::ranges::transform(read, compact.begin(), [](float sample) {
+                return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+            });
+            alBufferData(buffer, clip.format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, compact.data(),
+                         static_cast<ALsizei>(compact.size() * sizeof(std::int16_t)), clip.format.rate);
         } catch (const std::runtime_error& error) {
             Log::Error("{}", error.what());
         }
