@@ -164,7 +164,9 @@ TEST(Driving, HalfAnHourOnTheRoadKeepsObjectsAndMemoryFlat)
     ASSERT_TRUE(IsRacing(game));
     EXPECT_GT(driver.Road().player.z, 30000);
     EXPECT_LE(late["objects"].get<double>(), early["objects"].get<double>() * 1.1);
+#ifndef __SANITIZE_ADDRESS__ // which holds freed memory back in quarantine, so the resident size keeps climbing
     EXPECT_LE(late["rssMb"].get<double>(), early["rssMb"].get<double>() + 2);
+#endif
     EXPECT_EQ(late["allocations"], 0);
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }

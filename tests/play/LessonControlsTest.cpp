@@ -83,17 +83,34 @@ TEST(LessonControls, TheNitroButtonStandsInForTheSwipe)
     driver.line = nullptr;
     driver.GetHands().FireNitro();
     driver.DriveUntil(
-        "the nitro step", [&] { return game.Shows("Swipe up"); }, 120);
+        "the nitro step", [&] { return game.Shows("nitro button"); }, 120);
     driver.GetHands().LetGo();
     game.Wait(2);
-    EXPECT_TRUE(game.Shows("Swipe up")) << "a press during the drift step does not count";
+    EXPECT_TRUE(game.Shows("nitro button")) << "a press during the drift step does not count";
     game.Tap("UseNitro");
-    game.WaitForText("second finger");
+    game.WaitForText("two fingers");
     driver.GetHands().HoldBrake(true);
     game.WaitForText("Lesson complete");
     driver.GetHands().HoldBrake(false);
     FinishLesson(game);
 }
+
+class LessonInEachScheme : public testing::TestWithParam<Scheme> {};
+
+TEST_P(LessonInEachScheme, FinishesTheLessonByTouch)
+{
+    GameClient game;
+    EnterLesson(game, {{"controllerType", static_cast<int>(GetParam())}});
+    DriveLesson(game, GetParam());
+    EXPECT_EQ(game.StoredRecord()["tutorial"]["Mechanic"], 1);
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+// Touch, and Tap with the nitro button, have tests of their own above and in the race suite.
+INSTANTIATE_TEST_SUITE_P(LessonControls, LessonInEachScheme, testing::Values(Scheme::Tilt, Scheme::Gestures),
+                         [](const testing::TestParamInfo<Scheme>& info) {
+                             return info.param == Scheme::Tilt ? "Tilt" : "Gestures";
+                         });
 
 } // namespace
 } // namespace torvask

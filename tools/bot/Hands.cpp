@@ -130,10 +130,17 @@ public:
             Press(width / 2, RestY());
             game.WaitFrames(1);
         }
-        Press(width / 2 - DegreesOf(OnSide(wish, 0.13f, wish.againstBend ? 0.4f : 0.15f)) / 100 * width, RestY());
+        // The wheel turns as far as the finger has been dragged since it went down, in the middle of the screen.
+        const float degrees = wish.grip ? std::clamp(DegreesOf(wish.steering) / 4, -gripBand, gripBand)
+                                        : DegreesOf(OnSide(wish, 0.13f, wish.againstBend ? 0.4f : 0.15f));
+        Press(width / 2 - degrees / 100 * width, RestY());
     }
 
     void FireNitro() override { SwipeUp(); }
+
+private:
+    /// Degrees of turn that keep the grip: the car drifts beyond 13.5.
+    static constexpr float gripBand = 12;
 };
 
 // Tilt and Tap: the nitro has a button.
@@ -172,6 +179,9 @@ public:
     // Feathers the button of the wanted side, with a feel for how far the wheel has wound on.
     void Steer(const SteeringWish& wish, float seconds) override
     {
+        // Two fingers down are the brake, and a third on a button would lift it; the wheel is still meanwhile anyway.
+        if (braking)
+            return;
         const float wanted = Deflection(wish);
         const int side = wanted > wound ? 1 : -1;
         const bool presses = wanted * static_cast<float>(side) > 0;
@@ -181,6 +191,14 @@ public:
             PressButton(side);
         wound += finger ? static_cast<float>(side) * windRate * seconds
                         : std::clamp(-wound, -unwindRate * seconds, unwindRate * seconds);
+    }
+
+    void HoldBrake(bool hold) override
+    {
+        if (hold)
+            LetGo();
+        braking = hold;
+        Fingers::HoldBrake(hold);
     }
 
 private:
@@ -201,6 +219,7 @@ private:
     std::vector<SeenWidget> right;
     int held = 0;
     float wound = 0;
+    bool braking = false;
 };
 
 class KeyHands : public Hands {

@@ -2,6 +2,8 @@
 
 #include "bot/Steps.h"
 
+#include <algorithm>
+
 namespace torvask {
 
 float DebrisLine(const RoadView& road)
@@ -10,26 +12,30 @@ float DebrisLine(const RoadView& road)
     return debris ? debris->x : 0;
 }
 
-void DriveLesson(GameClient& game)
+void DriveLesson(GameClient& game, Scheme scheme)
 {
-    RaceDriver driver(game, {.style = DrivingStyle::Grip, .useNitro = false});
-    const auto driveUntilShown = [&](const std::string& hint) {
-        driver.DriveUntil(
-            "the hint \"" + hint + "\"", [&] { return game.Shows(hint); }, 120);
+    RaceDriver driver(game, {.scheme = scheme, .style = DrivingStyle::Grip, .useNitro = false});
+    // Each step is a layer named after what it teaches, whose words differ by scheme.
+    const auto driveUntilShown = [&](const std::string& step) {
+        const auto shown = [&] {
+            const std::vector<SeenWidget> widgets = game.Widgets();
+            return std::ranges::find(widgets, step, &SeenWidget::name) != widgets.end();
+        };
+        driver.DriveUntil("the step " + step, shown, 120);
         driver.GetHands().LetGo();
         game.Wait(1);
     };
 
     game.WaitForText("Collect", 60);
     driver.line = DebrisLine;
-    driveUntilShown("Hold Drift");
+    driveUntilShown("DriftGoal");
 
     driver.line = nullptr;
     driver.options.style = DrivingStyle::Drift;
-    driveUntilShown("Swipe up");
+    driveUntilShown("Nitro");
 
     driver.GetHands().FireNitro();
-    driveUntilShown("second finger");
+    driveUntilShown("BrakeDrift");
 
     driver.GetHands().HoldBrake(true);
     game.WaitForText("Lesson complete");

@@ -9,6 +9,6 @@ namespace torvask {
 float DebrisLine(const RoadView& road);
 
 /// From the lesson's scene to the start screen.
-void DriveLesson(GameClient& game);
+void DriveLesson(GameClient& game, Scheme scheme = Scheme::Touch);
 
 } // namespace torvask

@@ -73,9 +73,7 @@ void FinishLesson(GameClient& game)
             if (Visible(widgets, "Nitro"))
                 driver.GetHands().FireNitro();
             driver.line = Visible(widgets, "DebrisGoal") ? std::function(DebrisLine) : nullptr;
-            // Gestures have no way to grip.
-            const bool drift = Visible(widgets, "DriftGoal") || driver.options.scheme == Scheme::Gestures;
-            driver.options.style = drift ? DrivingStyle::Drift : DrivingStyle::Grip;
+            driver.options.style = Visible(widgets, "DriftGoal") ? DrivingStyle::Drift : DrivingStyle::Grip;
             return game.Status().scene != "Lesson";
         },
         300);

@@ -284,11 +284,32 @@ void TutorialMechanic::HideLayers()
         layer->PlayReverse();
 }
 
+// Each layer's advice speaks of a finger on the screen; a scheme that steers otherwise has words of its own.
+void TutorialMechanic::ShowAdviceForScheme()
+{
+    static constexpr const char* adviceOf[] = {"Advice", "AdviceTilt", "AdviceTap", "AdviceGestures"};
+    const auto scheme = static_cast<std::size_t>(PlayerRecord().controllerType);
+    const char* wanted = scheme < std::size(adviceOf) ? adviceOf[scheme] : adviceOf[0];
+    for (ui::Widget* layer : {&twPrep, &twGrip, &twDrift, &twNitro, &twdriftBrake}) {
+        const auto* own = dynamic_cast<const ui::Label*>(layer->Find(wanted));
+        const bool hasOwn = own && !own->Text().empty();
+        for (const char* advice : adviceOf)
+            if (ui::Widget* label = layer->Find(advice))
+                label->SetActive(hasOwn ? advice == std::string_view(wanted) : advice == adviceOf[0]);
+    }
+    // Tilt and Tap fire the nitro with its button, and take no swipes.
+    const bool swipes = scheme == static_cast<std::size_t>(ControllerType::Touch) ||
+                        scheme == static_cast<std::size_t>(ControllerType::Gestures);
+    for (const char* swipeHint : {"SwipeArrow", "SwipeHand"})
+        twNitro.Get(swipeHint).SetActive(swipes);
+}
+
 void TutorialMechanic::SetTutorialLayer(int index)
 {
     indexTutorial = index;
     if (index >= Finish)
         return;
+    ShowAdviceForScheme();
     int stage = Preparation;
     for (ui::Widget* layer : {&twPrep, &twGrip, &twDrift, &twNitro, &twdriftBrake})
         layer->Play(stage++ == index);

@@ -46,6 +46,7 @@ private:
     void Run(Routine routine);
     void ClearProgress();
     void HideLayers();
+    void ShowAdviceForScheme();
     void ResumeBends();
 
     void CheckGrip();
