@@ -1,5 +1,7 @@
 #include "engine/routines/Routine.h"
 
+#include "engine/core/Slots.h"
+
 #include <algorithm>
 #include <memory_resource>
 
@@ -8,8 +10,6 @@ namespace {
 
 // Keeps 0.1 s at six frames although neither is exact in binary.
 constexpr double clockTolerance = 1e-5;
-// Slots are made this many at a time at the least, and then as many again as there are.
-constexpr std::size_t slotsAtOnce = 64;
 
 std::pmr::memory_resource& FrameMemory()
 {
@@ -140,12 +140,7 @@ RoutineId Routines::After(float seconds, Callback<void()> action, const RoutineO
 
 void Routines::Grow()
 {
-    // Every slot is in one of the lists, so neither outgrows this.
-    const std::size_t more = std::max<std::size_t>(slotsAtOnce, slots.size());
-    unused.reserve(slots.size() + more);
-    active.reserve(slots.size() + more);
-    for (std::size_t i = 0; i < more; ++i)
-        unused.push_back(&slots.emplace_back());
+    GrowSlots(slots, unused, active);
 }
 
 void Routines::Kill(std::string_view tag)

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenRunner.h"
 
+#include "engine/core/Slots.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -8,8 +10,6 @@ namespace {
 
 // Keeps 0.1 s at six frames although neither is exact in binary.
 constexpr double clockTolerance = 1e-5;
-// Slots are made this many at a time at the least, and then as many again as there are.
-constexpr std::size_t slotsAtOnce = 64;
 
 } // namespace
 
@@ -92,12 +92,7 @@ Tween TweenRunner::Make(const Tracked& target, float seconds, Callback<void(floa
 
 void TweenRunner::Grow()
 {
-    // Every slot is in one of the lists, so neither outgrows this.
-    const std::size_t more = std::max<std::size_t>(slotsAtOnce, slots.size());
-    unused.reserve(slots.size() + more);
-    active.reserve(slots.size() + more);
-    for (std::size_t i = 0; i < more; ++i)
-        unused.push_back(&slots.emplace_back());
+    GrowSlots(slots, unused, active);
 }
 
 void TweenRunner::Run()
