@@ -6,7 +6,6 @@
 #include "engine/ui/text/GlyphAtlas.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fmt/format.h>
 
 namespace torvask::ui {
@@ -26,6 +25,18 @@ Color Unpack(std::uint32_t rgba)
 float Stepped(float pixels)
 {
     return std::round(pixels * 4) / 4;
+}
+
+/// A "{n}" in a text starts at `i`.
+bool IsSlot(std::string_view pattern, std::size_t i)
+{
+    return pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
+}
+
+/// The argument that the "{n}" at `i` stands for; 10 or more where n is no digit.
+std::size_t SlotIndex(std::string_view pattern, std::size_t i)
+{
+    return static_cast<std::size_t>(static_cast<unsigned char>(pattern[i + 1]) - '0');
 }
 
 } // namespace
@@ -87,8 +98,8 @@ void Label::Translate() const
     const std::string& pattern = (match != translations.end() ? *match : translations.front()).text;
     text.clear();
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool isSlot = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
-        const auto slot = static_cast<std::size_t>(isSlot ? pattern[i + 1] - '0' : -1);
+        const bool isSlot = IsSlot(pattern, i);
+        const std::size_t slot = isSlot ? SlotIndex(pattern, i) : arguments.size();
         if (slot < arguments.size())
             text += arguments[slot];
         else if (!isSlot)
@@ -111,11 +122,9 @@ void Label::ReadText(const ContentNode& node)
     std::size_t longest = 0;
     for (const Translation& translation : translations) {
         longest = std::max(longest, translation.text.size());
-        for (std::size_t i = 0; i + 2 < translation.text.size(); ++i)
-            if (translation.text[i] == '{' && translation.text[i + 2] == '}' &&
-                std::isdigit(static_cast<unsigned char>(translation.text[i + 1])))
-                arguments.resize(
-                    std::max(arguments.size(), static_cast<std::size_t>(translation.text[i + 1] - '0') + 1));
+        for (std::size_t i = 0; i < translation.text.size(); ++i)
+            if (IsSlot(translation.text, i) && SlotIndex(translation.text, i) < 10)
+                arguments.resize(std::max(arguments.size(), SlotIndex(translation.text, i) + 1));
     }
     text.reserve(longest + arguments.size() * 16);
 }
