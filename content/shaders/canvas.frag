@@ -1,9 +1,9 @@
 // The interface: one of the bound textures, or none, times the vertex colour. Colour leaves premultiplied.
-#ifdef SEVERAL
-uniform sampler2D slots[6];
-#else
-uniform sampler2D mainTexture;
+// A software renderer reads every slot for every pixel, so each call is drawn with as many slots as it fills.
+#ifndef SLOTS
+#define SLOTS 1
 #endif
+uniform sampler2D slots[SLOTS];
 
 in vec2 vPlace;
 in vec4 vColor;
@@ -20,11 +20,21 @@ vec4 Pick(vec4 other, sampler2D picture, int slot)
 
 void main()
 {
-#ifdef SEVERAL
-    vec4 texel = Pick(Pick(Pick(vec4(1.0), slots[0], 0), slots[1], 1), slots[2], 2);
-    texel = Pick(Pick(Pick(texel, slots[3], 3), slots[4], 4), slots[5], 5);
-#else
-    vec4 texel = Pick(vec4(1.0), mainTexture, 0);
+    vec4 texel = Pick(vec4(1.0), slots[0], 0);
+#if SLOTS > 1
+    texel = Pick(texel, slots[1], 1);
+#endif
+#if SLOTS > 2
+    texel = Pick(texel, slots[2], 2);
+#endif
+#if SLOTS > 3
+    texel = Pick(texel, slots[3], 3);
+#endif
+#if SLOTS > 4
+    texel = Pick(texel, slots[4], 4);
+#endif
+#if SLOTS > 5
+    texel = Pick(texel, slots[5], 5);
 #endif
     vec3 rgb = texel.rgb * max(texel.a, vMode.z) * vColor.rgb;
     fragment = vec4(rgb, texel.a * (1.0 - vMode.y)) * vColor.a;

@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -153,9 +154,7 @@ TEST(ModelTest, EveryModelLoadsAndABadOneIsNamed)
 
 class PictureTest : public SceneViewTest {
 protected:
-    static constexpr glm::ivec2 size{160, 90};
-
-    PictureTest() { canvas.Reset(size.x, size.y); }
+    explicit PictureTest(glm::ivec2 size = {160, 90}) : size(size) { canvas.Reset(size.x, size.y); }
 
     const Screenshot& Draw()
     {
@@ -175,6 +174,7 @@ protected:
         canvas.AddQuad(brush, {x, y, 0, 0}, {x + side, y, 1, 0}, {x + side, y + side, 1, 1}, {x, y + side, 0, 1});
     }
 
+    const glm::ivec2 size;
     Window window{{.size = size, .offscreen = true}};
     Renderer renderer;
     Canvas canvas;
@@ -283,6 +283,30 @@ TEST_F(PictureTest, EveryMaterialsShaderBuildsAndEveryEffectChangesThePicture)
     }
     camera.post = {.glitchAmount = 3};
     EXPECT_EQ(Draw().pixels, plain.pixels);
+}
+
+/// Large enough that the smallest render scale gives a smaller picture.
+class WindowPictureTest : public PictureTest {
+protected:
+    WindowPictureTest() : PictureTest({640, 360}) {}
+    ~WindowPictureTest() override { Graphics::resolutionScale = 1; }
+};
+
+TEST_F(WindowPictureTest, ASmallerPictureIsStretchedOverTheWholeWindow)
+{
+    AddCard({2, 1, 5}, red, 2);
+    AddCard({-3, -1.5f, 5}, green, 2);
+    const Screenshot whole = Draw();
+    Graphics::resolutionScale = 0;
+    const Screenshot smaller = Draw();
+
+    ASSERT_EQ(smaller.pixels.size(), whole.pixels.size());
+    double difference = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+        difference += std::abs(whole.pixels[i] - smaller.pixels[i]);
+    // Only the cards' edges differ, where the smaller picture is softer.
+    EXPECT_LT(difference / static_cast<double>(whole.pixels.size()), 1) << "on average";
+    EXPECT_NE(smaller.pixels, whole.pixels);
 }
 
 } // namespace

@@ -50,6 +50,9 @@ int main(int argc, char** argv)
     pictures->add_option("DIR", gallery.folder, "Where the pictures go")->required();
     pictures->add_option("--only", gallery.only, "Only these sets: first, guides, menus, map, races, ends, run");
     pictures->add_flag("--indonesian", gallery.indonesian, "Also in Indonesian");
+    bool highest = false;
+    CLI::App* profile = commandLine.add_subcommand("profile", "Print where the drawing time goes in each place");
+    profile->add_flag("--highest", highest, "On the highest settings");
     CLI11_PARSE(commandLine, argc, argv);
     balance.player = players.at(player);
 
@@ -60,6 +63,8 @@ int main(int argc, char** argv)
             return PrintMonkeys(monkeys) ? 0 : 1;
         if (*pictures)
             return MakeGallery(gallery) ? 0 : 1;
+        if (*profile)
+            return PrintProfile(highest), 0;
         *races ? PrintRaces(balance) : PrintSpeed(runs);
         return 0;
     } catch (const std::exception& error) {

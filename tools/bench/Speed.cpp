@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/core.h>
+#include <map>
 
 namespace torvask {
 namespace {
@@ -33,10 +34,21 @@ double Percentile(std::vector<double> samples, double share)
 /// The frames of one place, measured a few at a time so that the bot can steer in between.
 class Sample {
 public:
+    bool profiled = false;
+
     void Measure(GameClient& game, int frames)
     {
         for (int frame = 0; frame < frames; ++frame) {
-            const Json stats = game.Ask("stats", {{"frames", 1}});
+            const Json stats = game.Ask("stats", NextRequest());
+            if (stats.contains("profileMs"))
+                for (const auto& [label, measured] : stats["profileMs"].items()) {
+                    profileMs[label].push_back(measured[0]);
+                    profileCounts[label] = measured[1];
+                }
+            if (profiled && !stats.contains("profileMs")) {
+                skippedMs[skipped].push_back(stats["frameMs"]["max"]);
+                continue;
+            }
             frameMs.push_back(stats["frameMs"]["max"]);
             logicMs.push_back(stats["logicMs"]["max"]);
             allocations.push_back(stats["allocations"]);
@@ -66,7 +78,52 @@ public:
             static_cast<double>(std::ranges::count_if(allocations, [](double count) { return count > 0; })), 0, "");
     }
 
+    void PrintProfile(const std::string& place) const
+    {
+        std::vector<std::pair<double, std::string>> parts;
+        for (const auto& [label, samples] : profileMs)
+            parts.emplace_back(Percentile(samples, 0.5), label);
+        std::ranges::sort(parts, std::greater{});
+        const double whole = Percentile(skippedMs.at(""), 0.5);
+        fmt::print("{}: frame {:.2f} ms; waiting after each draw {:.2f} ms\n{:>9} {:>9} {:>6}\n", place, whole,
+                   Percentile(frameMs, 0.5), "saved", "waiting", "draws");
+        for (const auto& [ms, label] : parts) {
+            const auto without = skippedMs.find(label);
+            const std::string saved =
+                without == skippedMs.end() ? "" : fmt::format("{:.2f}", whole - Percentile(without->second, 0.5));
+            if (ms >= 0.05)
+                fmt::print("{:>9} {:>9.2f} {:>6.3g}  {}\n", saved, ms, profileCounts.at(label), label);
+        }
+    }
+
 private:
+    static constexpr int framesProfiled = 60;
+    static constexpr double leastWorthSkipping = 0.3;
+
+    /// While profiling: first frames that wait after each draw, which find the parts; then, in turn, frames without
+    /// each large part and frames with all.
+    Json NextRequest()
+    {
+        if (!profiled)
+            return {{"frames", 1}};
+        if (frameMs.size() < framesProfiled)
+            return {{"frames", 1}, {"profile", true}};
+        if (skipCandidates.empty()) {
+            skipCandidates.push_back("");
+            for (const auto& [label, samples] : profileMs)
+                if (Percentile(samples, 0.5) >= leastWorthSkipping && !label.starts_with("pass world"))
+                    skipCandidates.push_back(label);
+        }
+        skipped = skipCandidates[turn++ % skipCandidates.size()];
+        return {{"frames", 1}, {"skip", skipped}};
+    }
+
+    std::vector<std::string> skipCandidates;
+    std::string skipped;
+    std::size_t turn = 0;
+    std::map<std::string, std::vector<double>> skippedMs;
+    std::map<std::string, std::vector<double>> profileMs;
+    std::map<std::string, double> profileCounts;
     std::vector<double> frameMs, logicMs, allocations;
     double drawCalls = 0, triangles = 0, rssMb = 0;
 };
@@ -88,27 +145,29 @@ double LoadRace(GameClient& game)
     return stats["frameMs"]["max"].get<double>() / 1000 + DrawnSeconds(game) + DrawnSeconds(game);
 }
 
-Sample MeasureRace(GameClient& game)
+Sample MeasureRace(GameClient& game, bool profiled = false)
 {
     game.WaitUntil("the start", [&] { return IsRacing(game); });
     RaceDriver driver(game);
     driver.DriveFor(8);
     Sample sample;
-    for (int frames = 0; frames < framesMeasured && IsRacing(game); frames += 3) {
+    sample.profiled = profiled;
+    for (int frames = 0; frames < framesMeasured * (profiled ? 2 : 1) && IsRacing(game); frames += 3) {
         driver.Tick();
         sample.Measure(game, 3);
     }
     return sample;
 }
 
-Sample MeasureScreen(GameClient& game, const std::string& button, const std::string& menu)
+Sample MeasureScreen(GameClient& game, const std::string& button, const std::string& menu, bool profiled = false)
 {
     game.Tap(button);
     ArriveAt(game, menu);
     game.Wait(2);
     game.Ask("stats", {{"frames", 5}});
     Sample sample;
-    sample.Measure(game, framesMeasured / 3);
+    sample.profiled = profiled;
+    sample.Measure(game, profiled ? framesMeasured * 2 : framesMeasured / 3);
     game.PressKey("Escape");
     ArriveAt(game, "Menu");
     return sample;
@@ -156,6 +215,20 @@ Figures MeasureAll()
 }
 
 } // namespace
+
+void PrintProfile(bool highest)
+{
+    setenv("LP_NUM_THREADS", "8", 0);
+    GameClient game;
+    Json record = highest ? highestSettings : Json::object();
+    record.update(EveryRaceOpen());
+    StoreReturningPlayer(game, record);
+    GoToMainMenu(game);
+    MeasureScreen(game, "StageSelectMenu", "StageSelect", true).PrintProfile("map");
+    MeasureScreen(game, "SelectVehicleMenu", "VehicleSelect", true).PrintProfile("dealership");
+    LoadRace(game);
+    MeasureRace(game, true).PrintProfile("race");
+}
 
 void PrintSpeed(int runs)
 {

@@ -71,6 +71,7 @@ Json Commands::Record(Driver& driver, const Json& request)
 Json Commands::Stats(Driver& driver, const Json& request)
 {
     const bool draw = request.value("draw", true);
+    Renderer::profile = {.on = draw && request.value("profile", false), .skip = request.value("skip", "")};
     std::vector<double> frameMs, logicMs, allocations;
     RenderStats largest;
     for (int frames = FramesAsked(request); frames > 0 && driver.game.IsRunning(); --frames) {
@@ -97,6 +98,13 @@ Json Commands::Stats(Driver& driver, const Json& request)
                   {"allocatingFrames", std::ranges::count_if(allocations, [](double count) { return count > 0; })},
                   {"objects", Engine::Get<World>().ObjectCount()},
                   {"rssMb", ResidentMegabytes()}});
+    if (Renderer::profile.on) {
+        Json& profile = reply["profileMs"] = Json::object();
+        const double frames = std::max(Renderer::profile.frames, 1);
+        for (const auto& [label, ms] : Renderer::profile.ms)
+            profile[label] = {ms / frames, Renderer::profile.draws[label] / frames};
+    }
+    Renderer::profile = {};
     return reply;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/math/Math.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,18 @@ class Canvas;
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+};
+
+/// Where the drawing time of the frames since it was switched on went, for the benchmark. While it is on, each pass
+/// and each draw waits for the one before, which makes the whole slower and shows the share of each part.
+struct DrawProfile {
+    bool on = false;
+    /// Draws whose label begins with this are left out, which tells what they cost without waiting between draws.
+    std::string skip;
+    int frames = 0;
+    /// "pass world", "draw street city_block": milliseconds summed over the frames.
+    std::map<std::string, double, std::less<>> ms;
+    std::map<std::string, int, std::less<>> draws;
 };
 
 /// Red, green and blue bytes, top row first.
@@ -40,6 +53,7 @@ public:
     /// The frame drawn last; call it before the window presents.
     Screenshot Capture() const;
     RenderStats Stats() const;
+    static DrawProfile profile;
 
 private:
     struct Passes;

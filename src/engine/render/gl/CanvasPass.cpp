@@ -2,6 +2,8 @@
 
 #include "engine/render/gl/GpuTexture.h"
 
+#include <fmt/core.h>
+
 namespace torvask::gl {
 namespace {
 
@@ -130,11 +132,16 @@ void CanvasPass::AddRun(const Canvas& canvas, const Canvas::Run& run)
 
 void CanvasPass::Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels)
 {
-    const bool shared = call.textureCount > 1;
-    Program& program = shared ? several : single;
-    program.Use();
-    program.Set("size", Vec4(canvas.width, canvas.height, 0, 0));
-    for (std::size_t slot = 0; slot < (shared ? slotCount : 1); ++slot)
+    const std::size_t filled = std::max<std::size_t>(call.textureCount, 1);
+    std::optional<Program>& program = programs[filled - 1];
+    if (!program)
+        program.emplace("canvas.vert", "canvas.frag", fmt::format("#define SLOTS {}\n", filled));
+    program->Use();
+    static constexpr std::array<std::string_view, slotCount> names{"1 slot",  "2 slots", "3 slots",
+                                                                   "4 slots", "5 slots", "6 slots"};
+    LabelDraws("interface", names[filled - 1]);
+    program->Set("size", Vec4(canvas.width, canvas.height, 0, 0));
+    for (std::size_t slot = 0; slot < filled; ++slot)
         GpuTexture::Bind(call.textures[slot], static_cast<int>(slot));
     Scissor(call.clip, {canvas.width, canvas.height}, pixels);
     DrawTriangles(call.firstIndex, call.indexCount);

@@ -6,6 +6,7 @@
 #include "engine/render/gl/Program.h"
 
 #include <array>
+#include <optional>
 
 namespace torvask::gl {
 
@@ -54,8 +55,8 @@ private:
     /// One for each of the canvas's runs.
     std::vector<PlacedRun> placed;
     Geometry geometry;
-    Program single{"canvas.vert", "canvas.frag"};
-    Program several{"canvas.vert", "canvas.frag", "#define SEVERAL\n"};
+    /// By the number of slots that a call fills, less one.
+    std::array<std::optional<Program>, slotCount> programs;
 };
 
 } // namespace torvask::gl

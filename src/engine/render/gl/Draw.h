@@ -4,14 +4,47 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Gl.h"
 
+#include <chrono>
+
 namespace torvask::gl {
 
 inline RenderStats frameStats;
+/// What the draws that follow are counted under when the profile is on.
+inline std::string drawLabel = "draw";
+
+/// Names the draws that follow, while the profile is on.
+inline void LabelDraws(std::string_view kind, std::string_view name = {})
+{
+    if (Renderer::profile.on || !Renderer::profile.skip.empty())
+        drawLabel.assign(kind).append(name.empty() ? "" : " ").append(name);
+}
+
+/// Runs `work` to completion and adds its time to `label` while the profile is on; otherwise just runs it.
+template <class Work>
+void Profiled(std::string_view label, Work&& work)
+{
+    DrawProfile& profile = Renderer::profile;
+    if (!profile.skip.empty() && label.starts_with(profile.skip))
+        return;
+    if (!profile.on)
+        return work();
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    glFinish();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    const auto known = profile.ms.find(label);
+    (known != profile.ms.end() ? known->second : profile.ms[std::string(label)]) += spent.count();
+    const auto counted = profile.draws.find(label);
+    ++(counted != profile.draws.end() ? counted->second : profile.draws[std::string(label)]);
+}
 
 inline void DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount, std::uint32_t copies = 1)
 {
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                            ByteOffset(firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(copies));
+    Profiled(drawLabel, [&] {
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                                ByteOffset(firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(copies));
+    });
     ++frameStats.drawCalls;
     frameStats.triangles += static_cast<int>(indexCount / 3 * copies);
 }
@@ -20,7 +53,7 @@ inline void DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount, st
 inline void DrawScreenQuad()
 {
     glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    Profiled(drawLabel, [] { glDrawArrays(GL_TRIANGLE_STRIP, 0, 4); });
     ++frameStats.drawCalls;
     frameStats.triangles += 2;
 }

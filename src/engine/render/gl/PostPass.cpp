@@ -18,6 +18,7 @@ Program& Use(std::optional<Program>& slot, const char* fragmentFile, const char*
     if (!slot)
         slot.emplace("screen.vert", fragmentFile, std::string(define) + another);
     slot->Use();
+    LabelDraws("post", fragmentFile);
     return *slot;
 }
 

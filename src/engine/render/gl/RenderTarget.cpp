@@ -58,6 +58,15 @@ void RenderTarget::Resolve() const
     }
 }
 
+void RenderTarget::StretchOnto(const RenderTarget* to, glm::ivec2 size) const
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? GLuint(to->framebuffer) : 0);
+    glBlitFramebuffer(0, 0, shape.width, shape.height, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, to ? GLuint(to->framebuffer) : 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
 void RenderTarget::BindTexture(int unit) const
 {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));

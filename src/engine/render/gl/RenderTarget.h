@@ -1,6 +1,7 @@
 // A picture on the GPU that can be drawn into and then read as a texture.
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/render/gl/Gl.h"
 
 #include <memory>
@@ -28,6 +29,8 @@ public:
     /// Needed between drawing and reading when the target has samples.
     void Resolve() const;
     void BindTexture(int unit) const;
+    /// Stretches the picture, smoothly, over `to` (null is the window), which is `size` large.
+    void StretchOnto(const RenderTarget* to, glm::ivec2 size) const;
     bool IsStale() const { return color.IsStale(); }
 
     const TargetShape shape;

@@ -44,6 +44,8 @@ PostEffects SeenThroughLens(PostEffects effects)
 
 } // namespace
 
+DrawProfile Renderer::profile;
+
 struct Renderer::Passes {
     void DrawPanelCameras(const Canvas& canvas);
     const gl::RenderTarget& DrawWindowCameras();
@@ -57,6 +59,7 @@ struct Renderer::Passes {
     gl::PostPass post;
     gl::CanvasPass interface;
     std::unique_ptr<gl::RenderTarget> picture;
+    std::unique_ptr<gl::RenderTarget> graded;
     std::unique_ptr<gl::RenderTarget> beforeCameraGlitch;
     std::unique_ptr<gl::RenderTarget> beforeLensGlitch;
 };
@@ -92,10 +95,12 @@ const gl::RenderTarget& Renderer::Passes::DrawWindowCameras()
     const gl::RenderTarget& target =
         gl::RenderTarget::Fit(picture, {std::max(size.x * rows / size.y, 1), rows, true, Graphics::samples});
     bool first = true;
-    for (const Camera* camera : Camera::AllLive())
-        if (!camera->target)
-            scene.Draw(*camera, target, std::exchange(first, false));
-    target.Resolve();
+    gl::Profiled("pass world", [&] {
+        for (const Camera* camera : Camera::AllLive())
+            if (!camera->target)
+                scene.Draw(*camera, target, std::exchange(first, false));
+        target.Resolve();
+    });
     return target;
 }
 
@@ -112,8 +117,19 @@ void Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
         post.GatherBloom(world);
 
     const gl::RenderTarget* unbroken = GlitchTarget(beforeCameraGlitch, effects);
-    Begin(unbroken ? unbroken : destination);
-    post.Composite(world, effects, world.shape.samples == 0 && world.shape.height == size.y);
+    const gl::RenderTarget* window = unbroken ? unbroken : destination;
+    if (world.shape.height == size.y) {
+        Begin(window);
+        post.Composite(world, effects, world.shape.samples == 0);
+    } else {
+        // The effects are smooth across the picture, so they cost less at its own size than at the window's, and a
+        // stretch costs a software renderer a third of a shader pass.
+        const gl::RenderTarget& finished = gl::RenderTarget::Fit(graded, {world.shape.width, world.shape.height});
+        finished.Begin();
+        post.Composite(world, effects, false);
+        gl::LabelDraws("post", "stretch");
+        gl::Profiled(gl::drawLabel, [&] { finished.StretchOnto(window, size); });
+    }
     if (unbroken) {
         Begin(destination);
         post.Glitch(*unbroken, effects);
@@ -138,11 +154,12 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
     passes->size = pixels;
     gl::frameStats = {};
     GpuTexture::Trim();
-    passes->DrawPanelCameras(canvas);
+    profile.frames += profile.on;
+    gl::Profiled("pass panels", [&] { passes->DrawPanelCameras(canvas); });
 
     const gl::RenderTarget* unbroken = passes->GlitchTarget(passes->beforeLensGlitch, Graphics::lens);
-    passes->DrawWorld(unbroken);
-    passes->interface.Draw(canvas, pixels);
+    gl::Profiled("pass world and effects", [&] { passes->DrawWorld(unbroken); });
+    gl::Profiled("pass interface", [&] { passes->interface.Draw(canvas, pixels); });
     if (unbroken) {
         passes->Begin(nullptr);
         passes->post.Glitch(*unbroken, Graphics::lens);

@@ -124,7 +124,8 @@ void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool firs
     Upload(view);
 
     target.Begin();
-    Clear(camera, first);
+    LabelDraws("clear");
+    Profiled(drawLabel, [&] { Clear(camera, first); });
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     DrawAll(list.opaque);
@@ -164,6 +165,7 @@ void ScenePass::DrawSky(const View& view)
     const Vec2 rows = Slope(std::tan(skyline.top * degToRad), std::tan(skyline.bottom * degToRad));
 
     sky.Use();
+    LabelDraws("sky");
     sky.Set("toDirection", glm::inverse(viewProjection));
     sky.Set("placement", Vec4(view.camera.fog ? std::min(meltPoint.z / meltPoint.w, 1.0f) : 1, 0, 0, 0));
     sky.Set("skyline", Vec4(skyline.repeats, view.skyTurn / 360, rows));
@@ -181,6 +183,7 @@ void ScenePass::DrawOutline(const Batch& batch, Vec2 unit)
     constexpr int sides = 8;
     Program& program = ProgramFor("outline");
     program.Use();
+    LabelDraws("outline");
     program.Set("options", Vec4(0, batch.material->bends, outlinePull, 0));
     program.Set("color", list.instances[batch.firstInstance].tint);
     program.Set("screenShift", Vec4());
@@ -227,6 +230,7 @@ void ScenePass::UseMaterial(const Material& material)
 {
     Program& program = ProgramFor(material.shader);
     program.Use();
+    LabelDraws(material.shader, material.name);
     SetUniforms(program, material);
     GpuTexture::Bind(material.texture.get(), mainUnit);
     GpuTexture::Bind((material.reflection ? material.reflection : list.GetView().environment.reflection).get(),
