@@ -1,9 +1,8 @@
 // The interface: one of the bound textures, or none, times the vertex colour. Colour leaves premultiplied.
 // A software renderer reads every slot for every pixel, so each call is drawn with as many slots as it fills.
-#ifndef SLOTS
-#define SLOTS 1
-#endif
+#if SLOTS > 0
 uniform sampler2D slots[SLOTS];
+#endif
 
 in vec2 vPlace;
 in vec4 vColor;
@@ -20,7 +19,10 @@ vec4 Pick(vec4 other, sampler2D picture, int slot)
 
 void main()
 {
-    vec4 texel = Pick(vec4(1.0), slots[0], 0);
+    vec4 texel = vec4(1.0);
+#if SLOTS > 0
+    texel = Pick(texel, slots[0], 0);
+#endif
 #if SLOTS > 1
     texel = Pick(texel, slots[1], 1);
 #endif

@@ -309,5 +309,38 @@ TEST_F(WindowPictureTest, ASmallerPictureIsStretchedOverTheWholeWindow)
     EXPECT_NE(smaller.pixels, whole.pixels);
 }
 
+TEST_F(WindowPictureTest, SmallPicturesFromFilesShareOneTextureAndLookAsTheirOwn)
+{
+    camera.SetEnabled(false);
+    std::vector<TexturePtr> icons;
+    for (const std::string& path : Content::List("images/icons", ".png")) {
+        if (icons.size() < 8) {
+            icons.push_back(Texture::Load(path));
+            icons.back()->sampling = {.mipmaps = true, .blendMipmaps = false};
+        }
+    }
+    ASSERT_EQ(icons.size(), 8u);
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        AddRectangle({icons[i].get()}, static_cast<float>(i % 4) * 160, static_cast<float>(i / 4) * 180, 160);
+    const Screenshot gathered = Draw();
+    const int gatheredCalls = renderer.Stats().drawCalls;
+
+    // A repeating picture keeps its own texture, which reads the same inside it.
+    for (const TexturePtr& icon : icons)
+        icon->sampling.repeat = true;
+    const Screenshot apart = Draw();
+    const int apartCalls = renderer.Stats().drawCalls;
+    for (const TexturePtr& icon : icons)
+        icon->sampling.repeat = false;
+
+    EXPECT_EQ(gatheredCalls, 1);
+    EXPECT_GT(apartCalls, gatheredCalls);
+    double difference = 0;
+    for (std::size_t i = 0; i < apart.pixels.size(); ++i)
+        difference += std::abs(apart.pixels[i] - gathered.pixels[i]);
+    EXPECT_LT(difference / static_cast<double>(apart.pixels.size()), 0.05);
+    EXPECT_NE(gathered.pixels, Screenshot{}.pixels);
+}
+
 } // namespace
 } // namespace torvask

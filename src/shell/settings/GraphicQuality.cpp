@@ -24,6 +24,7 @@ struct TieredEffects {
 
 struct Quality {
     std::vector<float> grading;
+    std::vector<int> samples;
     float bloomBase = 0;
     float bloomPerIntensity = 0;
     std::map<std::string, TieredEffects, std::less<>> effects;
@@ -38,6 +39,7 @@ void Read(const ContentNode& node, Emitter& emitter)
 void Read(const ContentNode& node, Quality& quality)
 {
     node.Required("grading", quality.grading);
+    node.Required("samples", quality.samples);
     node.Required("bloomBase", quality.bloomBase);
     node.Required("bloomPerIntensity", quality.bloomPerIntensity);
     for (const auto& [name, tiers] : node["effects"].Members()) {
@@ -71,7 +73,7 @@ std::vector<Handle<Object>> AddEmitters(Object& parent, const std::vector<Emitte
 
 void ApplyGraphicTier(GraphicTier tier)
 {
-    Graphics::samples = 2 * static_cast<int>(tier);
+    Graphics::samples = quality->samples.at(static_cast<std::size_t>(tier));
 }
 
 void ApplyPostFXTier(GraphicTier tier)

@@ -34,6 +34,15 @@ Rect BoundsOf(const Canvas& canvas, std::span<const std::uint32_t> indices)
     return {low, high - low};
 }
 
+/// Whether the shape reads only inside its picture, and not the copies of it that a repeating texture reads.
+bool WithinPicture(const Canvas& canvas, std::span<const std::uint32_t> indices)
+{
+    return std::ranges::all_of(indices, [&](std::uint32_t index) {
+        const CanvasVertex& corner = canvas.vertices[index];
+        return corner.u >= 0 && corner.u <= 1 && corner.v >= 0 && corner.v <= 1;
+    });
+}
+
 void Scissor(const CanvasClip& clip, Vec2 size, glm::ivec2 pixels)
 {
     const auto toPixels = [&](float x, float y) {
@@ -114,32 +123,43 @@ void CanvasPass::AddRun(const Canvas& canvas, const Canvas::Run& run)
     const auto indices = std::span(canvas.indices).subspan(run.firstIndex, run.indexCount);
     const float area = AreaOf(canvas, indices);
     const Rect bounds = BoundsOf(canvas, indices);
-    placed.push_back({bounds, ChooseCall(run.brush, bounds, area)});
+    CanvasBrush brush = run.brush;
+    const std::optional<Rect> atlasPlace =
+        brush.texture && WithinPicture(canvas, indices) ? GpuTexture::PlaceInAtlas(*brush.texture) : std::nullopt;
+    if (atlasPlace)
+        brush.texture = &GpuTexture::Atlas();
+    placed.push_back({bounds, ChooseCall(brush, bounds, area)});
     Call& call = calls[placed.back().call];
     call.area += area;
 
-    std::array<std::uint8_t, 4> mode{yes, run.brush.blend == CanvasBlend::Add ? yes : std::uint8_t()};
-    if (Texture* texture = run.brush.texture) {
+    std::array<std::uint8_t, 4> mode{yes, brush.blend == CanvasBlend::Add ? yes : std::uint8_t()};
+    if (Texture* texture = brush.texture) {
         const std::size_t slot = call.SlotOf(texture);
         call.textures[slot] = texture;
         call.textureCount = std::max(call.textureCount, slot + 1);
         mode[0] = static_cast<std::uint8_t>(slot);
         mode[2] = GpuTexture::IsCameraPicture(*texture) ? yes : 0;
     }
-    for (const std::uint32_t index : indices)
+    for (const std::uint32_t index : indices) {
         vertices[index] = {canvas.vertices[index], mode};
+        if (atlasPlace) {
+            CanvasVertex& corner = vertices[index].corner;
+            corner.u = atlasPlace->position.x + corner.u * atlasPlace->size.x;
+            corner.v = atlasPlace->position.y + corner.v * atlasPlace->size.y;
+        }
+    }
 }
 
 void CanvasPass::Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels)
 {
-    const std::size_t filled = std::max<std::size_t>(call.textureCount, 1);
-    std::optional<Program>& program = programs[filled - 1];
+    const std::size_t filled = call.textureCount;
+    std::optional<Program>& program = programs[filled];
     if (!program)
         program.emplace("canvas.vert", "canvas.frag", fmt::format("#define SLOTS {}\n", filled));
     program->Use();
-    static constexpr std::array<std::string_view, slotCount> names{"1 slot",  "2 slots", "3 slots",
-                                                                   "4 slots", "5 slots", "6 slots"};
-    LabelDraws("interface", names[filled - 1]);
+    static constexpr std::array<std::string_view, slotCount + 1> names{"0 slots", "1 slot",  "2 slots", "3 slots",
+                                                                       "4 slots", "5 slots", "6 slots"};
+    LabelDraws("interface", names[filled]);
     program->Set("size", Vec4(canvas.width, canvas.height, 0, 0));
     for (std::size_t slot = 0; slot < filled; ++slot)
         GpuTexture::Bind(call.textures[slot], static_cast<int>(slot));

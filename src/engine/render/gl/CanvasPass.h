@@ -55,8 +55,8 @@ private:
     /// One for each of the canvas's runs.
     std::vector<PlacedRun> placed;
     Geometry geometry;
-    /// By the number of slots that a call fills, less one.
-    std::array<std::optional<Program>, slotCount> programs;
+    /// By the number of slots that a call fills.
+    std::array<std::optional<Program>, slotCount + 1> programs;
 };
 
 } // namespace torvask::gl

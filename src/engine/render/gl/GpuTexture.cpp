@@ -1,6 +1,8 @@
 #include "engine/render/gl/GpuTexture.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 namespace torvask {
 namespace {
@@ -15,6 +17,66 @@ constexpr std::size_t budgetBytes = 18 << 20;
 constexpr std::int64_t settleFrames = 2;
 
 std::int64_t frame = 0;
+
+// The atlas: a square of shelves. Each picture keeps a border of copies of its edge pixels, wide enough for the
+// mipmaps that an icon drawn at a third of its size reads, and starts on a multiple of the alignment.
+constexpr int atlasSide = 1024;
+constexpr int atlasLargest = 256;
+constexpr int atlasBorder = 4;
+constexpr int atlasAlignment = 8;
+
+struct Shelf {
+    int top = 0;
+    int height = 0;
+    int filled = 0;
+};
+
+struct AtlasPlan {
+    std::vector<Shelf> shelves;
+    std::unordered_map<const Texture*, Rect> places;
+    bool full = false;
+    bool mipmapsStale = false;
+};
+
+AtlasPlan atlasPlan;
+
+int Aligned(int length)
+{
+    return (length + atlasAlignment - 1) / atlasAlignment * atlasAlignment;
+}
+
+/// The top left corner of a free cell, if one is left.
+std::optional<glm::ivec2> FindCell(AtlasPlan& plan, glm::ivec2 cell)
+{
+    for (Shelf& shelf : plan.shelves) {
+        if (cell.y <= shelf.height && cell.y * 4 >= shelf.height * 3 && shelf.filled + cell.x <= atlasSide) {
+            shelf.filled += cell.x;
+            return glm::ivec2(shelf.filled - cell.x, shelf.top);
+        }
+    }
+    const int top = plan.shelves.empty() ? 0 : plan.shelves.back().top + plan.shelves.back().height;
+    if (top + cell.y > atlasSide)
+        return std::nullopt;
+    plan.shelves.push_back({top, cell.y, cell.x});
+    return glm::ivec2(0, top);
+}
+
+/// The picture with its border, rows top first.
+std::vector<std::uint8_t> Bordered(const std::uint8_t* pixels, int width, int height)
+{
+    const int outerWidth = width + 2 * atlasBorder;
+    const int outerHeight = height + 2 * atlasBorder;
+    std::vector<std::uint8_t> bordered(static_cast<std::size_t>(outerWidth * outerHeight) * 4);
+    for (int y = 0; y < outerHeight; ++y) {
+        const int fromY = std::clamp(y - atlasBorder, 0, height - 1);
+        for (int x = 0; x < outerWidth; ++x) {
+            const int fromX = std::clamp(x - atlasBorder, 0, width - 1);
+            std::copy_n(pixels + static_cast<std::size_t>(fromY * width + fromX) * 4, 4,
+                        bordered.data() + static_cast<std::size_t>(y * outerWidth + x) * 4);
+        }
+    }
+    return bordered;
+}
 // Pictures from files that are not resident. Textures from files live as long as the program.
 std::vector<Texture*> uploadedFiles;
 std::optional<std::int64_t> sceneFirstFrame;
@@ -67,12 +129,17 @@ GpuTexture& GpuTexture::Of(Texture& texture)
 void GpuTexture::Bind(Texture* texture, int unit)
 {
     Texture& source = texture ? *texture : White();
-    GpuTexture& gpu = Of(source);
+    GpuTexture& gpu = &source == &Atlas() ? AtlasOnGpu() : Of(source);
     gpu.lastDrawn = frame;
     if (gpu.target)
         return gpu.target->BindTexture(unit);
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, gpu.name);
+    if (&source == &Atlas()) {
+        if (std::exchange(atlasPlan.mipmapsStale, false))
+            glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
     if (gpu.sampling != source.sampling || source.changedTop < source.changedBottom)
         gpu.Upload(source);
 }
@@ -114,6 +181,66 @@ bool GpuTexture::IsCameraPicture(const Texture& texture)
 void Texture::SceneChanged()
 {
     sceneFirstFrame = frame + 1;
+    // A new scene packs the atlas again from the start, once the old one has filled it.
+    if (atlasPlan.full)
+        atlasPlan = {};
+}
+
+Texture& GpuTexture::Atlas()
+{
+    static Texture atlas = [] {
+        Texture texture(atlasSide, atlasSide);
+        texture.sampling = {.mipmaps = true, .blendMipmaps = false};
+        texture.resident = true;
+        return texture;
+    }();
+    return atlas;
+}
+
+// The atlas lives on the GPU alone: pictures go straight there, and a new context starts it empty.
+GpuTexture& GpuTexture::AtlasOnGpu()
+{
+    Texture& atlas = Atlas();
+    GpuTexture& gpu = Of(atlas);
+    if (!gpu.sampling) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, gpu.name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasSide, atlasSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SetSampling(atlas.sampling, atlas.format);
+        gpu.sampling = atlas.sampling;
+        atlasPlan = {.mipmapsStale = true};
+    }
+    return gpu;
+}
+
+std::optional<Rect> GpuTexture::PlaceInAtlas(Texture& texture)
+{
+    const GpuTexture& gpu = AtlasOnGpu();
+    const Texture& atlas = Atlas();
+    const bool suits = !texture.file.empty() && texture.format == PixelFormat::Rgba &&
+                       texture.sampling == atlas.sampling && texture.width <= atlasLargest &&
+                       texture.height <= atlasLargest;
+    if (!suits)
+        return std::nullopt;
+    if (const auto known = atlasPlan.places.find(&texture); known != atlasPlan.places.end())
+        return known->second;
+    if (atlasPlan.full)
+        return std::nullopt;
+    const glm::ivec2 size(texture.width, texture.height);
+    const glm::ivec2 outer = size + 2 * atlasBorder;
+    const std::optional<glm::ivec2> cell = FindCell(atlasPlan, {Aligned(outer.x), Aligned(outer.y)});
+    if (!cell) {
+        atlasPlan.full = true;
+        return std::nullopt;
+    }
+    const std::vector<std::uint8_t> bordered = Bordered(texture.Decode().get(), size.x, size.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, cell->x, cell->y, outer.x, outer.y, GL_RGBA, GL_UNSIGNED_BYTE, bordered.data());
+    atlasPlan.mipmapsStale = true;
+    const Rect place{Vec2(*cell + atlasBorder) / float(atlasSide), Vec2(size) / float(atlasSide)};
+    return atlasPlan.places[&texture] = place;
 }
 
 void GpuTexture::Trim()

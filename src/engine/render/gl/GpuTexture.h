@@ -1,6 +1,7 @@
 // A Texture's copy on the GPU, or the picture that a camera draws in its place.
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/RenderTarget.h"
 
@@ -19,8 +20,15 @@ public:
     /// after a scene change, drops those that the new scene has not drawn.
     static void Trim();
 
+    /// Small pictures from files that the interface draws are gathered into one texture, the atlas, so that a draw
+    /// call reads one texture where it would read several. Where `texture` lies in the atlas, in its texture
+    /// coordinates; empty when it is not for the atlas or the atlas is full.
+    static std::optional<Rect> PlaceInAtlas(Texture& texture);
+    static Texture& Atlas();
+
 private:
     static GpuTexture& Of(Texture& texture);
+    static GpuTexture& AtlasOnGpu();
     void Upload(Texture& texture);
 
     gl::Name name{gl::Kind::Texture};
