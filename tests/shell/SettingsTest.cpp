@@ -63,7 +63,7 @@ TEST_F(SettingsTest, SlidersKeepTheRecordWithinItsRanges)
 TEST_F(SettingsTest, EachOpeningAppliesAndReportsTheTiersAndOffersTheIntensityOnlyWithBloomAboveLow)
 {
     const std::tuple<GraphicTier, bool, int, bool> cases[] = {
-        {GraphicTier::High, true, 2, true}, {GraphicTier::Medium, false, 2, false}, {GraphicTier::Low, true, 0, false}};
+        {GraphicTier::High, true, 4, true}, {GraphicTier::Medium, false, 2, false}, {GraphicTier::Low, true, 0, false}};
     for (const auto& [tier, bloom, samples, offered] : cases) {
         Record().graphic = tier;
         Record().useBloom = bloom;

@@ -38,6 +38,8 @@ const Environment& Environment::Named(std::string_view name)
 void Read(const ContentNode& node, Skyline& skyline)
 {
     skyline.texture = ReadWorldTexture(node["texture"]);
+    // The sky reads only the full-size picture, for the skyline always lies at the horizon's distance.
+    skyline.texture->sampling.mipmaps = false;
     node.Optional("repeats", skyline.repeats);
     node.Optional("top", skyline.top);
     node.Optional("bottom", skyline.bottom);
