@@ -23,6 +23,8 @@ void KeepFreedMemory()
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // The rasteriser's threads need no heaps of their own, each of which would keep its own freed megabytes.
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
