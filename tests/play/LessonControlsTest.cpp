@@ -61,6 +61,8 @@ TEST(LessonControls, TheKeysThatTheHintsNameFinishIt)
         return side = std::abs(heading) < 1.5f ? side : heading > 0 ? -1 : 1;
     });
     game.WaitForText("Swipe up");
+    EXPECT_TRUE(game.Shows("Drag up and let go"));
+    EXPECT_FALSE(game.Shows("Click the nitro button"));
     game.PressKey("Up");
     game.WaitForText("Space");
     game.Wait(1);
@@ -87,6 +89,8 @@ TEST(LessonControls, TheNitroButtonStandsInForTheSwipe)
     driver.GetHands().LetGo();
     game.Wait(2);
     EXPECT_TRUE(game.Shows("nitro button")) << "a press during the drift step does not count";
+    EXPECT_TRUE(game.Shows("Click the nitro button"));
+    EXPECT_FALSE(game.Shows("Drag up")) << "a mouse fires this scheme's nitro with the button";
     game.Tap("UseNitro");
     game.WaitForText("two fingers");
     driver.GetHands().HoldBrake(true);

@@ -300,8 +300,9 @@ void TutorialMechanic::ShowAdviceForScheme()
     // Tilt and Tap fire the nitro with its button, and take no swipes.
     const bool swipes = scheme == static_cast<std::size_t>(ControllerType::Touch) ||
                         scheme == static_cast<std::size_t>(ControllerType::Gestures);
-    for (const char* swipeHint : {"SwipeArrow", "SwipeHand"})
+    for (const char* swipeHint : {"SwipeArrow", "SwipeHand", "MouseSwipe"})
         twNitro.Get(swipeHint).SetActive(swipes);
+    twNitro.Get("MouseNitroButton").SetActive(!swipes);
 }
 
 void TutorialMechanic::SetTutorialLayer(int index)
