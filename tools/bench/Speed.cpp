@@ -84,6 +84,10 @@ public:
         for (const auto& [label, samples] : profileMs)
             parts.emplace_back(Percentile(samples, 0.5), label);
         std::ranges::sort(parts, std::greater{});
+        if (!skippedMs.contains("")) {
+            fmt::print("{}: too few frames to profile\n", place);
+            return;
+        }
         const double whole = Percentile(skippedMs.at(""), 0.5);
         fmt::print("{}: frame {:.2f} ms; waiting after each draw {:.2f} ms\n{:>9} {:>9} {:>6}\n", place, whole,
                    Percentile(frameMs, 0.5), "saved", "waiting", "draws");
