@@ -18,7 +18,7 @@ vec3 Texel(int x, int y)
     return texelFetch(mainTexture, ivec2(x, y), 0).rgb;
 }
 
-// Blurs along an edge and not across it. Only for a picture as large as the window.
+// Blurs along an edge and not across it. Only where each pixel drawn is one of the picture.
 vec3 Smoothed()
 {
     ivec2 here = ivec2(gl_FragCoord.xy);

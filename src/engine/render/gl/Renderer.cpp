@@ -120,15 +120,17 @@ void Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
 
     const gl::RenderTarget* unbroken = GlitchTarget(beforeCameraGlitch, effects);
     const gl::RenderTarget* window = unbroken ? unbroken : destination;
+    // Edges are smoothed where the picture has no samples, pixel for pixel, before any stretch.
+    const bool smooth = world.shape.samples == 0;
     if (world.shape.height == size.y) {
         Begin(window);
-        post.Composite(world, effects, world.shape.samples == 0);
+        post.Composite(world, effects, smooth);
     } else {
-        // The effects are smooth across the picture, so they cost less at its own size than at the window's, and a
-        // stretch costs a software renderer a third of a shader pass.
+        // The effects cost less at the picture's own size than at the window's, and a stretch costs a software
+        // renderer a third of a shader pass.
         const gl::RenderTarget& finished = gl::RenderTarget::Fit(graded, {world.shape.width, world.shape.height});
         finished.Begin();
-        post.Composite(world, effects, false);
+        post.Composite(world, effects, smooth);
         gl::LabelDraws("post", "stretch");
         gl::Profiled(gl::drawLabel, [&] { finished.StretchOnto(window, size); });
     }
