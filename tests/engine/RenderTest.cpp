@@ -342,5 +342,35 @@ TEST_F(WindowPictureTest, SmallPicturesFromFilesShareOneTextureAndLookAsTheirOwn
     EXPECT_NE(gathered.pixels, Screenshot{}.pixels);
 }
 
+TEST_F(WindowPictureTest, APictureDrawnSmallLooksTheSameAndWholeOnceDrawnLarge)
+{
+    camera.SetEnabled(false);
+    const TexturePtr gauge = Texture::Load("images/hud/gauge.png");
+    ASSERT_GT(gauge->Width(), 256) << "too large for the atlas";
+    gauge->sampling = {.mipmaps = true, .blendMipmaps = false};
+    const auto drawAt = [&](float side) {
+        canvas.Reset(size.x, size.y);
+        AddRectangle({gauge.get()}, 0, 0, side);
+        return Draw();
+    };
+    const Screenshot smallFirst = drawAt(60);
+    const Screenshot large = drawAt(360);
+    const Screenshot smallAgain = drawAt(60);
+    EXPECT_NE(smallFirst.pixels, large.pixels);
+
+    double difference = 0;
+    for (std::size_t i = 0; i < smallFirst.pixels.size(); ++i)
+        difference += std::abs(smallFirst.pixels[i] - smallAgain.pixels[i]);
+    EXPECT_LT(difference / static_cast<double>(smallFirst.pixels.size()), 0.05) << "the kept mipmaps are those read";
+
+    // The same picture made in memory is always kept whole.
+    Texture copy(gauge->Width(), gauge->Height());
+    copy.Update(0, 0, copy.Width(), copy.Height(), gauge->Pixels());
+    copy.sampling = gauge->sampling;
+    canvas.Reset(size.x, size.y);
+    AddRectangle({&copy}, 0, 0, 360);
+    EXPECT_EQ(Draw().pixels, large.pixels) << "drawn large, it is whole again";
+}
+
 } // namespace
 } // namespace torvask

@@ -34,6 +34,30 @@ Rect BoundsOf(const Canvas& canvas, std::span<const std::uint32_t> indices)
     return {low, high - low};
 }
 
+/// The finest mipmap that the shape's triangles read from a picture of that size, as the interface's shader picks
+/// them: the level nearest to how many texels a pixel spans, after the shader's lean to the larger one, and a
+/// little finer still for the renderer's own rounding.
+int FinestLevel(const Canvas& canvas, std::span<const std::uint32_t> indices, Vec2 pixelsPerUnit, Vec2 texels)
+{
+    constexpr float lean = -0.4f;
+    constexpr float margin = 0.25f;
+    float finest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const CanvasVertex& a = canvas.vertices[indices[i]];
+        const CanvasVertex& b = canvas.vertices[indices[i + 1]];
+        const CanvasVertex& c = canvas.vertices[indices[i + 2]];
+        const glm::mat2 onScreen(Vec2(b.x - a.x, b.y - a.y) * pixelsPerUnit,
+                                 Vec2(c.x - a.x, c.y - a.y) * pixelsPerUnit);
+        const glm::mat2 inPicture(Vec2(b.u - a.u, b.v - a.v) * texels, Vec2(c.u - a.u, c.v - a.v) * texels);
+        if (std::abs(glm::determinant(onScreen)) < 1e-3f)
+            continue;
+        const glm::mat2 perPixel = inPicture * glm::inverse(onScreen);
+        const float span = std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
+        finest = std::min(finest, std::log2(std::max(span, 1e-6f)) + lean - margin);
+    }
+    return finest <= 0.5f ? 0 : static_cast<int>(std::ceil(finest + 0.5f)) - 1;
+}
+
 /// Whether the shape reads only inside its picture, and not the copies of it that a repeating texture reads.
 bool WithinPicture(const Canvas& canvas, std::span<const std::uint32_t> indices)
 {
@@ -69,6 +93,7 @@ bool CanvasPass::Call::Takes(const CanvasBrush& brush, float addedArea) const
 
 void CanvasPass::Draw(const Canvas& canvas, glm::ivec2 pixels)
 {
+    pixelsPerUnit = Vec2(pixels) / Vec2(canvas.width, canvas.height);
     vertices.resize(canvas.vertices.size());
     calls.clear();
     placed.clear();
@@ -135,6 +160,9 @@ void CanvasPass::AddRun(const Canvas& canvas, const Canvas::Run& run)
     std::array<std::uint8_t, 4> mode{yes, brush.blend == CanvasBlend::Add ? yes : std::uint8_t()};
     if (Texture* texture = brush.texture) {
         const std::size_t slot = call.SlotOf(texture);
+        const int finest =
+            atlasPlace ? 0 : FinestLevel(canvas, indices, pixelsPerUnit, Vec2(texture->Width(), texture->Height()));
+        call.finestLevels[slot] = slot == call.textureCount ? finest : std::min(call.finestLevels[slot], finest);
         call.textures[slot] = texture;
         call.textureCount = std::max(call.textureCount, slot + 1);
         mode[0] = static_cast<std::uint8_t>(slot);
@@ -162,7 +190,7 @@ void CanvasPass::Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels
     LabelDraws("interface", names[filled]);
     program->Set("size", Vec4(canvas.width, canvas.height, 0, 0));
     for (std::size_t slot = 0; slot < filled; ++slot)
-        GpuTexture::Bind(call.textures[slot], static_cast<int>(slot));
+        GpuTexture::Bind(call.textures[slot], static_cast<int>(slot), call.finestLevels[slot]);
     Scissor(call.clip, {canvas.width, canvas.height}, pixels);
     DrawTriangles(call.firstIndex, call.indexCount);
 }

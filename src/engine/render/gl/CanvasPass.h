@@ -33,6 +33,8 @@ private:
         std::size_t textureCount = 0;
         /// Screens' worth of pixels.
         float area = 0;
+        /// For each slot, the finest mipmap that its shapes read.
+        std::array<int, slotCount> finestLevels{};
 
         std::size_t SlotOf(const Texture* texture) const;
         bool Takes(const CanvasBrush& brush, float addedArea) const;
@@ -49,6 +51,8 @@ private:
     void AddRun(const Canvas& canvas, const Canvas::Run& run);
     void Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels);
 
+    /// Window pixels for each canvas unit, across and down.
+    Vec2 pixelsPerUnit{1};
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> orderedIndices;
     std::vector<Call> calls;

@@ -91,6 +91,51 @@ bool IsLarge(const Texture* texture)
     return BytesOf(*texture) >= largeBytes;
 }
 
+/// The finest mipmap worth keeping for a picture of that size of which `finest` is the finest ever read.
+int LevelToKeep(int width, int height, int finest)
+{
+    int level = 0;
+    while (level < finest && (width >> (level + 1)) >= 1 && (height >> (level + 1)) >= 1)
+        ++level;
+    return level;
+}
+
+struct Shrunk {
+    glm::ivec2 size;
+    /// Empty when the picture is kept whole.
+    std::vector<std::uint8_t> pixels;
+};
+
+/// Halves an RGBA picture `times` times, each pixel the mean of the two by two it covers, as mipmaps are made.
+Shrunk Shrink(const std::uint8_t* whole, glm::ivec2 size, int times)
+{
+    Shrunk shrunk{size, {}};
+    std::vector<std::uint8_t> from;
+    for (int step = 0; step < times; ++step) {
+        const std::uint8_t* source = step == 0 ? whole : from.data();
+        const glm::ivec2 half = glm::max(shrunk.size / 2, 1);
+        std::vector<std::uint8_t> to(static_cast<std::size_t>(half.x * half.y) * 4);
+        for (int y = 0; y < half.y; ++y) {
+            for (int x = 0; x < half.x; ++x) {
+                for (int channel = 0; channel < 4; ++channel) {
+                    int sum = 0;
+                    for (const auto& [dx, dy] : {std::pair(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
+                        const int sx = std::min(2 * x + dx, shrunk.size.x - 1);
+                        const int sy = std::min(2 * y + dy, shrunk.size.y - 1);
+                        sum += source[static_cast<std::size_t>(sy * shrunk.size.x + sx) * 4 + channel];
+                    }
+                    to[static_cast<std::size_t>(y * half.x + x) * 4 + channel] =
+                        static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+            }
+        }
+        from = std::move(to);
+        shrunk.size = half;
+    }
+    shrunk.pixels = std::move(from);
+    return shrunk;
+}
+
 Texture& White()
 {
     static const TexturePtr white = [] {
@@ -126,10 +171,13 @@ GpuTexture& GpuTexture::Of(Texture& texture)
     return static_cast<GpuTexture&>(*texture.gpu);
 }
 
-void GpuTexture::Bind(Texture* texture, int unit)
+void GpuTexture::Bind(Texture* texture, int unit, int finestLevel)
 {
     Texture& source = texture ? *texture : White();
     GpuTexture& gpu = &source == &Atlas() ? AtlasOnGpu() : Of(source);
+    gpu.finestLevel = std::min(gpu.finestLevel, std::max(finestLevel, 0));
+    if (gpu.sampling && gpu.finestLevel < gpu.uploadedLevel)
+        gpu.sampling.reset(); // drawn larger than ever before: it is uploaded again, whole
     gpu.lastDrawn = frame;
     if (gpu.target)
         return gpu.target->BindTexture(unit);
@@ -149,10 +197,16 @@ void GpuTexture::Upload(Texture& texture)
     const bool rgba = texture.format == PixelFormat::Rgba;
     const GLenum layout = rgba ? GL_RGBA : GL_RED;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (!sampling)
+    if (!sampling && texture.file.empty()) {
         glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, texture.width, texture.height, 0, layout,
-                     GL_UNSIGNED_BYTE, texture.file.empty() ? texture.Pixels().data() : texture.Decode().get());
-    else if (texture.changedTop < texture.changedBottom)
+                     GL_UNSIGNED_BYTE, texture.Pixels().data());
+    } else if (!sampling) {
+        uploadedLevel = texture.sampling.mipmaps && rgba ? LevelToKeep(texture.width, texture.height, finestLevel) : 0;
+        const auto decoded = texture.Decode();
+        const Shrunk picture = Shrink(decoded.get(), {texture.width, texture.height}, uploadedLevel);
+        glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, picture.size.x, picture.size.y, 0, layout,
+                     GL_UNSIGNED_BYTE, picture.pixels.empty() ? decoded.get() : picture.pixels.data());
+    } else if (texture.changedTop < texture.changedBottom)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.changedTop, texture.width,
                         texture.changedBottom - texture.changedTop, layout, GL_UNSIGNED_BYTE,
                         &texture.Pixels()[static_cast<std::size_t>(texture.changedTop) * texture.RowBytes()]);

@@ -5,14 +5,16 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/RenderTarget.h"
 
+#include <limits>
 #include <optional>
 
 namespace torvask {
 
 class GpuTexture : public GpuResource {
 public:
-    /// Uploads whatever the GPU lacks. No texture reads as white.
-    static void Bind(Texture* texture, int unit);
+    /// Uploads whatever the GPU lacks. No texture reads as white. `finestLevel` is the finest mipmap that this use
+    /// reads: a picture from a file that has only ever been drawn small keeps only the mipmaps it needs.
+    static void Bind(Texture* texture, int unit, int finestLevel = 0);
     static gl::RenderTarget& TargetFor(Texture& texture, int samples);
     /// A camera's picture has its colour multiplied by its alpha already.
     static bool IsCameraPicture(const Texture& texture);
@@ -36,6 +38,9 @@ private:
     /// As last uploaded; empty until then.
     std::optional<TextureSampling> sampling;
     std::int64_t lastDrawn = 0;
+    /// The finest mipmap that any use has read, and the one that the GPU holds as its largest picture.
+    int finestLevel = std::numeric_limits<int>::max();
+    int uploadedLevel = 0;
 };
 
 } // namespace torvask
