@@ -285,6 +285,15 @@ TEST_F(PictureTest, EveryMaterialsShaderBuildsAndEveryEffectChangesThePicture)
     EXPECT_EQ(Draw().pixels, plain.pixels);
 }
 
+/// How far apart two pictures of one size are, in steps of 1/255 a channel on average.
+double MeanDifference(const Screenshot& one, const Screenshot& other)
+{
+    double difference = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i)
+        difference += std::abs(one.pixels[i] - other.pixels[i]);
+    return difference / static_cast<double>(one.pixels.size());
+}
+
 /// Large enough that the smallest render scale gives a smaller picture.
 class WindowPictureTest : public PictureTest {
 protected:
@@ -301,11 +310,8 @@ TEST_F(WindowPictureTest, ASmallerPictureIsStretchedOverTheWholeWindow)
     const Screenshot smaller = Draw();
 
     ASSERT_EQ(smaller.pixels.size(), whole.pixels.size());
-    double difference = 0;
-    for (std::size_t i = 0; i < whole.pixels.size(); ++i)
-        difference += std::abs(whole.pixels[i] - smaller.pixels[i]);
     // Only the cards' edges differ, where the smaller picture is softer.
-    EXPECT_LT(difference / static_cast<double>(whole.pixels.size()), 1) << "on average";
+    EXPECT_LT(MeanDifference(whole, smaller), 1);
     EXPECT_NE(smaller.pixels, whole.pixels);
 }
 
@@ -335,10 +341,7 @@ TEST_F(WindowPictureTest, SmallPicturesFromFilesShareOneTextureAndLookAsTheirOwn
 
     EXPECT_EQ(gatheredCalls, 1);
     EXPECT_GT(apartCalls, gatheredCalls);
-    double difference = 0;
-    for (std::size_t i = 0; i < apart.pixels.size(); ++i)
-        difference += std::abs(apart.pixels[i] - gathered.pixels[i]);
-    EXPECT_LT(difference / static_cast<double>(apart.pixels.size()), 0.05);
+    EXPECT_LT(MeanDifference(apart, gathered), 0.05);
     EXPECT_NE(gathered.pixels, Screenshot{}.pixels);
 }
 
@@ -358,10 +361,7 @@ TEST_F(WindowPictureTest, APictureDrawnSmallLooksTheSameAndWholeOnceDrawnLarge)
     const Screenshot smallAgain = drawAt(60);
     EXPECT_NE(smallFirst.pixels, large.pixels);
 
-    double difference = 0;
-    for (std::size_t i = 0; i < smallFirst.pixels.size(); ++i)
-        difference += std::abs(smallFirst.pixels[i] - smallAgain.pixels[i]);
-    EXPECT_LT(difference / static_cast<double>(smallFirst.pixels.size()), 0.05) << "the kept mipmaps are those read";
+    EXPECT_LT(MeanDifference(smallFirst, smallAgain), 0.05) << "the kept mipmaps are those read";
 
     // The same picture made in memory is always kept whole.
     Texture copy(gauge->Width(), gauge->Height());
