@@ -372,5 +372,20 @@ TEST_F(WindowPictureTest, APictureDrawnSmallLooksTheSameAndWholeOnceDrawnLarge)
     EXPECT_EQ(Draw().pixels, large.pixels) << "drawn large, it is whole again";
 }
 
+TEST_F(WindowPictureTest, APicturePaintedOverAfterASmallerCopyWentUpShowsThePaint)
+{
+    camera.SetEnabled(false);
+    const TexturePtr dial = Texture::Load("images/hud/dial_face.png");
+    dial->sampling = {.mipmaps = true, .blendMipmaps = false};
+    AddRectangle({dial.get()}, 0, 0, 60);
+    Draw();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(dial->Width() * dial->Height()) * 4, 0);
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        pixels[i] = pixels[i + 3] = 255;
+    dial->Update(0, 0, dial->Width(), dial->Height(), pixels);
+    Draw();
+    EXPECT_EQ(At(30, 30), red);
+}
+
 } // namespace
 } // namespace torvask

@@ -176,8 +176,9 @@ void GpuTexture::Bind(Texture* texture, int unit, int finestLevel)
     Texture& source = texture ? *texture : White();
     GpuTexture& gpu = &source == &Atlas() ? AtlasOnGpu() : Of(source);
     gpu.finestLevel = std::min(gpu.finestLevel, std::max(finestLevel, 0));
-    if (gpu.sampling && gpu.finestLevel < gpu.uploadedLevel)
-        gpu.sampling.reset(); // drawn larger than ever before: it is uploaded again, whole
+    // Drawn larger than ever before, or changed in memory after a smaller copy went up: it is uploaded again.
+    if (gpu.sampling && (gpu.finestLevel < gpu.uploadedLevel || (gpu.uploadedLevel > 0 && source.file.empty())))
+        gpu.sampling.reset();
     gpu.lastDrawn = frame;
     if (gpu.target)
         return gpu.target->BindTexture(unit);
@@ -198,6 +199,7 @@ void GpuTexture::Upload(Texture& texture)
     const GLenum layout = rgba ? GL_RGBA : GL_RED;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!sampling && texture.file.empty()) {
+        uploadedLevel = 0;
         glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, texture.width, texture.height, 0, layout,
                      GL_UNSIGNED_BYTE, texture.Pixels().data());
     } else if (!sampling) {
