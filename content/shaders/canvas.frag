@@ -9,12 +9,10 @@ in vec4 vColor;
 flat in vec3 vMode;
 out vec4 fragment;
 
-// Leans to the larger mipmap, so that small icons stay crisp.
-const float sharpness = -0.4;
 
 vec4 Pick(vec4 other, sampler2D picture, int slot)
 {
-    return mix(other, texture(picture, vPlace, sharpness), bvec4(int(vMode.x) == slot));
+    return mix(other, texture(picture, vPlace, LEAN), bvec4(int(vMode.x) == slot));
 }
 
 void main()

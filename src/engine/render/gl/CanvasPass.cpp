@@ -7,6 +7,9 @@
 namespace torvask::gl {
 namespace {
 
+/// The interface shader's lean toward the larger mipmap, which keeps small icons crisp.
+constexpr float mipmapLean = -0.4f;
+
 // A call with several textures reads all of them for every pixel, so only small shapes share one. In screens.
 constexpr float largestSharedArea = 0.03f;
 constexpr std::uint8_t yes = 255;
@@ -39,7 +42,6 @@ Rect BoundsOf(const Canvas& canvas, std::span<const std::uint32_t> indices)
 /// little finer still for the renderer's own rounding.
 int FinestLevel(const Canvas& canvas, std::span<const std::uint32_t> indices, Vec2 pixelsPerUnit, Vec2 texels)
 {
-    constexpr float lean = -0.4f;
     constexpr float margin = 0.25f;
     float finest = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -53,7 +55,7 @@ int FinestLevel(const Canvas& canvas, std::span<const std::uint32_t> indices, Ve
             continue;
         const glm::mat2 perPixel = inPicture * glm::inverse(onScreen);
         const float span = std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
-        finest = std::min(finest, std::log2(std::max(span, 1e-6f)) + lean - margin);
+        finest = std::min(finest, std::log2(std::max(span, 1e-6f)) + mipmapLean - margin);
     }
     return finest <= 0.5f ? 0 : static_cast<int>(std::ceil(finest + 0.5f)) - 1;
 }
@@ -160,8 +162,9 @@ void CanvasPass::AddRun(const Canvas& canvas, const Canvas::Run& run)
     std::array<std::uint8_t, 4> mode{yes, brush.blend == CanvasBlend::Add ? yes : std::uint8_t()};
     if (Texture* texture = brush.texture) {
         const std::size_t slot = call.SlotOf(texture);
-        const int finest =
-            atlasPlace ? 0 : FinestLevel(canvas, indices, pixelsPerUnit, Vec2(texture->Width(), texture->Height()));
+        const int finest = GpuTexture::KeepsOnlyMipmapsRead(*texture)
+                               ? FinestLevel(canvas, indices, pixelsPerUnit, Vec2(texture->Width(), texture->Height()))
+                               : 0;
         call.finestLevels[slot] = slot == call.textureCount ? finest : std::min(call.finestLevels[slot], finest);
         call.textures[slot] = texture;
         call.textureCount = std::max(call.textureCount, slot + 1);
@@ -183,7 +186,8 @@ void CanvasPass::Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels
     const std::size_t filled = call.textureCount;
     std::optional<Program>& program = programs[filled];
     if (!program)
-        program.emplace("canvas.vert", "canvas.frag", fmt::format("#define SLOTS {}\n", filled));
+        program.emplace("canvas.vert", "canvas.frag",
+                        fmt::format("#define SLOTS {}\n#define LEAN {}\n", filled, mipmapLean));
     program->Use();
     static constexpr std::array<std::string_view, slotCount + 1> names{"0 slots", "1 slot",  "2 slots", "3 slots",
                                                                        "4 slots", "5 slots", "6 slots"};

@@ -203,7 +203,7 @@ void GpuTexture::Upload(Texture& texture)
         glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, texture.width, texture.height, 0, layout,
                      GL_UNSIGNED_BYTE, texture.Pixels().data());
     } else if (!sampling) {
-        uploadedLevel = texture.sampling.mipmaps && rgba ? LevelToKeep(texture.width, texture.height, finestLevel) : 0;
+        uploadedLevel = KeepsOnlyMipmapsRead(texture) ? LevelToKeep(texture.width, texture.height, finestLevel) : 0;
         const auto decoded = texture.Decode();
         const Shrunk picture = Shrink(decoded.get(), {texture.width, texture.height}, uploadedLevel);
         glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, picture.size.x, picture.size.y, 0, layout,
@@ -240,6 +240,11 @@ void Texture::SceneChanged()
     // A new scene packs the atlas again from the start, once the old one has filled it.
     if (atlasPlan.full)
         atlasPlan = {};
+}
+
+bool GpuTexture::KeepsOnlyMipmapsRead(const Texture& texture)
+{
+    return !texture.file.empty() && texture.sampling.mipmaps && texture.format == PixelFormat::Rgba;
 }
 
 Texture& GpuTexture::Atlas()

@@ -27,6 +27,8 @@ public:
     /// coordinates; empty when it is not for the atlas or the atlas is full.
     static std::optional<Rect> PlaceInAtlas(Texture& texture);
     static Texture& Atlas();
+    /// Whether the picture is one that keeps only the mipmaps its uses read: a picture from a file, with mipmaps.
+    static bool KeepsOnlyMipmapsRead(const Texture& texture);
 
 private:
     static GpuTexture& Of(Texture& texture);
