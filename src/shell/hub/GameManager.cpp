@@ -10,6 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "garage/dealership/VehicleSelect.h"
 #include "garage/display/VehicleContainer.h"
+#include "garage/editor/GarageCustomizer.h"
 #include "garage/shop/CatalogShop.h"
 #include "garage/shop/ItemShopManager.h"
 #include "platform/Platform.h"
@@ -293,6 +294,10 @@ void GameManager::Back()
     if (MState == MenuState::VehicleSelect && vehicleSelect->isDescOpen) {
         vehicleSelect->HideDescriptionVehicle();
         SoundSFX::PlayCancelSFXButton();
+        return;
+    }
+    if (MState == MenuState::GarageCustomization && garageCustomizer) {
+        garageCustomizer->Back();
         return;
     }
     if (MState == MenuState::Shop && catalog && catalog->state != CatalogShop::ShopState::Catalog) {
