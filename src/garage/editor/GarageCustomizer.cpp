@@ -152,12 +152,25 @@ void GarageCustomizer::Created()
         for (const ShownProp& prop : shown) {
             if (!prop.object)
                 continue;
+            // A press reaches it where nothing stands in front: low on its front, else higher up, else nowhere.
             const Footprint footprint = FootprintOf(*prop.object, *prop.building);
-            const Vec3 middle = pivotParent->TransformPoint(
-                Vec3(footprint.centre.x, prop.object->LocalPosition().y + ShapeOf(*prop.building).height * 0.4f,
-                     footprint.centre.y));
-            if (const std::optional<Vec2> point = camera->WorldToScreen(middle); point && screenRect.Contains(*point))
-                list.push_back({"placed_" + prop.building->objectId, {}, {*point - Vec2(20), Vec2(40)}, true});
+            std::optional<ui::Sighting> sighting;
+            for (const float height : {0.4f, 0.7f, 0.95f}) {
+                const Vec3 spot = pivotParent->TransformPoint(
+                    Vec3(footprint.centre.x, prop.object->LocalPosition().y + ShapeOf(*prop.building).height * height,
+                         footprint.centre.y));
+                const std::optional<Vec2> point = camera->WorldToScreen(spot);
+                if (!point || !screenRect.Contains(*point))
+                    continue;
+                const bool reached = PropUnder(ToPropSpace(camera->ScreenPointToRay(*point))) == &prop;
+                if (!sighting || reached)
+                    sighting =
+                        ui::Sighting{"placed_" + prop.building->objectId, {}, {*point - Vec2(20), Vec2(40)}, reached};
+                if (reached)
+                    break;
+            }
+            if (sighting)
+                list.push_back(std::move(*sighting));
         }
     });
 }
@@ -730,7 +743,11 @@ std::optional<Ray> GarageCustomizer::PointerRay() const
     const Camera* camera = Camera::Main();
     if (!camera || !PointerDown() || !pivotParent)
         return std::nullopt;
-    const Ray world = camera->ScreenPointToRay(Input::Touches().front().position);
+    return ToPropSpace(camera->ScreenPointToRay(Input::Touches().front().position));
+}
+
+Ray GarageCustomizer::ToPropSpace(const Ray& world) const
+{
     const Vec3 origin = pivotParent->InverseTransformPoint(world.origin);
     return Ray{origin, glm::normalize(pivotParent->InverseTransformPoint(world.origin + world.direction) - origin)};
 }

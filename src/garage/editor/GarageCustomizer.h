@@ -95,6 +95,7 @@ private:
     bool Fits(const Object& object, const BuildingSO& building) const;
     bool InEditor() const;
     std::optional<Ray> PointerRay() const;
+    Ray ToPropSpace(const Ray& world) const;
     void Hint(std::string_view text);
 
     ui::Widget* screen = nullptr;
