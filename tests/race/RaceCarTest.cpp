@@ -3,6 +3,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/View.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
 #include "race/camera/CameraShakeHandler.h"
 #include "race/camera/DriftCamera.h"
@@ -137,6 +139,27 @@ TEST_F(RaceCarTest, TheBodyShowsLessOfAFastPoseAndNoCornerPassesAWall)
         EXPECT_LT(shown, 0.9f * pose) << x;
         EXPECT_LE(widest, 6.0f) << x;
     }
+}
+
+TEST_F(RaceCarTest, TheScoreStaysUpBetweenDriftsAndAWallRunsTheLadderDownInRed)
+{
+    const ui::Widget& hud = ui::Ui::Root().Get("Hud");
+    const ui::Widget& ladder = hud.Get("DriftLadder");
+    const ui::Widget& box = *hud.Get("Multiplier").Parent();
+    DriftFor(4);
+    ASSERT_EQ(score->driftMultiplier, 2);
+    car->carEngine->sideways = -9;
+    for (int frame = 0; frame < 120 && score->driftMultiplier > 1; ++frame)
+        Cruise(Time::frameSeconds);
+    ASSERT_EQ(score->driftMultiplier, 1);
+    EXPECT_EQ(hud.Get("Multiplier").PlainText(), "2x") << "it runs down from where it was";
+    EXPECT_TRUE(box.accent.has_value());
+    EXPECT_EQ(ladder.alpha, 1);
+    Cruise(3);
+    EXPECT_EQ(hud.Get("Multiplier").PlainText(), "1x");
+    EXPECT_FALSE(box.accent.has_value());
+    EXPECT_EQ(hud.Get("DriftScore").alpha, 1);
+    EXPECT_EQ(ladder.alpha, 0);
 }
 
 TEST_F(RaceCarTest, ThePlayersTotalBrakeLeavesTheRivalsCooldownAlone)
