@@ -142,6 +142,11 @@ void GarageCustomizer::Created()
     screen->OnClick("SelectObject", [this] { SelectObject(); });
     followTarget = GetObject().Add<UIFollowTarget>(screen->Get("Follow"));
     Hub().panel->OnEnter(MenuState::VehicleSelect, [this] { Init(); });
+    // The back key never strands a prop in hand; it leaves for the dealership, not the main menu.
+    Hub().screens.Add(Screen{.state = MenuState::GarageCustomization, .back = [this] {
+                                 Back();
+                                 return BackKey::Kept;
+                             }});
     ToggleHudButton(ToolsSelect::Hide);
     // While props can be picked up, each placed one is something to press.
     ui::Ui::AddSightings(*this, [this](std::vector<ui::Sighting>& list) {
