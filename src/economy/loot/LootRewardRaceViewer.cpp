@@ -31,8 +31,9 @@ void LootRewardRaceViewer::Created()
     buttonAction = &twPanel->OnClick("ProceedAction", [this] { ProceedAction(); });
 }
 
-void LootRewardRaceViewer::CommenceView(const LootReward& reward, float delay)
+void LootRewardRaceViewer::CommenceView(const LootReward& reward, float delay, MenuState then)
 {
+    returnTo = then;
     prize.Settle();
     prize = Prize(Hub(), reward, Prize::Statistics::Uncounted);
     isOpen = true;
@@ -154,7 +155,7 @@ Routine LootRewardRaceViewer::ReturnToMap()
 {
     GameManager& hub = Hub();
     hub.SaveGame(false);
-    hub.Transition(MenuState::StageSelect);
+    hub.Transition(returnTo);
     hub.rewardManager->HideSubCurrency();
     hub.rewardManager->ToggleCurrency(false);
     hub.rewardManager->HideMiscReward();

@@ -3,6 +3,7 @@
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
 #include "data/HarluneConstantVariable.h"
+#include "economy/ads/AdsManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
@@ -389,8 +390,9 @@ bool GameManager::disallowBack() const
     // A lesson that is left half-way leaves its race type behind, which must not lock the menus.
     const bool inLesson = raceType() == RaceType::Tutorial && !cameraManager;
     const bool mapIsBusy = MState == MenuState::StageSelect && worldMap->IsBusy();
+    // An advert takes the back key for its own skip button.
     return notification->isOpen || tutorialManager->isOpen || MState == MenuState::LootRewardRace || inLesson ||
-           mapIsBusy;
+           mapIsBusy || adsManager->isAdsActive;
 }
 
 bool GameManager::backButton() const
