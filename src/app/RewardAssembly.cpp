@@ -16,6 +16,7 @@
 #include "race/flow/RaceManager.h"
 #include "shell/hub/GameManager.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
+#include "worldmap/achievements/PlayerStatistics.h"
 #include "worldmap/level/LevelUpReward.h"
 #include "worldmap/level/PlayerStatus.h"
 #include "worldmap/tasks/DailyTaskManager.h"
@@ -29,7 +30,10 @@ void AddRewards(GameManager& hub)
     hub.IAPManager = object.Add<IAPManager>();
     object.Add<AdvertReel>();
     hub.adsManager = object.Add<AdsManager>();
+    hub.screens.Add(Screen{.state = MenuState::Ads, .wayBack = false});
     hub.taskManager = object.Add<DailyTaskManager>(Platform::Get().store, userData.links.reports);
+    // The statistics first: the achievements read them when they hear the same event.
+    object.Add<PlayerStatistics>(userData.data);
     hub.achievementUnlocker = object.Add<AchievementUnlockHandler>(userData);
     hub.supplyDropManager = object.Add<SupplyDropManager>(userData.data);
 

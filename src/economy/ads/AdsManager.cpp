@@ -15,6 +15,8 @@ void AdsManager::Created()
 {
     multiplier = AdvertTerms::Get().multiplier;
     service = GetObject().Get<AdvertReel>();
+    // An advert takes the back key for its own skip button.
+    Hub().screens.Add(Pane{.panel = "twAds", .holdsBack = [this] { return isAdsActive || service->IsPlaying(); }});
     service->onStarted = [this] { OnShowStart(); };
     service->onFinished = [this](AdvertPlacement placement, AdvertOutcome outcome) {
         if (outcome == AdvertOutcome::Failed)
@@ -86,6 +88,8 @@ void AdsManager::OnRewardSuccess()
         payer->second();
     else
         Log::Info("An advert of type {} pays nothing", static_cast<int>(paid));
+    // Whatever it paid, it counts as watched for the daily tasks.
+    Hub().events.Send(AdvertWatched{});
 }
 
 } // namespace torvask

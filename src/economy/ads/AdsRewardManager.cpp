@@ -51,11 +51,11 @@ void AdsRewardManager::Created()
     AdsManager& ads = *Hub().adsManager;
     ads.OnReward(RewardAdsType::AdsBlitz, [this] { PayBlitz(); });
     ads.OnReward(RewardAdsType::AdsVideoBox, [this] { PayBox(); });
-    // The back key leaves for the menu without the close button, and must close the ladder all the same.
-    Hub().panel->OnEnter(MenuState::Menu, [this] {
-        if (isOpen)
-            Close();
-    });
+    // The back key closes the ladder as its close button does, saving it and clearing `isOpen`.
+    Hub().screens.Add(Screen{.state = MenuState::RewardAds, .back = [this] {
+                                 Close();
+                                 return BackKey::Kept;
+                             }});
     LoadAdsPlayerData();
 }
 
