@@ -288,6 +288,8 @@ TEST_F(HudTest, AnOutrunTheRivalStaysWithinReachOfIsLostAtItsTimeLimitAfterAWarn
     EXPECT_EQ(hub->RState, RaceState::Lose);
     EXPECT_TRUE(Shows("You Lose"));
     EXPECT_TRUE(Shows("Only a faster car shakes off this rival"));
+    EXPECT_TRUE(Shows("Gap to rival"));
+    EXPECT_TRUE(Shows("Needed 80M")) << "the gap is held against what an outrun needs";
 }
 
 TEST(RaceAids, ArrowsAndNamePlateKeepTheirBounds)
