@@ -6,6 +6,7 @@
 #include "garage/display/VehicleContainer.h"
 #include "garage/display/VehicleUnlockReward.h"
 #include "garage/editor/GarageCustomizer.h"
+#include "garage/inventory/InventoryManager.h"
 #include "garage/shop/CatalogShop.h"
 #include "garage/shop/ItemShopManager.h"
 #include "garage/upgrades/PerformanceManager.h"
@@ -29,6 +30,7 @@ void AddGarage(GameManager& hub)
     hub.shopMenu = object.Add<ShopMenuManager>();
     hub.catalog = object.Add<CatalogShop>();
     hub.garageCustomizer = object.Add<GarageCustomizer>();
+    hub.inventory = object.Add<InventoryManager>();
 }
 
 } // namespace torvask

@@ -25,6 +25,7 @@ class FinishRaceHandler;
 class GameOverHandler;
 class GameOverUIManager;
 class GarageCustomizer;
+class InventoryManager;
 class GlobalUserData;
 class HighscoreManager;
 class HudManager;
@@ -136,6 +137,7 @@ struct HubManagers {
     Handle<ShopMenuManager> shopMenu;
     Handle<ItemShopManager> itemShopManager;
     Handle<GarageCustomizer> garageCustomizer;
+    Handle<InventoryManager> inventory;
 
     // Rewards and the store.
     Handle<RewardManager> rewardManager;
