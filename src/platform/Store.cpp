@@ -78,12 +78,54 @@ int Store::Open(const std::string& file)
     sqlite3* opened = nullptr;
     int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
-    // Setting the version is a write, so a store that cannot be written is found out now and not at the first save.
     if (result == SQLITE_OK)
         result = Execute(opened, "PRAGMA synchronous = EXTRA;"
-                                 "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value);"
-                                 "PRAGMA user_version = 1");
-    return result == SQLITE_OK ? ReadAll() : result;
+                                 "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value)");
+    // Setting the version is a write, so a disk that cannot be written is found out now and not at the first save.
+    // A later version's number stays.
+    if (result == SQLITE_OK) {
+        const Statement version = Prepare(opened, "PRAGMA user_version");
+        const bool read = version && sqlite3_step(version.get()) == SQLITE_ROW;
+        const std::int64_t stored = read ? sqlite3_column_int64(version.get(), 0) : 0;
+        result = Execute(opened, fmt::format("PRAGMA user_version = {}", std::max<std::int64_t>(stored, 1)).c_str());
+    }
+    if (result == SQLITE_OK)
+        result = ReadAll();
+    return result == SQLITE_OK ? ProbeWriting() : result;
+}
+
+// A table that a later version has changed may refuse our rows: that, too, is found out now, and nothing is kept.
+int Store::ProbeWriting()
+{
+    if (const int result = Execute(database.get(), "BEGIN IMMEDIATE"); result != SQLITE_OK)
+        return result;
+    const std::string probe = "\x01probe";
+    int result = WriteValue(probe, Value(std::string()));
+    if (result == SQLITE_OK)
+        result = WriteValue(probe, Value(std::int64_t{0}));
+    Execute(database.get(), "ROLLBACK");
+    return result;
+}
+
+// By column name, so that a column we do not know keeps its value in the rows we change.
+int Store::WriteValue(const std::string& key, const Value& value)
+{
+    const Statement update = Prepare(database.get(), "UPDATE store SET value = ? WHERE key = ?");
+    if (!update)
+        return sqlite3_errcode(database.get());
+    std::visit([&](const auto& given) { Bind(update, 1, given); }, value);
+    Bind(update, 2, key);
+    if (const int result = sqlite3_step(update.get()); result != SQLITE_DONE)
+        return result;
+    if (sqlite3_changes(database.get()) > 0)
+        return SQLITE_OK;
+    const Statement insert = Prepare(database.get(), "INSERT INTO store (key, value) VALUES (?, ?)");
+    if (!insert)
+        return sqlite3_errcode(database.get());
+    Bind(insert, 1, key);
+    std::visit([&](const auto& given) { Bind(insert, 2, given); }, value);
+    const int result = sqlite3_step(insert.get());
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 int Store::ReadAll()
@@ -177,15 +219,16 @@ int Store::WritePending()
         return result;
     for (const std::string& key : pending) {
         const auto entry = values.find(key);
-        const bool deleted = entry == values.end();
-        const Statement change =
-            Prepare(database.get(), deleted ? "DELETE FROM store WHERE key = ?" : "REPLACE INTO store VALUES (?, ?)");
-        if (!change)
+        if (entry != values.end()) {
+            if (const int result = WriteValue(key, entry->second); result != SQLITE_OK)
+                return result;
+            continue;
+        }
+        const Statement remove = Prepare(database.get(), "DELETE FROM store WHERE key = ?");
+        if (!remove)
             return sqlite3_errcode(database.get());
-        Bind(change, 1, key);
-        if (!deleted)
-            std::visit([&](const auto& value) { Bind(change, 2, value); }, entry->second);
-        if (const int result = sqlite3_step(change.get()); result != SQLITE_DONE)
+        Bind(remove, 1, key);
+        if (const int result = sqlite3_step(remove.get()); result != SQLITE_DONE)
             return result;
     }
     return Execute(database.get(), "COMMIT");

@@ -28,7 +28,8 @@ public:
 
     /// A store that lives in memory only.
     Store();
-    /// Throws StoreError when the file cannot be opened or written. A damaged file is moved aside.
+    /// Throws StoreError when the file cannot be opened or written, or its table does not take our rows; the file is
+    /// then left as it is. A damaged file is moved aside.
     explicit Store(const std::string& file);
 
     bool Has(std::string_view key) const { return values.contains(key); }
@@ -63,6 +64,8 @@ private:
     int Open(const std::string& file);
     int ReadAll();
     int WritePending();
+    int WriteValue(const std::string& key, const Value& value);
+    int ProbeWriting();
     void MarkChanged(std::string_view key);
 
     std::unique_ptr<sqlite3, Close> database;
