@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -156,8 +157,38 @@ TEST_F(StoreTest, ATableThatCannotBeWrittenIsRefusedAtOnceAndKept)
 {
     Execute(file, "CREATE TABLE store (key TEXT PRIMARY KEY, value, origin TEXT NOT NULL);"
                   "INSERT INTO store VALUES ('kept', 'old', 'cloud')");
-    EXPECT_THROW(Store{file}, StoreError);
+    try {
+        const Store store(file);
+        ADD_FAILURE() << "it opened";
+    } catch (const StoreError& refused) {
+        EXPECT_EQ(refused.cause, StoreError::Cause::Unusable);
+        EXPECT_EQ(refused.place, file);
+    }
     EXPECT_EQ(Query(file, "SELECT * FROM store"), "kept;old;cloud;");
+}
+
+// What the player is told when the game cannot start, by what stopped it.
+TEST(StoreError, TellsThePlayerWhatToDoInTheirOwnWords)
+{
+    using Cause = StoreError::Cause;
+    const struct {
+        Cause cause;
+        const char* words;
+    } cases[] = {
+        {StoreError::CauseOf(ENOSPC), "There is no room left on the disk for your progress. Free some space"},
+        {StoreError::CauseOf(SQLITE_FULL, 0), "There is no room left on the disk"},
+        {StoreError::CauseOf(SQLITE_IOERR_WRITE, ENOSPC), "There is no room left on the disk"},
+        {StoreError::CauseOf(EROFS), "Your progress cannot be written to /data: it is read-only. Make it writable"},
+        {StoreError::CauseOf(EACCES), "it is read-only"},
+        {StoreError::CauseOf(SQLITE_READONLY, 0), "it is read-only"},
+        {StoreError::CauseOf(SQLITE_CONSTRAINT_NOTNULL, 0), "in a form that this version of the game cannot write"},
+        {StoreError::CauseOf(SQLITE_ERROR, 0), "It has been left as it is"},
+        {Cause::InUse, "Harlune Torvask is already running"},
+        {StoreError::CauseOf(ENOENT), "cannot be written: gone"},
+    };
+    for (const auto& [cause, words] : cases)
+        EXPECT_THAT(StoreError(cause, "/data", "/data cannot be written: gone").ForPlayer(), testing::HasSubstr(words))
+            << words;
 }
 
 TEST_F(StoreTest, ADamagedFileIsMovedAsideNotOverwritten)
