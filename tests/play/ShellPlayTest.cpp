@@ -132,6 +132,25 @@ TEST(ShellPlay, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold)
     }
 }
 
+// The finger went down on nothing and its lifting was lost: the next tap on a button still presses it.
+TEST(ShellPlay, AFingerThatNeverCameUpDoesNotSwallowTheNextTap)
+{
+    for (const bool focusLost : {false, true}) {
+        GameClient game;
+        StoreReturningPlayer(game);
+        ArriveAt(game, "Start");
+        game.Touch("down", 40, 40);
+        game.WaitFrames(2);
+        if (focusLost) {
+            game.Ask("device", {{"focus", false}});
+            game.WaitFrames(2);
+            game.Ask("device", {{"focus", true}});
+        }
+        game.Tap("StartGame");
+        ArriveAt(game, "Menu");
+    }
+}
+
 TEST(ShellPlay, AStoredNameIsShownAsTextAndCutToTheField)
 {
     GameClient game;
