@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sqlite3.h>
 #include <sstream>
 #include <thread>
@@ -98,16 +99,21 @@ TEST(RealWindow, AStoreThatCannotBeUsedIsExplainedInAMessageWindowAndKept)
     const std::vector<std::string> environment = {"DISPLAY=:" + *display, "ALSOFT_DRIVERS=null"};
     Process game({Process::Sibling("torvask"), "--data", data.Path()}, environment, log);
 
-    const auto windows = [&] { return OutputOf({"xwininfo", "-root", "-tree"}, environment); };
-    bool shown = false;
-    for (int tries = 0; tries < 400 && !shown; ++tries) {
-        shown = windows().find("\"Harlune Torvask\"") != std::string::npos;
+    // The window's line in the tree ends with its size and place: "Harlune Torvask": ()  471x127+404+197
+    const std::regex line(R"("Harlune Torvask": \(\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
+    std::smatch found;
+    std::string windows;
+    for (int tries = 0; tries < 400 && !std::regex_search(windows, found, line); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        windows = OutputOf({"xwininfo", "-root", "-tree"}, environment);
     }
-    ASSERT_TRUE(shown) << Contents(log);
+    ASSERT_FALSE(found.empty()) << Contents(log);
     EXPECT_TRUE(LogShows(log, "was saved in a form that this version of the game cannot write"));
-    // Its one button takes the return key from under the pointer.
-    Process({"xdotool", "mousemove", "640", "360", "key", "Return"}, environment, log).Wait();
+    // Its one button takes the return key from under the pointer, which stands in the middle of it.
+    const auto middle = [&found](int size, int place) {
+        return std::to_string(std::stoi(found[place]) + std::stoi(found[size]) / 2);
+    };
+    Process({"xdotool", "mousemove", middle(1, 3), middle(2, 4), "key", "Return"}, environment, log).Wait();
     EXPECT_EQ(game.Wait(), 1) << Contents(log);
     server.Signal(SIGTERM);
     server.Wait();
