@@ -9,6 +9,7 @@
 #include "garage/inventory/InventoryManager.h"
 #include "garage/shop/CatalogShop.h"
 #include "garage/shop/ItemShopManager.h"
+#include "garage/showroom/RotaterPanelManager.h"
 #include "garage/upgrades/PerformanceManager.h"
 #include "garage/upgrades/ShopMenuManager.h"
 #include "garage/visual/VisualManager.h"
@@ -31,6 +32,7 @@ void AddGarage(GameManager& hub)
     hub.catalog = object.Add<CatalogShop>();
     hub.garageCustomizer = object.Add<GarageCustomizer>();
     hub.inventory = object.Add<InventoryManager>();
+    hub.rotaterMain = object.Add<RotaterPanelManager>();
 }
 
 } // namespace torvask

@@ -26,6 +26,8 @@ class GameOverHandler;
 class GameOverUIManager;
 class GarageCustomizer;
 class InventoryManager;
+class LobbySceneManager;
+class RotaterPanelManager;
 class GlobalUserData;
 class HighscoreManager;
 class HudManager;
@@ -138,6 +140,9 @@ struct HubManagers {
     Handle<ItemShopManager> itemShopManager;
     Handle<GarageCustomizer> garageCustomizer;
     Handle<InventoryManager> inventory;
+    Handle<RotaterPanelManager> rotaterMain;
+    /// The home scene's lobby stages.
+    Handle<LobbySceneManager> lobbyScene;
 
     // Rewards and the store.
     Handle<RewardManager> rewardManager;
