@@ -15,6 +15,10 @@ public:
     std::function<void()> showRaceAdvert;
     /// Likewise. Once it has paid out, the service calls ShopMenuManager::ProceedUpgradeWithAds.
     std::function<void()> showUpgradeAdvert;
+    /// Likewise. Once it has paid out, the service calls LootboxesGachaViewer::RewardAchievementBlitz.
+    std::function<void()> showDoubleBlitzAdvert;
+    /// Likewise; it calls SupplyDropPrompt::DecreaseAdsCount as it starts and CheckWaitStatus once it has paid out.
+    std::function<void()> showSupplyDropAdvert;
 };
 
 } // namespace torvask

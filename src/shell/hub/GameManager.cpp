@@ -3,6 +3,10 @@
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
 #include "data/HarluneConstantVariable.h"
+#include "economy/loot/LootboxesGachaViewer.h"
+#include "economy/loot/LootboxesVisualizer.h"
+#include "economy/supply/SupplyDropManager.h"
+#include "economy/supply/SupplyDropPrompt.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
@@ -299,6 +303,14 @@ void GameManager::Back()
         catalog->BackToShop();
         return;
     }
+    // The supply drops close their prompt, then themselves, and go back to the menu at once.
+    if (MState == MenuState::SupplyDrop && supplyDropManager) {
+        if (supplyDropManager->prompt && supplyDropManager->prompt->isOpen)
+            supplyDropManager->prompt->Close();
+        else
+            supplyDropManager->Close();
+        return;
+    }
     // A panel over the map (a race's details, the help, the rules) closes before the map itself does.
     if (MState == MenuState::StageSelect && stageUI && stageUI->isOpen) {
         stageUI->ShowStagePanel();
@@ -389,8 +401,10 @@ bool GameManager::disallowBack() const
     // A lesson that is left half-way leaves its race type behind, which must not lock the menus.
     const bool inLesson = raceType() == RaceType::Tutorial && !cameraManager;
     const bool mapIsBusy = MState == MenuState::StageSelect && worldMap->IsBusy();
+    // A loot box on show or being revealed is seen to its end.
+    const bool boxIsOpen = (lootboxVisualizer && lootboxVisualizer->isOpen) || (gachaViewer && gachaViewer->isOpen);
     return notification->isOpen || tutorialManager->isOpen || MState == MenuState::LootRewardRace || inLesson ||
-           mapIsBusy;
+           mapIsBusy || boxIsOpen;
 }
 
 bool GameManager::backButton() const
