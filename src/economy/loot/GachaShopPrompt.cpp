@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/hub/ScreenRegistry.h"
 #include "shell/menu/CurrencyManager.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/notification/Phrasebook.h"
@@ -77,6 +78,16 @@ void GachaShopPrompt::Created()
     twParent->OnClick("CloseBoxPrompt", [this] { Close(); });
     twParent->OnClick("ShowChanceDetails", [this] { ShowChanceDetails(); });
     twChance->OnClick("HideChances", [this] { CloseChanceDetails(); });
+    Hub().screens.Add(Pane{.panel = "twLootReward", .close = [this] {
+                               if (chancesOpen) {
+                                   CloseChanceDetails();
+                                   return true;
+                               }
+                               if (!open)
+                                   return false;
+                               Close();
+                               return true;
+                           }});
 }
 
 void GachaShopPrompt::FillShop(ui::Widget& shop)
@@ -100,7 +111,7 @@ void GachaShopPrompt::FillShop(ui::Widget& shop)
 
 bool GachaShopPrompt::isOpen() const
 {
-    return twParent->IsActive() && twParent->alpha > 0;
+    return open;
 }
 
 void GachaShopPrompt::Init(int price, LootBoxType type)
@@ -121,6 +132,7 @@ void GachaShopPrompt::Init(int price, LootBoxType type)
     SoundSFX::PlaySFXButton();
     twParent->SetActive(true);
     twParent->PlayForward();
+    open = true;
 }
 
 void GachaShopPrompt::Unlock()
@@ -155,10 +167,12 @@ void GachaShopPrompt::OpenBox(LootBoxType type, const char* paidWith)
     Log::Info("Box bought with {}", paidWith);
     SoundSFX::PlaySFXButton();
     twParent->PlayReverse();
+    open = false;
 }
 
 void GachaShopPrompt::Close()
 {
+    open = false;
     twParent->PlayReverse();
     SoundSFX::PlayCancelSFXButton();
 }
@@ -177,10 +191,12 @@ void GachaShopPrompt::ShowChanceDetailsButton(LootBoxType type)
     if (!boxChanceData)
         return;
     ShowDropChances(*twChance, boxChanceData->chance);
+    chancesOpen = true;
 }
 
 void GachaShopPrompt::CloseChanceDetails()
 {
+    chancesOpen = false;
     CloseDropChances(*twChance);
     SoundSFX::PlayCancelSFXButton();
 }

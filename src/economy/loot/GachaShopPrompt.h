@@ -56,6 +56,8 @@ private:
 
     ui::Widget* twParent = nullptr;
     ui::Widget* twChance = nullptr;
+    bool open = false;
+    bool chancesOpen = false;
 };
 
 } // namespace torvask

@@ -10,6 +10,7 @@
 #include "engine/ui/Widgets.h"
 #include "garage/display/VehicleUnlockReward.h"
 #include "shell/audio/SoundSFX.h"
+#include "shell/hub/GameEvents.h"
 #include "shell/hub/GameManager.h"
 #include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
@@ -50,6 +51,7 @@ void LootboxesGachaViewer::CommenceView(const LootReward& reward)
     action.assign(static_cast<std::size_t>(PlannedSteps(prize)), false);
     indexAction = 0;
     ToggleButtonAdsReward(false);
+    Hub().events.Send(BoxOpened{});
     Routines::KillOwnedBy(*this);
     Routines::Start(Reveal(), {.owner = this});
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/hub/ScreenRegistry.h"
 #include "shell/panels/PanelManager.h"
 
 namespace torvask {
@@ -64,6 +65,10 @@ void LootboxesVisualizer::Created()
     twPanel->Get<ui::Sprite>("Picture").SetTexture(picture);
     openButton = &twPanel->OnClick("OpenBoxes", [this] { OpenBoxes(); });
     twPanel->OnClick("TapBox", [this] { OpenBoxes(); });
+    // A box on show, or being revealed, is seen to its end.
+    Hub().screens.Add(Pane{.panel = "twLootReward", .holdsBack = [this] {
+                               return isOpen || (Hub().gachaViewer && Hub().gachaViewer->isOpen);
+                           }});
 }
 
 void LootboxesVisualizer::BuildStage()

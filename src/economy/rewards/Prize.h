@@ -21,6 +21,7 @@ public:
     Prize(GameManager& hub, int credit, int blitz);
 
     const LootReward& Bundle() const { return whole; }
+    /// What paying the row adds, or added: no more than the balance has room for.
     int Amount(CurrencyRewardState currency) const;
     /// The player's balance without this prize, paid or not.
     int BalanceBefore(CurrencyRewardState currency) const;
@@ -40,6 +41,8 @@ public:
     void Settle();
 
 private:
+    int Balance(CurrencyRewardState currency) const;
+
     GameManager* hub = nullptr;
     LootReward whole;
     LootReward unpaid;
@@ -48,6 +51,8 @@ private:
     std::vector<bool> kitPaid;
     std::vector<std::vector<bool>> liveryPaid;
     Statistics statistics = Statistics::Counted;
+    int paidCredit = 0;
+    int paidBlitz = 0;
 };
 
 } // namespace torvask

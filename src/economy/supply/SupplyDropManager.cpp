@@ -14,6 +14,7 @@
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/hub/ScreenRegistry.h"
 #include "shell/panels/PanelManager.h"
 
 namespace torvask {
