@@ -66,9 +66,8 @@ void LootboxesVisualizer::Created()
     openButton = &twPanel->OnClick("OpenBoxes", [this] { OpenBoxes(); });
     twPanel->OnClick("TapBox", [this] { OpenBoxes(); });
     // A box on show, or being revealed, is seen to its end.
-    Hub().screens.Add(Pane{.panel = "twLootReward", .holdsBack = [this] {
-                               return isOpen || (Hub().gachaViewer && Hub().gachaViewer->isOpen);
-                           }});
+    Hub().screens.Add(Pane{.panel = "twLootReward",
+                           .holdsBack = [this] { return isOpen || (Hub().gachaViewer && Hub().gachaViewer->isOpen); }});
 }
 
 void LootboxesVisualizer::BuildStage()

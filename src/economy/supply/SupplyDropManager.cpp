@@ -59,6 +59,21 @@ void SupplyDropManager::Created()
     screen->OnClick("ShowChances", [this] { ShowChances(); });
     chances->OnClick("HideChances", [this] { HideChances(); });
     LoadSuppliesContent();
+
+    Hub().screens.Add(torvask::Screen{.state = MenuState::SupplyDrop, .back = [this] {
+                                          Close();
+                                          return BackKey::Kept;
+                                      }});
+    Hub().screens.Add(Pane{.panel = "twSupplyDrop", .over = MenuState::SupplyDrop, .close = [this] {
+                               const bool open = prompt->isOpen;
+                               prompt->Close();
+                               return open;
+                           }});
+    Hub().screens.Add(Pane{.panel = "twSupplyDrop", .over = MenuState::SupplyDrop, .close = [this] {
+                               const bool open = chances->IsActive() && chances->alpha > 0;
+                               HideChances();
+                               return open;
+                           }});
 }
 
 // A record that has fewer entries than slots (a new one, or one from the cloud) gets an empty one for each: every
