@@ -2,6 +2,8 @@
 
 #include "data/GlobalUserData.h"
 #include "economy/ads/AdsManager.h"
+#include "economy/ads/AdsRewardManager.h"
+#include "economy/ads/AdvertReel.h"
 #include "economy/loot/GachaShopPrompt.h"
 #include "economy/loot/LootRewardRace.h"
 #include "economy/loot/LootRewardRaceViewer.h"
@@ -31,6 +33,7 @@ void AddRewards(GameManager& hub)
     Object& object = hub.GetObject();
     GlobalUserData& userData = *hub.userData;
     hub.IAPManager = object.Add<IAPManager>();
+    object.Add<AdvertReel>();
     hub.adsManager = object.Add<AdsManager>();
     hub.screens.Add(Screen{.state = MenuState::Ads, .wayBack = false});
     hub.taskManager = object.Add<DailyTaskManager>(Platform::Get().store, userData.links.reports);
@@ -56,6 +59,7 @@ void AddRewards(GameManager& hub)
                    .open = [&hub] { hub.supplyDropManager->Init(); },
                    .badge = [&hub] { return hub.supplyDropManager->notifOn(); },
                    .refresh = [&hub] { hub.supplyDropManager->CheckStatusSupplyDrop(); }});
+    hub.adsRewardManager = object.Add<AdsRewardManager>(Platform::Get().store);
 
     // The game may never get to show what it has just saved. So no save holds half of a win, or a raised level or a
     // rewarded race without its prize.

@@ -24,6 +24,7 @@ void LootboxesGachaViewer::Created()
     cards.emplace(*twPanel);
     buttonAction = &twPanel->OnClick("ProceedAction", [this] { ProceedAction(); });
     doubleReward = &twPanel->OnClick("CommenceViewDoubleRewardBlitz", [this] { CommenceViewDoubleRewardBlitz(); });
+    Hub().adsManager->OnReward(RewardAdsType::Achievement, [this] { RewardAchievementBlitz(); });
 }
 
 int LootboxesGachaViewer::PlannedSteps(const Prize& prize)
@@ -195,7 +196,7 @@ Routine LootboxesGachaViewer::RevealBlitz(bool ads)
     co_await Seconds(0.25f);
     prize = Prize(hub, 0, blitzReward);
     co_await rewards.CountUp(prize, CurrencyRewardState::Blitz, 0);
-    const bool offered = ads && hub.adsManager->showDoubleBlitzAdvert;
+    const bool offered = ads;
     ToggleButtonAdsReward(offered);
     co_await WaitForTap();
     ToggleButtonAdsReward(false);
@@ -210,8 +211,7 @@ Routine LootboxesGachaViewer::RevealBlitz(bool ads)
 
 void LootboxesGachaViewer::CommenceViewDoubleRewardBlitz()
 {
-    if (const auto& show = Hub().adsManager->showDoubleBlitzAdvert)
-        show();
+    Hub().adsManager->ShowRewardsAchievement();
 }
 
 void LootboxesGachaViewer::RewardAchievementBlitz()

@@ -30,6 +30,7 @@ SupplyDropPrompt::SupplyDropPrompt(SupplyDropManager& owner, ui::Widget& window)
     twPrompt.OnClick("StartUnlock", [this] { StartUnlock(); });
     twPrompt.OnClick("SkipTime", [this] { SkipTime(); });
     twPrompt.OnClick("ProceedAds", [this] { ProceedAds(); });
+    Hub().adsManager->OnReward(RewardAdsType::supplyDrop, [this] { CheckWaitStatus(); });
 }
 
 SupplyDrop* SupplyDropPrompt::Selected() const
@@ -60,7 +61,6 @@ void SupplyDropPrompt::Init()
     const bool affordable = Hub().userData->Blitz() >= supply.blitzFee;
     skip.Get("Label").color = ui::NamedPaint(affordable ? "white" : "#808080");
     // Without an advert service there is nothing to watch.
-    twPrompt.Get("ProceedAds").SetShown(static_cast<bool>(Hub().adsManager->showSupplyDropAdvert));
     SetCountdownIdleLabel();
     twPrompt.SetActive(true);
     twPrompt.PlayForward();
@@ -156,8 +156,9 @@ void SupplyDropPrompt::ProceedAds()
         RefreshAdsCount();
         return;
     }
-    if (const auto& show = Hub().adsManager->showSupplyDropAdvert)
-        show();
+    // The count goes down as the advert starts, whether or not it is watched to the end.
+    Hub().adsManager->ShowRewardedAds(RewardAdsType::supplyDrop);
+    DecreaseAdsCount();
 }
 
 void SupplyDropPrompt::DecreaseAdsCount()

@@ -7,6 +7,7 @@ namespace torvask {
 
 class AchievementUnlockHandler;
 class AdsManager;
+class AdsRewardManager;
 class BGMManager;
 class CameraHandler;
 class CameraManager;
@@ -155,6 +156,7 @@ struct HubManagers {
     Handle<ReedemCodeController> reedemCode;
     Handle<torvask::IAPManager> IAPManager;
     Handle<AdsManager> adsManager;
+    Handle<AdsRewardManager> adsRewardManager;
     Handle<SupplyDropManager> supplyDropManager;
 
     // Accounts and avatars.
