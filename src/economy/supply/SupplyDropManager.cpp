@@ -77,13 +77,16 @@ void SupplyDropManager::Created()
 }
 
 // A record that has fewer entries than slots (a new one, or one from the cloud) gets an empty one for each: every
-// load, since the record may have been replaced since the last.
+// load, since the record may have been replaced since the last. What is added or mended is saved, so that what is on
+// the disk is what the game shows.
 void SupplyDropManager::LoadSuppliesContent()
 {
     supplyState.assign(static_cast<std::size_t>(SlotCount()), SupplyDropState::Empty);
     for (int slot = 0; slot < SlotCount(); ++slot) {
-        if (!user.supplies.contains(slot))
+        if (!user.supplies.contains(slot)) {
             user.AddSupplyDrop(slot, {});
+            unsaved = true;
+        }
         Supply& saved = user.supplies[slot];
         // A damaged entry holds no chest that could be shown or paid.
         const bool known = saved.state >= SupplyDropState::Empty && saved.state <= SupplyDropState::Unlocked &&
@@ -92,13 +95,21 @@ void SupplyDropManager::LoadSuppliesContent()
             Log::Warning("Supply slot {} could not be read, and is empty now", slot);
             saved = Supply{};
         }
+        const Supply read = saved;
         saved.supplyDropId = std::clamp(saved.supplyDropId, 0, bundlesPerDrop - 1);
         saved.blitzFee = std::max(saved.blitzFee, 0);
+        unsaved = unsaved || !known || read.supplyDropId != saved.supplyDropId || read.blitzFee != saved.blitzFee;
         supplyState[static_cast<std::size_t>(slot)] = saved.state;
         if (static_cast<std::size_t>(slot) < supplyDrops.size() && supplyDrops[static_cast<std::size_t>(slot)])
             supplyDrops[static_cast<std::size_t>(slot)]->countdown =
                 static_cast<float>(saved.countdownStart.ticks) / TimeSpan::ticksPerSecond;
     }
+}
+
+void SupplyDropManager::Frame()
+{
+    if (std::exchange(unsaved, false))
+        Hub().SaveGame(false);
 }
 
 bool SupplyDropManager::AddSupplyDrop(SupplyDropType type)

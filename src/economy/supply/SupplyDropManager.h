@@ -51,6 +51,7 @@ public:
     ui::Widget& Screen() const { return *screen; }
 
     void Created() override;
+    void Frame() override;
 
 private:
     void LoadSuppliesContent();
@@ -60,6 +61,8 @@ private:
     User& user;
     ui::Widget* screen = nullptr;
     ui::Widget* chances = nullptr;
+    /// A slot was added to the record or mended, and is saved at the next frame.
+    bool unsaved = false;
 };
 
 } // namespace torvask
