@@ -24,6 +24,7 @@ class FeedbackManager;
 class FinishRaceHandler;
 class GameOverHandler;
 class GameOverUIManager;
+class GarageCustomizer;
 class GlobalUserData;
 class HighscoreManager;
 class HudManager;
@@ -141,6 +142,7 @@ struct HubManagers {
     Handle<PerformanceManager> performanceManager;
     Handle<ShopMenuManager> shopMenu;
     Handle<ItemShopManager> itemShopManager;
+    Handle<GarageCustomizer> garageCustomizer;
 
     // Rewards and the store.
     Handle<RewardManager> rewardManager;
