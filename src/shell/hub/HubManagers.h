@@ -28,6 +28,8 @@ class GlobalUserData;
 class HighscoreManager;
 class HudManager;
 class IAPManager;
+class IAPOfferManager;
+class IAPShopManager;
 class InAppReview;
 class ItemShopManager;
 class LevelUpReward;
@@ -141,6 +143,8 @@ struct HubManagers {
     Handle<Lootboxes> lootboxes;
     Handle<LootRewardRaceViewer> lootRaceViewer;
     Handle<torvask::IAPManager> IAPManager;
+    Handle<IAPShopManager> iapShopManager;
+    Handle<IAPOfferManager> popUpOffersManager;
     Handle<AdsManager> adsManager;
     Handle<AdsRewardManager> adsRewardManager;
     Handle<SupplyDropManager> supplyDropManager;
