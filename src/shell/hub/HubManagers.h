@@ -5,6 +5,7 @@
 
 namespace torvask {
 
+class AchievementManager;
 class AchievementUnlockHandler;
 class AdsManager;
 class AdsRewardManager;
@@ -17,6 +18,7 @@ class ComboDriftManager;
 class CountdownResume;
 class CurrencyManager;
 class DailyTaskManager;
+class DailyTaskMileageHandler;
 class DriftCamera;
 class DriftFXManager;
 class DriftRunManager;
@@ -123,6 +125,8 @@ struct HubManagers {
     Handle<ZoneEffectManager> zoneFX;
     Handle<DailyTaskManager> taskManager;
     Handle<AchievementUnlockHandler> achievementUnlocker;
+    Handle<AchievementManager> achievementManager;
+    Handle<DailyTaskMileageHandler> blockerHandler; // the task menu's shell
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.
