@@ -165,9 +165,11 @@ void UnlockReachedNodes(UserDailyTaskData& record)
 std::int64_t SecondsLeft(std::int64_t start, std::int64_t now, double hours)
 {
     const std::int64_t window = TimeSpan::FromHours(hours).ticks;
-    // Far-off stamps from a damaged record must not overflow the difference.
+    // In unsigned arithmetic, where the distance between any two stamps of a damaged record fits.
+    const std::uint64_t distance = now >= start ? static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(start)
+                                                : static_cast<std::uint64_t>(start) - static_cast<std::uint64_t>(now);
     const std::int64_t elapsed =
-        now >= start ? (now - start > window ? window : now - start) : (start - now > window ? window : start - now);
+        distance > static_cast<std::uint64_t>(window) ? window : static_cast<std::int64_t>(distance);
     return (window - elapsed) / TimeSpan::ticksPerSecond;
 }
 

@@ -38,6 +38,8 @@ struct TaskObj {
     DailyTaskState state = DailyTaskState::Locked;
     int debrisPoint = 0;
     int max = 0;
+
+    bool operator==(const TaskObj&) const = default;
 };
 
 struct TaskNode {
@@ -45,6 +47,8 @@ struct TaskNode {
     int quantity = 0;
     int threshold = 0;
     DailyTaskNodeState state = DailyTaskNodeState::Locked;
+
+    bool operator==(const TaskNode&) const = default;
 };
 
 struct UserDailyTaskData {
