@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "online/services/GameServicesManager.h"
+#include "platform/Platform.h"
 #include "shell/hub/GameManager.h"
 #include "shell/menu/CustomBlinkNotification.h"
 #include "shell/menu/MainMenuHandler.h"
@@ -11,6 +12,7 @@
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/achievements/AchievementManager.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
+#include "worldmap/daily/DailyRewardManager.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 #include "worldmap/tasks/DailyTaskMileageHandler.h"
 
@@ -33,6 +35,10 @@ public:
                     hub.taskManager->dailyData.LoginAttempt();
                 hub.taskManager->Init();
             });
+        AddButton(
+            "worldmap/menu_calendar", [&hub] { hub.dailyRewardManager->Show(); },
+            [&hub] { return hub.dailyRewardManager->readyToClaim; },
+            [&hub] { hub.dailyRewardManager->CheckRewardStatus(); });
     }
 
 private:
@@ -81,6 +87,7 @@ void AddDaily(GameManager& hub)
     hub.achievementManager = object.Add<AchievementManager>(*hub.userData, *hub.achievementUnlocker);
     hub.blockerHandler = object.Add<DailyTaskMileageHandler>(*hub.taskManager, *hub.achievementManager);
     hub.taskManager->canBeDone = CanBeDone;
+    hub.dailyRewardManager = object.Add<DailyRewardManager>(Platform::Get().store);
     object.Add<DailyMenuButtons>();
 }
 

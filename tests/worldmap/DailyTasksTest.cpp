@@ -28,10 +28,11 @@ TEST(DailyTaskRules, EveryKindDrawsATargetAndPointsInItsRange)
         {TaskType::WatchVideoAds, 3, 4, {40}},     {TaskType::DailyLogin, 1, 1, {40}},
         {TaskType::UpgradeCar, 2, 4, {55, 65}},
     };
+    RandomStream random;
     for (const Range& range : ranges) {
         std::set<int> targets, points;
         for (int draw = 0; draw < 300; ++draw) {
-            const TaskObj task = DrawTask(range.type);
+            const TaskObj task = DrawTask(range.type, random);
             EXPECT_EQ(task.state, DailyTaskState::Locked);
             targets.insert(task.max);
             points.insert(task.debrisPoint);
@@ -47,8 +48,9 @@ TEST(DailyTaskRules, NodesPayByTheirPlaceAndTheLastOneABox)
     const DailyTaskNodePrizeGrade grades[] = {DailyTaskNodePrizeGrade::Common, DailyTaskNodePrizeGrade::Common,
                                               DailyTaskNodePrizeGrade::FinalPrize};
     const int thresholds[] = {45, 95, 200};
+    RandomStream random;
     for (int draw = 0; draw < 200; ++draw) {
-        const auto nodes = GenerateNodes(grades, thresholds);
+        const auto nodes = GenerateNodes(grades, thresholds, random);
         ASSERT_EQ(nodes.size(), 3);
         const TaskNode& second = *nodes.Find(1);
         EXPECT_EQ(second.threshold, 95);
@@ -68,9 +70,10 @@ TEST(DailyTaskRules, TheWindowIsMeasuredEitherWayRoundAndNeverOverflows)
     constexpr std::int64_t start = 639'028'656'000'000'000;
     constexpr std::int64_t hour = TimeSpan::ticksPerHour;
     EXPECT_EQ(SecondsLeft(start, start + 3 * hour, windowHours), 75'564);
-    EXPECT_EQ(SecondsLeft(start, start - 3 * hour, windowHours), 75'564);
+    EXPECT_EQ(SecondsLeft(start, start - 3 * hour, windowHours), 86'364); // a clock turned back
+    EXPECT_FALSE(IsDamagedStamp(start, start - 3 * 24 * hour));
+    EXPECT_TRUE(IsDamagedStamp(std::numeric_limits<std::int64_t>::max(), start));
     EXPECT_EQ(SecondsLeft(start, start + 24 * hour, windowHours), 0);
-    EXPECT_EQ(SecondsLeft(std::numeric_limits<std::int64_t>::max(), 0, windowHours), 0);
     EXPECT_EQ(SecondsLeft(std::numeric_limits<std::int64_t>::min(), start, 8), 0);
     EXPECT_EQ(TimerText(7 * 3600 + 59 * 60 + 58), "07:59:58");
 }
@@ -144,11 +147,14 @@ TEST_F(DailyTasks, ANewDayComesOnlyAfterTheWindowAndNotByTurningTheClockBack)
     const std::string firstDay = platform.store.GetString("dailyTask");
     Tasks().dailyData.SetNearMissAttempt(3);
 
-    clock.Advance(-72 * TimeSpan::ticksPerHour); // a clock moved back three days
+    clock.Advance(-72 * TimeSpan::ticksPerHour); // a clock moved back three days, and then forward again
     Tasks().Init();
     EXPECT_EQ(Tasks().dailyData.nearMissAttempt, 3);
     EXPECT_EQ(Stored().dailyTasks, FromJson(firstDay)->dailyTasks);
     EXPECT_GT(Tasks().countdown, 86'000);
+    clock.Advance(72 * TimeSpan::ticksPerHour);
+    Tasks().Init();
+    EXPECT_EQ(Tasks().dailyData.nearMissAttempt, 3);
 
     clock.Advance(23 * TimeSpan::ticksPerHour);
     Tasks().Init();

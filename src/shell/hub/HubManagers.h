@@ -17,6 +17,7 @@ class CatalogShop;
 class ComboDriftManager;
 class CountdownResume;
 class CurrencyManager;
+class DailyRewardManager;
 class DailyTaskManager;
 class DailyTaskMileageHandler;
 class DriftCamera;
@@ -127,6 +128,7 @@ struct HubManagers {
     Handle<AchievementUnlockHandler> achievementUnlocker;
     Handle<AchievementManager> achievementManager;
     Handle<DailyTaskMileageHandler> blockerHandler; // the task menu's shell
+    Handle<DailyRewardManager> dailyRewardManager;
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.

@@ -146,9 +146,9 @@ void DailyTaskManager::RefreshWaitTime()
         return;
     }
     const std::int64_t now = Hub().netTime();
-    // A start that lies ahead of the clock (moved back, or damaged) begins the window now and keeps the day's tasks:
-    // going back in time is no way to a second day's pay.
-    if (dailyData.LastDailyTaskAccess > now) {
+    // A start ahead of the clock keeps the day's tasks until a whole window has passed since it; one a week or more
+    // ahead is damaged, and starts the window now.
+    if (DailyTaskRules::IsDamagedStamp(dailyData.LastDailyTaskAccess, now)) {
         dailyData.LastDailyTaskAccess = now;
         SaveDailyTask();
     }
@@ -175,18 +175,21 @@ void DailyTaskManager::ResetDailyTask()
     if (dailyData.state == DailyTaskManagerState::Wait)
         return;
     Log::Info("<color=yellow>Reset Daily Task</color>");
+    // Stamped on the network clock when it is there: a device clock set days back would otherwise end every window
+    // the moment it began.
+    const std::int64_t now = Hub().netTimeIsNotReady() ? DeviceNow() : Hub().netTime();
+    // Seeded by the day, so that one clock and one seed give one game, and a race draws as it would without them.
+    RandomStream random(static_cast<std::uint64_t>(now) ^ 0x9E3779B97F4A7C15u);
     // Of every definition that can be done here, the day takes `taskSize` in a new order.
-    std::vector<int> order = HarluneUtil::Shuffle(DrawableDefinitions());
-    order.resize(std::min<std::size_t>(order.size(), static_cast<std::size_t>(design->taskSize)));
+    const std::vector<int> order =
+        DailyTaskRules::DrawOrder(DrawableDefinitions(), static_cast<std::size_t>(design->taskSize), random);
     dailyData.randList = order;
     dailyData.dailyTasks.clear();
     for (int slot = 0; slot < static_cast<int>(order.size()); ++slot)
-        dailyData.dailyTasks.Add(slot, DailyTaskRules::DrawTask(design->tasks[order[slot]].taskType));
-    dailyData.taskNodes = DailyTaskRules::GenerateNodes(design->grades, design->thresholds);
+        dailyData.dailyTasks.Add(slot, DailyTaskRules::DrawTask(design->tasks[order[slot]].taskType, random));
+    dailyData.taskNodes = DailyTaskRules::GenerateNodes(design->grades, design->thresholds, random);
     dailyData.ResetDailyTaskData();
-    // Stamped on the network clock when it is there: a device clock set days back would otherwise end every window
-    // the moment it began.
-    dailyData.LastDailyTaskAccess = Hub().netTimeIsNotReady() ? DeviceNow() : Hub().netTime();
+    dailyData.LastDailyTaskAccess = now;
     countdown = static_cast<double>(DailyTaskRules::SecondsLeft(0, 0, DailyTaskRules::windowHours));
     dailyData.state = DailyTaskManagerState::Wait;
     SaveDailyTask();

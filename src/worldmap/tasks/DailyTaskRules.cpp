@@ -13,9 +13,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 /// Both ends included.
-int Between(int low, int high)
+int Between(RandomStream& random, int low, int high)
 {
-    return Random::Range(low, high + 1);
+    return random.Range(low, high + 1);
 }
 
 /// 10 points a step and 15 more, never under 40.
@@ -123,36 +123,47 @@ constexpr std::pair<const char*, int Day::*> counters[] = {
 
 } // namespace
 
-TaskObj DrawTask(TaskType type)
+TaskObj DrawTask(TaskType type, RandomStream& random)
 {
     const Draw draw = DrawOf(type);
     TaskObj task{.taskType = type, .state = DailyTaskState::Locked};
-    task.max = type == TaskType::ChainDrift ? static_cast<int>(500 * Random::Range(0.5f, 1.0f))
-                                            : Between(draw.lowest, draw.highest);
-    task.debrisPoint = PointsOf(Between(draw.stepLow, draw.stepHigh));
+    task.max = type == TaskType::ChainDrift ? static_cast<int>(500 * random.Range(0.5f, 1.0f))
+                                            : Between(random, draw.lowest, draw.highest);
+    task.debrisPoint = PointsOf(Between(random, draw.stepLow, draw.stepHigh));
     return task;
 }
 
 OrderedMap<int, TaskNode> GenerateNodes(std::span<const DailyTaskNodePrizeGrade> grades,
-                                        std::span<const int> thresholds)
+                                        std::span<const int> thresholds, RandomStream& random)
 {
     OrderedMap<int, TaskNode> nodes;
     for (std::size_t i = 0; i < grades.size(); ++i) {
         TaskNode node{.threshold = i < thresholds.size() ? thresholds[i] : 0};
         if (grades[i] == DailyTaskNodePrizeGrade::FinalPrize) {
-            node.prizeType = Random::Range(0.0f, 1.0f) <= 0.75f ? DailyTaskNodePrizeType::LootboxA
-                                                                : DailyTaskNodePrizeType::LootboxB;
+            node.prizeType =
+                random.Range(0.0f, 1.0f) <= 0.75f ? DailyTaskNodePrizeType::LootboxA : DailyTaskNodePrizeType::LootboxB;
             node.quantity = 1;
         } else {
-            node.prizeType = Random::Range(0, 2) == 0 ? DailyTaskNodePrizeType::Credit : DailyTaskNodePrizeType::Blitz;
+            node.prizeType = random.Range(0, 2) == 0 ? DailyTaskNodePrizeType::Credit : DailyTaskNodePrizeType::Blitz;
             const auto [low, high] = NodeRange(static_cast<int>(i));
-            const float r = Random::Range(low, high);
+            const float r = random.Range(low, high);
             node.quantity = node.prizeType == DailyTaskNodePrizeType::Credit ? 50 * static_cast<int>(100 * r)
                                                                              : 5 * static_cast<int>(r * 0.25f * 100);
         }
         nodes.Add(static_cast<int>(i), node);
     }
     return nodes;
+}
+
+std::vector<int> DrawOrder(std::vector<int> indices, std::size_t count, RandomStream& random)
+{
+    std::vector<int> order;
+    while (!indices.empty() && order.size() < count) {
+        const auto picked = indices.begin() + random.Range(0, static_cast<int>(indices.size()));
+        order.push_back(*picked);
+        indices.erase(picked);
+    }
+    return order;
 }
 
 void UnlockReachedNodes(UserDailyTaskData& record)
@@ -165,12 +176,19 @@ void UnlockReachedNodes(UserDailyTaskData& record)
 std::int64_t SecondsLeft(std::int64_t start, std::int64_t now, double hours)
 {
     const std::int64_t window = TimeSpan::FromHours(hours).ticks;
+    if (now <= start)
+        return window / TimeSpan::ticksPerSecond;
     // In unsigned arithmetic, where the distance between any two stamps of a damaged record fits.
-    const std::uint64_t distance = now >= start ? static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(start)
-                                                : static_cast<std::uint64_t>(start) - static_cast<std::uint64_t>(now);
+    const std::uint64_t distance = static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(start);
     const std::int64_t elapsed =
         distance > static_cast<std::uint64_t>(window) ? window : static_cast<std::int64_t>(distance);
     return (window - elapsed) / TimeSpan::ticksPerSecond;
+}
+
+bool IsDamagedStamp(std::int64_t start, std::int64_t now)
+{
+    return start > now && static_cast<std::uint64_t>(start) - static_cast<std::uint64_t>(now) >
+                              static_cast<std::uint64_t>(TimeSpan::ticksPerDay) * 7;
 }
 
 std::string TimerText(std::int64_t seconds)

@@ -13,8 +13,8 @@ std::string_view TaskPrizeIcon(DailyTaskNodePrizeType type)
     switch (type) {
     case DailyTaskNodePrizeType::Credit: return "icons/credit";
     case DailyTaskNodePrizeType::Blitz: return "icons/blitz";
-    case DailyTaskNodePrizeType::LootboxA:
-    case DailyTaskNodePrizeType::LootboxB: return "icons/supply_drop";
+    case DailyTaskNodePrizeType::LootboxA: return "loot/box_rare";
+    case DailyTaskNodePrizeType::LootboxB: return "loot/box_epic";
     }
     return "icons/star";
 }
@@ -34,8 +34,12 @@ void PayTaskPrize(const TaskNode& node)
     switch (node.prizeType) {
     case DailyTaskNodePrizeType::Credit: hub.rewardManager->ShowRewardCredit(node.quantity); break;
     case DailyTaskNodePrizeType::Blitz: hub.rewardManager->ShowRewardBlitz(node.quantity); break;
-    case DailyTaskNodePrizeType::LootboxA: hub.lootRace->GenerateReward(LootBoxType::Rare); break;
-    case DailyTaskNodePrizeType::LootboxB: hub.lootRace->GenerateReward(LootBoxType::Epic); break;
+    case DailyTaskNodePrizeType::LootboxA:
+        hub.lootRace->GenerateReward(LootBoxType::Rare, MenuState::TaskAchievement);
+        break;
+    case DailyTaskNodePrizeType::LootboxB:
+        hub.lootRace->GenerateReward(LootBoxType::Epic, MenuState::TaskAchievement);
+        break;
     }
 }
 
