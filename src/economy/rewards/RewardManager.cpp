@@ -121,6 +121,8 @@ Routine RewardManager::ResultsSequence(RewardData data)
     else
         co_await Seconds(1);
 
+    // The experience, and a level with its prize, each have the screen to themselves.
+    results->StepAside(true);
     Misc().SetPrizeLabel("");
     Misc().StandAside(true);
     ToggleCurrency(false);
@@ -128,6 +130,7 @@ Routine RewardManager::ResultsSequence(RewardData data)
     co_await Seconds(0.25f);
     co_await ExperienceSequence();
     co_await Seconds(0.1f);
+    results->StepAside(false);
 
     ToggleLvlBar(false);
     Misc().SetPrizeLabel("RACE PRIZE");

@@ -27,6 +27,7 @@ class FeedbackManager;
 class FinishRaceHandler;
 class GameOverHandler;
 class GameOverUIManager;
+class GarageCustomizer;
 class GlobalUserData;
 class HighscoreManager;
 class HudManager;
@@ -140,6 +141,7 @@ struct HubManagers {
     Handle<PerformanceManager> performanceManager;
     Handle<ShopMenuManager> shopMenu;
     Handle<ItemShopManager> itemShopManager;
+    Handle<GarageCustomizer> garageCustomizer;
 
     // Rewards and the store.
     Handle<RewardManager> rewardManager;
