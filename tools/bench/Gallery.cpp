@@ -464,6 +464,8 @@ void RaceEnds(Camera& camera)
     RaceDriver(*game, {.style = DrivingStyle::Grip}).DriveRace();
     game->Wait(0.6);
     camera.Shot(*game, "finish");
+    game->Wait(0.6); // the banner at its full
+    camera.Shot(*game, "finish_banner");
     ShootTheReturn(camera, *game, "won");
     Settled(camera, *game, "map_after_win", 1);
 
