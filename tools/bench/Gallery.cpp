@@ -286,6 +286,8 @@ void Menus(Camera& camera)
     Settled(camera, *game, "item_shop_ask", 0.5);
     game->Tap("Proceed");
     Settled(camera, *game, "item_shop_bought", 0.8);
+    game->PressKey("Escape"); // to the workshop's front page
+    game->Wait(0.5);
     game->PressKey("Escape");
     ArriveAt(*game, "Menu");
 
