@@ -72,7 +72,8 @@ Json Commands::Stats(Driver& driver, const Json& request)
 {
     const bool draw = request.value("draw", true);
     Renderer::profile = {.on = draw && request.value("profile", false), .skip = request.value("skip", "")};
-    std::vector<double> frameMs, logicMs, allocations;
+    std::vector<double> frameMs, logicMs, allocations, drawAllocations, driverAllocations;
+    SetGraphicsDriverApart();
     RenderStats largest;
     for (int frames = FramesAsked(request); frames > 0 && driver.game.IsRunning(); --frames) {
         const Steady::time_point start = Steady::now();
@@ -82,8 +83,12 @@ Json Commands::Stats(Driver& driver, const Json& request)
         logicMs.push_back(MillisecondsSince(start));
         allocations.push_back(static_cast<double>(allocated));
         if (draw) {
+            const std::size_t beforeDrawing = AllocationsOnThisThread();
+            const std::size_t driverBefore = GraphicsDriverAllocationsOnThisThread();
             const Renderer& renderer = driver.game.Draw();
             renderer.Finish();
+            drawAllocations.push_back(static_cast<double>(AllocationsOnThisThread() - beforeDrawing));
+            driverAllocations.push_back(static_cast<double>(GraphicsDriverAllocationsOnThisThread() - driverBefore));
             largest.drawCalls = std::max(largest.drawCalls, renderer.Stats().drawCalls);
             largest.triangles = std::max(largest.triangles, renderer.Stats().triangles);
         }
@@ -96,6 +101,8 @@ Json Commands::Stats(Driver& driver, const Json& request)
                   {"triangles", largest.triangles},
                   {"allocations", static_cast<int>(Percentile(allocations, 0.5))},
                   {"allocatingFrames", std::ranges::count_if(allocations, [](double count) { return count > 0; })},
+                  {"drawAllocations", static_cast<int>(Percentile(drawAllocations, 0.5))},
+                  {"driverAllocations", static_cast<int>(Percentile(driverAllocations, 0.5))},
                   {"objects", Engine::Get<World>().ObjectCount()},
                   {"rssMb", ResidentMegabytes()}});
     if (Renderer::profile.on) {
