@@ -63,6 +63,7 @@ public:
                 continue;
             }
             frameMs.push_back(stats["frameMs"]["max"]);
+            cpuMs.push_back(stats["cpuMs"]["max"]);
             logicMs.push_back(stats["logicMs"]["max"]);
             allocations.push_back(stats["allocations"].get<double>() + stats["drawAllocations"].get<double>());
             driverAllocations.push_back(stats["driverAllocations"]);
@@ -81,6 +82,7 @@ public:
         };
         add("frame, median", median, highest ? highestFrameMs : defaultFrameMs, "ms");
         add("frame, 99th percentile", Percentile(frameMs, 0.99) / median, 1.5, "x median");
+        add("processor time of all threads, median", Percentile(cpuMs, 0.5), noTarget, "ms");
         add("graphics driver's allocations, median", Percentile(driverAllocations, 0.5), noTarget, "");
         add("resident memory", rssMb, highest ? 250 : 220, "MB");
         add("frames that allocate",
@@ -143,7 +145,7 @@ private:
     std::map<std::string, std::vector<double>> skippedMs;
     std::map<std::string, std::vector<double>> profileMs;
     std::map<std::string, double> profileCounts;
-    std::vector<double> frameMs, logicMs, allocations, driverAllocations;
+    std::vector<double> frameMs, cpuMs, logicMs, allocations, driverAllocations;
     double drawCalls = 0, triangles = 0, rssMb = 0;
 };
 
