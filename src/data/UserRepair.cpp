@@ -3,6 +3,7 @@
 #include "data/Catalogue.h"
 #include "data/EnumNames.h"
 #include "data/HarluneConstantVariable.h"
+#include "data/HarluneUtil.h"
 #include "data/Inventory.h"
 #include "data/User.h"
 
@@ -115,10 +116,21 @@ void RepairProgress(User& user)
     for (auto& [id, gang] : user.capturedRaces) {
         FirstMemberUnlessListed(gang);
     }
+    for (auto& [id, state] : user.userAchievement) {
+        FirstMemberUnlessListed(state);
+    }
+    for (auto& [slot, supply] : user.supplies) {
+        FirstMemberUnlessListed(supply.state);
+        FirstMemberUnlessListed(supply.type);
+    }
+    for (auto& [slot, state] : user.supplySlot) {
+        FirstMemberUnlessListed(state);
+    }
 }
 
 void RepairSettings(User& user)
 {
+    user.username = HarluneUtil::FirstCharacters(user.username, HarluneConstantVariable::longestGamerTag);
     Limit(user.steeringSensitivity, HarluneConstantVariable::lowestSteeringSensitivity, 1);
     for (float* slider :
          {&user.BGMVolume, &user.SFXVolume, &user.CarSoundVolume, &user.resolutionScale, &user.postFXIntensity}) {
@@ -126,8 +138,11 @@ void RepairSettings(User& user)
     }
     FirstMemberUnlessListed(user.unit);
     FirstMemberUnlessListed(user.controllerType);
-    FirstMemberUnlessListed(user.graphic);
-    FirstMemberUnlessListed(user.postFX);
+    // The settings offer no Ultra: it plays as High.
+    for (GraphicTier* tier : {&user.graphic, &user.postFX}) {
+        FirstMemberUnlessListed(*tier);
+        Limit(*tier, GraphicTier::Low, GraphicTier::High);
+    }
     FirstMemberUnlessListed(user.camType);
 }
 

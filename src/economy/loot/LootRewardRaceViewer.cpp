@@ -29,10 +29,13 @@ void LootRewardRaceViewer::Created()
     twPanel = &ui::Load("rewards/loot", *Hub().panel->twLootReward);
     cards.emplace(*twPanel);
     buttonAction = &twPanel->OnClick("ProceedAction", [this] { ProceedAction(); });
+    // The boxes of a race are opened by their button alone.
+    Hub().screens.Add(Screen{.state = MenuState::LootRewardRace, .back = [] { return BackKey::Kept; }});
 }
 
-void LootRewardRaceViewer::CommenceView(const LootReward& reward, float delay)
+void LootRewardRaceViewer::CommenceView(const LootReward& reward, float delay, MenuState then)
 {
+    returnTo = then;
     prize.Settle();
     prize = Prize(Hub(), reward, Prize::Statistics::Uncounted);
     isOpen = true;
@@ -154,7 +157,7 @@ Routine LootRewardRaceViewer::ReturnToMap()
 {
     GameManager& hub = Hub();
     hub.SaveGame(false);
-    hub.Transition(MenuState::StageSelect);
+    hub.Transition(returnTo);
     hub.rewardManager->HideSubCurrency();
     hub.rewardManager->ToggleCurrency(false);
     hub.rewardManager->HideMiscReward();

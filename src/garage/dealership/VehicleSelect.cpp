@@ -9,6 +9,7 @@
 #include "garage/dealership/UserGarage.h"
 #include "garage/display/CarFraming.h"
 #include "garage/display/VehicleContainer.h"
+#include "garage/editor/GarageCustomizer.h"
 #include "race/visuals/CarModelData.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/home/GarageRoom.h"
@@ -57,8 +58,21 @@ void VehicleSelect::Created()
     screen->OnClick("ShowDescriptionVehicle", [this] { ShowDescriptionVehicle(); });
     screen->OnClick("HideDescriptionVehicle", [this] { HideDescriptionVehicle(); });
     screen->OnClick("CloseVehicleMenu", [this] { CloseVehicleMenu(); });
+    screen->OnClick("OpenGarageEditor", [] { Hub().garageCustomizer->Open(); });
     Hub().panel->OnEnter(MenuState::VehicleSelect, [this] { Initialize(); });
     Hub().notification->OnProceed(PromptType::CarShop, [this] { Proceed(); });
+    // A car's description closes before the garage does.
+    Hub().screens.Add(Pane{.panel = "twVehicleSelect", .over = MenuState::VehicleSelect, .close = [this] {
+                               if (!isDescOpen)
+                                   return false;
+                               HideDescriptionVehicle();
+                               SoundSFX::PlayCancelSFXButton();
+                               return true;
+                           }});
+    Hub().screens.OnBackOut([this] {
+        if (isDescOpen)
+            HideDescriptionVehicle();
+    });
 }
 
 const CarObjStat& VehicleSelect::stat() const

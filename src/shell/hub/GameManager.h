@@ -4,8 +4,10 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "shell/hub/GameEvents.h"
 #include "shell/hub/GameStates.h"
 #include "shell/hub/HubManagers.h"
+#include "shell/hub/ScreenRegistry.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +25,11 @@ public:
 
     GameManager();
     ~GameManager() override;
+
+    /// Each feature's screens, prompts and panes: the hub only dispatches to them.
+    ScreenRegistry screens;
+    /// What happened in the game, for whatever counts it.
+    GameEvents events;
 
     GameState GState = GameState::Pause;
     MenuState MState = MenuState::Policy;
@@ -52,6 +59,9 @@ public:
     bool skipTutorial = false;
     bool debugClash = false;
     bool useLocalOnly = false;
+
+    /// On leaving the start screen: shows a timed offer that is due instead of the main menu, and says whether it did.
+    std::function<bool()> offerAtStart;
 
     /// Changes screen half-way through a one-second wipe. Dropped while a wipe is running.
     void Transition(MenuState state, bool spawn = true);
@@ -148,7 +158,6 @@ public:
 
 private:
     Routine Wipe(MenuState state, bool spawn);
-    void CloseOverlays();
     void Select(int carIndex);
     void ToLoadingScreen(float seconds);
     void LeaveRaceForHome();

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/Widgets.h"
 #include "platform/Platform.h"
 #include "race/audio/CarSFXManager.h"
 #include "race/audio/EngineSoundAccellerator.h"
@@ -165,10 +165,7 @@ void GameManager::ResumeTime()
 void GameManager::PauseGameScreenTime()
 {
     TweenTimeScale(*this, 1, 0, 0.5f).SetEase(Ease::OutQuart);
-    AfterRealSeconds(*this, 0.25f, [this] {
-        GState = GameState::Pause;
-        CheckMenuState(MenuState::Pause);
-    });
+    AfterRealSeconds(*this, 0.25f, [this] { CheckMenuState(MenuState::Pause); });
 }
 
 void GameManager::ResumeGameScreenTime()
@@ -262,6 +259,12 @@ void GameManager::FadeAlpha(float alpha)
 
 void GameManager::FadeIn(float wait)
 {
+    // A cover that comes up is a wait beginning: it shows the loading card.
+    if (panel->screenBlock->alpha <= 0) {
+        ui::Widget& card = panel->screenBlock->Get("Card");
+        card.Get<ui::Box>("Progress").fillAmount = 0;
+        LoadingScreenHandler::DealCard(card, LoadingScreenHandler::coverShare, 1);
+    }
     TweenCover(*this, 0, 1, wait);
 }
 

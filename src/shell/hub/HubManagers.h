@@ -7,6 +7,7 @@ namespace torvask {
 
 class AchievementUnlockHandler;
 class AdsManager;
+class AdsRewardManager;
 class BGMManager;
 class CameraHandler;
 class CameraManager;
@@ -23,15 +24,25 @@ class FeedbackManager;
 class FinishRaceHandler;
 class GameOverHandler;
 class GameOverUIManager;
+class GarageCustomizer;
 class GlobalUserData;
 class HighscoreManager;
 class HudManager;
 class IAPManager;
+class IAPOfferManager;
+class IAPShopManager;
 class InAppReview;
 class ItemShopManager;
 class LevelUpReward;
 class LootRewardRace;
 class LootRewardRaceViewer;
+class LootboxesGacha;
+class LootboxesGachaViewer;
+class LootboxesVisualizer;
+class GachaShopPrompt;
+class NewsletterReedemHandler;
+class NewsletterUIManager;
+class ReedemCodeController;
 class Lootboxes;
 class MainMenuHandler;
 class MiscRewardContainer;
@@ -133,14 +144,25 @@ struct HubManagers {
     Handle<PerformanceManager> performanceManager;
     Handle<ShopMenuManager> shopMenu;
     Handle<ItemShopManager> itemShopManager;
+    Handle<GarageCustomizer> garageCustomizer;
 
     // Rewards and the store.
     Handle<RewardManager> rewardManager;
     Handle<MiscRewardContainer> miscReward;
     Handle<Lootboxes> lootboxes;
     Handle<LootRewardRaceViewer> lootRaceViewer;
+    Handle<LootboxesVisualizer> lootboxVisualizer;
+    Handle<LootboxesGacha> gacha;
+    Handle<LootboxesGachaViewer> gachaViewer;
+    Handle<GachaShopPrompt> gachaPrompt;
+    Handle<NewsletterReedemHandler> newsletterReedemHandler;
+    Handle<NewsletterUIManager> newsLetter;
+    Handle<ReedemCodeController> reedemCode;
     Handle<torvask::IAPManager> IAPManager;
+    Handle<IAPShopManager> iapShopManager;
+    Handle<IAPOfferManager> popUpOffersManager;
     Handle<AdsManager> adsManager;
+    Handle<AdsRewardManager> adsRewardManager;
     Handle<SupplyDropManager> supplyDropManager;
 
     // Accounts and avatars.
