@@ -205,7 +205,6 @@ void InventoryManager::OpenInventory()
     if (Hub().transition)
         return;
     SoundSFX::PlaySFXButton();
-    craftManager.isOpen = true; // so that Close fades from wherever it was
     craftManager.Close();
     SwitchView(PartTypes::Performance);
     Hub().Transition(MenuState::Inventory);
