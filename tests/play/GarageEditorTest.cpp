@@ -170,6 +170,32 @@ TEST_P(GarageEditor, PropsArePlacedMovedAndDeletedAndKeepBuildingThroughARelaunc
     EXPECT_EQ(game.Status().errors, 0);
 }
 
+// A damaged or hostile layout: what is valid is shown, the rest is dropped, and nothing hangs or fails.
+TEST(GarageLayoutOnDisk, AHostileLayoutShowsWhatIsValid)
+{
+    GameClient game;
+    StoreReturningPlayer(game);
+    std::string text = R"({"garageSizeId": "huge", "counter": -4, "placedObjects": [)";
+    text += R"({"index": 0, "objectId": "prop_sofa", "position": {"x": 5, "y": 0, "z": 4}, "rotation": {"y": 90}},)";
+    text += R"({"index": 1, "objectId": "prop_moon_base", "position": {"x": 5, "z": 1}},)";
+    text += R"({"index": 2, "objectId": "prop_palm", "position": {"x": "left", "z": 1}},)";
+    text += R"({"index": 3, "objectId": 7}, [], null, "prop_palm",)";
+    for (int entry = 0; entry < 10000; ++entry)
+        text += R"({"index": 9, "objectId": "prop_cones", "position": {"x": 1e30, "z": 2}},)";
+    text += R"({"index": 5, "objectId": "prop_palm", "position": {"x": -5, "y": 0, "z": 4}}]})";
+    game.Set("garageData", text);
+    GoToMainMenu(game);
+    game.Tap("SelectVehicleMenu");
+    game.Tap("OpenGarageEditor");
+    ArriveAt(game, "GarageCustomization");
+    EXPECT_EQ(game.TextOf("SizeLabel"), "2 / 12");
+    game.Tap("EditMode");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.CanTap("placed_prop_sofa"));
+    EXPECT_TRUE(game.CanTap("placed_prop_palm"));
+    EXPECT_EQ(game.Status().errors, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Garage, GarageEditor, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByMouse" : "ByTouch"; });
 
