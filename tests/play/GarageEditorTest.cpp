@@ -141,7 +141,11 @@ TEST_P(GarageEditor, PropsArePlacedMovedAndDeletedAndKeepBuildingThroughARelaunc
     ASSERT_EQ(left["placedObjects"].size(), 3u);
     ASSERT_TRUE(left["placedObjects"][2].contains("buildEnd"));
 
-    game.Kill();
+    // By touch the power is cut; with the mouse the window is closed.
+    if (GetParam())
+        game.Quit();
+    else
+        game.Kill();
     game.Relaunch();
     GoToMainMenu(game);
     EXPECT_EQ(Layout(game), left) << "as it was left";
