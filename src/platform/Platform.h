@@ -12,6 +12,8 @@
 namespace torvask {
 
 class Analytics;
+class Backend;
+class OutsideSignIn;
 class LocalNotifications;
 class Mail;
 class ShareSheet;
@@ -39,6 +41,12 @@ public:
     std::unique_ptr<Mail> mail;
     std::unique_ptr<ShareSheet> share;
     std::unique_ptr<StoreReview> review;
+    // Outside sign-in: the two social networks, and the game service.
+    std::unique_ptr<OutsideSignIn> facebook;
+    std::unique_ptr<OutsideSignIn> google;
+    std::unique_ptr<OutsideSignIn> gameService;
+    /// Our own server on a thread, unless TORVASK_BACKEND_URL names one. Last, so that it stops first.
+    std::unique_ptr<Backend> backend;
 
 private:
     static inline Platform* current = nullptr;

@@ -7,6 +7,7 @@ namespace torvask {
 
 class AchievementUnlockHandler;
 class AdsManager;
+class BackendManager;
 class BGMManager;
 class CameraHandler;
 class CameraManager;
@@ -145,6 +146,7 @@ struct HubManagers {
 
     // Accounts and avatars.
     Handle<SocialMenuManager> socialMenuManager;
+    Handle<BackendManager> backend;
 
     // Handed over by the home scene each time it loads, and empty during a race.
     Handle<RunnerManager> runner;
