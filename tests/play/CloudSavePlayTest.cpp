@@ -65,6 +65,30 @@ protected:
         game.Tap(button);
     }
 
+    /// From launch, as a returning player, to the account panel.
+    static void OpenAccountPanel(GameClient& game)
+    {
+        GoToMainMenu(game);
+        game.Tap("ShowAccount");
+        ArriveAt(game, "Profile");
+    }
+
+    static void Fill(GameClient& game, const std::string& field, const std::string& text)
+    {
+        game.Tap(field);
+        for (int count = 0; count < 30; ++count)
+            game.PressKey("Backspace");
+        game.Type(text);
+    }
+
+    /// Taps the button and waits for the panel's status line to say that.
+    static void Expect(GameClient& game, const std::string& button, const std::string& message)
+    {
+        game.Tap(button);
+        game.WaitUntil(
+            "the message \"" + message + "\"", [&] { return game.TextOf("DebugLabel") == message; }, 300);
+    }
+
     TempFolder serverData;
     ServerProcess server{serverData.Path(), {"--test-identities"}};
     BackendClient http{server.Url()};
@@ -125,6 +149,67 @@ TEST_F(CloudSave, NoUploadReachesACopyThatWasNotLoaded)
     tablet.WaitForText("Failed Retrieving Account Data");
     tablet.Quit();
     EXPECT_EQ(CloudCopy(emptyTicket), json::object());
+}
+
+TEST_F(CloudSave, TheAccountPanelRegistersLogsInAndLinksAndEachLoginAdoptsThatAccountsCopy)
+{
+    GameClient phone(Device("phone", {"TORVASK_GOOGLE_SIGNIN=success:kai"}));
+    StoreReturningPlayer(phone, {{"credit", 43210}, {"username", "Rin"}});
+    phone.Set("garageData", garage.dump(2));
+    OpenAccountPanel(phone);
+    phone.Tap("ShowRegisterField");
+    Expect(phone, "Register", "Invalid Email Address");
+    Fill(phone, "EmailReg", "rin@example.com");
+    Expect(phone, "Register", "Required Field Are Empty");
+    Fill(phone, "UsernameReg", "rin_1");
+    Fill(phone, "Password1", "seven77");
+    Fill(phone, "Password2", "seven77");
+    Expect(phone, "Register", "Username contains invalid characters.");
+    Fill(phone, "UsernameReg", "Rin1");
+    Expect(phone, "Register", "Password must at least 8 character length");
+    Fill(phone, "Password1", "eight888");
+    Fill(phone, "Password2", "eight889");
+    Expect(phone, "Register", "Password Not Match !");
+    Fill(phone, "Password2", "eight888");
+    EXPECT_THAT(phone.TextOf("Password2"), testing::Not(testing::HasSubstr("eight")));
+    Expect(phone, "Register", "Registration Successfull");
+    phone.WaitUntil("the registered record", [&phone] { return phone.Record()["doneRegister"] == true; });
+    EXPECT_EQ(phone.Record()["email"], "rin@example.com");
+    EXPECT_EQ(phone.Record()["username"], "Rin1");
+
+    // Linking the game service's identity to this account, from the account page.
+    phone.Tap("BackLoginPanel");
+    phone.Tap("ShowProfile");
+    Expect(phone, "GoogleLink", "Google Link Success");
+    EXPECT_EQ(phone.TextOf("googleLabel"), "Google Linked");
+    phone.Quit();
+
+    // Another device with a game of its own logs in by e-mail: it takes the account's record and garage, and its
+    // own record never reaches the account.
+    GameClient tablet(Device("tablet"));
+    StoreReturningPlayer(tablet, {{"credit", 111}, {"username", "Other"}});
+    OpenAccountPanel(tablet);
+    tablet.Tap("ShowLoginField");
+    Expect(tablet, "Login", "Required Field Are Empty");
+    Fill(tablet, "IdLog", "rin@example.com");
+    Fill(tablet, "PasswordLog", "wrong-password");
+    Expect(tablet, "Login", "The user name, e-mail address or password is wrong.");
+    Fill(tablet, "PasswordLog", "eight888");
+    Expect(tablet, "Login", "Login Succesfull !\n Welcome, Rin1");
+    tablet.WaitUntil("the account's record", [&tablet] { return tablet.Record()["credit"] == 43210; });
+    EXPECT_EQ(json::parse(tablet.Get("garageData").get<std::string>()), garage);
+    tablet.Quit();
+    const auto [ticket, id] = AccountOf("phone");
+    const json copy = CloudCopy(ticket);
+    EXPECT_EQ(json::parse(copy["PlayerGameData"]["Value"].get<std::string>())["credit"], 43210);
+    EXPECT_EQ(json::parse(copy["PlayerGarageData"]["Value"].get<std::string>()), garage);
+
+    // A third device logs in through the game service in the panel, and adopts that account's copy too.
+    GameClient third(Device("third", {"TORVASK_GOOGLE_SIGNIN=success:kai"}));
+    StoreReturningPlayer(third, {{"credit", 7}});
+    OpenAccountPanel(third);
+    Expect(third, "GoogleLogin", "Signed In as " + id);
+    third.WaitUntil("the account's record", [&third] { return third.Record()["credit"] == 43210; });
 }
 
 } // namespace

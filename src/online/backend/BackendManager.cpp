@@ -221,6 +221,33 @@ void BackendManager::LoadGameDataUser()
     });
 }
 
+bool BackendManager::Adopt(const BackendResult& reply, const std::string& player)
+{
+    std::optional<UserDocument> record;
+    if (const std::string text = UserDataText(reply, gameDataKey); !text.empty())
+        record = ReadUserDocument(text);
+    if (!record) {
+        Log::Info("<color=red>User Game Data Not Found</color>");
+        return false;
+    }
+    Log::Info("<color=cyan>User Data Found!</color>");
+    if (GameManager::instance && Hub().userData)
+        Hub().userData->Load(std::move(record->user));
+    // The garage becomes the stored, live layout: shown only, it would vanish and the next upload lose it.
+    if (const std::string garage = ReadableGarage(UserDataText(reply, garageDataKey)); !garage.empty()) {
+        Log::Info("<color=cyan>Garage Data Found!</color>");
+        LocalStore().SetString(Constant::garageId, garage);
+    } else {
+        Log::Info("<color=red>User Garage Data Not Found</color>");
+        LocalStore().Delete(Constant::garageId);
+    }
+    if (GameManager::instance && Hub().userData)
+        Hub().userData->SaveLocally();
+    if (sessionPlayer == player)
+        MarkOwner();
+    return true;
+}
+
 void BackendManager::RetrieveGameData(Success onSuccess, Failed onFailed)
 {
     const std::string player = sessionPlayer;
@@ -230,27 +257,22 @@ void BackendManager::RetrieveGameData(Success onSuccess, Failed onFailed)
             Log::Warning("{}", reply.ErrorMessage());
             return Run(onFailed);
         }
-        std::optional<UserDocument> record;
-        if (const std::string text = UserDataText(reply, gameDataKey); !text.empty())
-            record = ReadUserDocument(text);
-        if (!record) {
-            Log::Info("<color=red>User Game Data Not Found</color>");
-            return Run(onFailed);
-        }
-        Log::Info("<color=cyan>User Data Found!</color>");
-        if (GameManager::instance && Hub().userData)
-            Hub().userData->Load(std::move(record->user));
-        // The garage becomes the stored, live layout: shown only, it would vanish and the next upload lose it.
-        if (const std::string garage = ReadableGarage(UserDataText(reply, garageDataKey)); !garage.empty()) {
-            Log::Info("<color=cyan>Garage Data Found!</color>");
-            LocalStore().SetString(Constant::garageId, garage);
-        } else {
-            Log::Info("<color=red>User Garage Data Not Found</color>");
-            LocalStore().Delete(Constant::garageId);
-        }
-        if (sessionPlayer == player)
+        Run(Adopt(reply, player) ? onSuccess : onFailed);
+    });
+}
+
+void BackendManager::AdoptCloudCopy(std::function<void(bool adopted)> done)
+{
+    const std::string player = sessionPlayer;
+    Call("GetUserData", json::object(), [this, player, done](const BackendResult& reply) {
+        Log::Info("<color=yellow>Check Game Data</color>");
+        bool adopted = false;
+        if (!reply.ok)
+            Log::Warning("{}", reply.ErrorMessage());
+        else if (!(adopted = Adopt(reply, player)) && sessionPlayer == player)
             MarkOwner();
-        Run(onSuccess);
+        if (done)
+            done(adopted);
     });
 }
 

@@ -61,6 +61,9 @@ public:
     void CloseStartupDownload() { startupDownloadOpen = false; }
     /// Downloads the session's cloud copy into the running game.
     void RetrieveGameData(Success onSuccess, Failed onFailed);
+    /// After a login of the account panel: the session's cloud copy becomes the game's record and garage when there
+    /// is one, and an empty copy takes this record from now on. `done` is told whether a record was adopted.
+    void AdoptCloudCopy(std::function<void(bool adopted)> done);
 
     /// Any operation of the protocol, for the account panel: the reply on the main thread. A login's reply moves the
     /// session onto its account.
@@ -80,6 +83,8 @@ private:
     /// Learns whether the local record may go to this session's cloud copy: only when that copy is empty.
     void CheckCloudCopy();
     void MarkOwner();
+    /// Makes a GetUserData reply's record and garage the game's; false when it holds no readable record.
+    bool Adopt(const BackendResult& reply, const std::string& player);
 
     std::string sessionPlayer;
     bool startupDownloadOpen = false;
