@@ -50,6 +50,8 @@ void PrivacyPolicyManager::Created()
     screen->Get("ShowRetrieveAccountPanel").SetActive(backend.HasSignInProviders());
     screen->Get("LoginFacebook").SetActive(backend.HasFacebook());
     screen->Get("LoginGoogle").SetActive(backend.HasGoogle());
+    // The consent has to be answered: the back key does nothing on it.
+    Hub().screens.Add(Screen{.state = MenuState::Policy, .backFirst = true});
 }
 
 void PrivacyPolicyManager::InitPolicy()
