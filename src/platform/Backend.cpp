@@ -178,6 +178,13 @@ void Backend::Deliver()
     }
 }
 
+void Backend::AwaitReply(std::chrono::microseconds limit)
+{
+    std::unique_lock hold(worker->lock);
+    worker->changed.wait_for(hold, limit,
+                             [&] { return !worker->done.empty() || (worker->queue.empty() && !worker->busy); });
+}
+
 bool Backend::Finish(std::chrono::milliseconds limit)
 {
     bool finished = false;

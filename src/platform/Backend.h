@@ -61,6 +61,9 @@ public:
     void Call(const std::string& operation, nlohmann::json body, Completed completed);
     /// Runs the replies that have come. Called once a frame.
     void Deliver();
+    /// While a request is queued or in flight, waits at most `limit` for its reply; at once when none is. For a clock
+    /// that runs faster than the real one (the driver's): the network keeps its real pace in the game's time.
+    void AwaitReply(std::chrono::microseconds limit);
     /// At quit: waits at most `limit` for what is queued and in flight, then delivers it. False when time ran out.
     bool Finish(std::chrono::milliseconds limit);
 

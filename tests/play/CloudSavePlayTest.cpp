@@ -177,11 +177,21 @@ TEST_F(CloudSave, TheAccountPanelRegistersLogsInAndLinksAndEachLoginAdoptsThatAc
     EXPECT_EQ(phone.Record()["email"], "rin@example.com");
     EXPECT_EQ(phone.Record()["username"], "Rin1");
 
-    // Linking the game service's identity to this account, from the account page.
-    phone.Tap("BackLoginPanel");
+    // Linking the game service's identity to this account, from the account page. The back key leads from a page
+    // to the panel's main page, and from there to the main menu (once the message's toast, which takes it first, is
+    // gone).
+    phone.Wait(4);
+    phone.PressKey("Escape");
+    phone.WaitUntil("the main page", [&phone] { return phone.CanTap("ShowProfile"); });
+    EXPECT_EQ(phone.Status().menu, "Profile");
     phone.Tap("ShowProfile");
     Expect(phone, "GoogleLink", "Google Link Success");
     EXPECT_EQ(phone.TextOf("googleLabel"), "Google Linked");
+    phone.Wait(4);
+    phone.PressKey("Escape");
+    phone.WaitUntil("the main page", [&phone] { return phone.CanTap("ShowLoginField"); });
+    phone.PressKey("Escape");
+    phone.WaitForMenu("Menu");
     phone.Quit();
 
     // Another device with a game of its own logs in by e-mail: it takes the account's record and garage, and its

@@ -48,6 +48,7 @@ void PlayFabLoginMenuManager::SwitchMenu(LoginMenuState menu)
 {
     if (static_cast<int>(menu) > static_cast<int>(LoginMenuState::MainMenu))
         return;
+    shown = menu;
     const auto show = [](ui::Widget* page, bool in) { in ? page->PlayForward() : page->PlayReverse(); };
     show(twMenu, menu == LoginMenuState::Back || menu == LoginMenuState::MainMenu);
     show(twLogin, menu == LoginMenuState::Login);
@@ -72,6 +73,7 @@ void PlayFabManager::Created()
     screen->Get("GoogleButton").SetActive(online.HasGoogle());
     screen->Get("RememberTick").SetActive(rememberMe);
     hub.panel->OnEnter(MenuState::Profile, [this] { InitMenu(); });
+    hub.screens.Add(Screen{.state = MenuState::Profile, .back = [this] { return Back(); }});
     // The main menu's door to this panel.
     hub.panel->twMenu->OnClick("ShowAccount", [&hub] { hub.Transition(MenuState::Profile); });
 }
@@ -106,8 +108,19 @@ void PlayFabManager::BindButtons()
     bind("GoogleLink", [this] { LinkGoogleAccount(); });
 }
 
+BackKey PlayFabManager::Back()
+{
+    const LoginMenuState page = loginMenuManager.shown;
+    if (!profileShown && (page == LoginMenuState::Back || page == LoginMenuState::MainMenu))
+        return BackKey::ToMenu;
+    SoundSFX::PlayCancelSFXButton();
+    InitMenu();
+    return BackKey::Kept;
+}
+
 void PlayFabManager::InitMenu()
 {
+    profileShown = false;
     twProfile->PlayReverse();
     loginMenuManager.SwitchMenu(LoginMenuState::MainMenu);
     SetGreetingLabel();
@@ -334,11 +347,13 @@ void PlayFabManager::ShowProfile()
         fact("FollowerLabel", "Follower : " + std::to_string(account.accountFollower));
         loginMenuManager.twMenu->PlayReverse();
         twProfile->PlayForward();
+        profileShown = true;
     });
 }
 
 void PlayFabManager::HideProfile()
 {
+    profileShown = false;
     twProfile->PlayReverse();
     loginMenuManager.twMenu->PlayForward();
 }

@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
+#include "shell/hub/ScreenRegistry.h"
 
 #include <string>
 
@@ -33,6 +34,9 @@ public:
     ui::Widget* twLogin = nullptr;
     ui::Widget* twReg = nullptr;
     ui::Widget* twReset = nullptr;
+
+    /// The page shown: `Back` and `MainMenu` are the main page.
+    LoginMenuState shown = LoginMenuState::MainMenu;
 
     void SwitchMenu(LoginMenuState menu);
 };
@@ -71,6 +75,8 @@ public:
 
 private:
     void BindButtons();
+    /// The back key: from a form or the account page to the main page, from there out of the panel.
+    BackKey Back();
     /// The empty-field refusal shows the longer text first, as the form's own check does.
     bool Refused(const std::string& refusal);
     void ShowServiceError(const BackendResult& reply, bool quietOnInvalidParams = false);
@@ -82,6 +88,7 @@ private:
 
     ui::Widget* screen = nullptr;
     ui::Widget* twProfile = nullptr;
+    bool profileShown = false;
 };
 
 } // namespace torvask
