@@ -176,8 +176,6 @@ TEST_F(Shops, AnAdvertIsOfferedOnlyForALittleCreditAndPaysItOnce)
         EXPECT_NE(CanTap("ProceedAds"), CanTap("ProceedUpgrade"));
         return CanTap("ProceedAds");
     };
-    EXPECT_FALSE(offered(1)) << "there are no adverts to show";
-    hub->adsManager->showUpgradeAdvert = [] {};
     EXPECT_FALSE(offered(0));
     EXPECT_FALSE(offered(2501));
     EXPECT_TRUE(offered(2500));

@@ -7,6 +7,7 @@ namespace torvask {
 
 class AchievementUnlockHandler;
 class AdsManager;
+class AdsRewardManager;
 class BackendManager;
 class BGMManager;
 class CameraHandler;
@@ -142,6 +143,7 @@ struct HubManagers {
     Handle<LootRewardRaceViewer> lootRaceViewer;
     Handle<torvask::IAPManager> IAPManager;
     Handle<AdsManager> adsManager;
+    Handle<AdsRewardManager> adsRewardManager;
     Handle<SupplyDropManager> supplyDropManager;
 
     // Accounts and avatars.
