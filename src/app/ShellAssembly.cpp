@@ -1,5 +1,7 @@
 #include "app/ShellAssembly.h"
 
+#include "app/DeveloperScreens.h"
+
 #include "app/AudioAssembly.h"
 #include "app/GarageAssembly.h"
 #include "app/RaceAssembly.h"
@@ -116,6 +118,8 @@ void BuildHub()
     AddWorldMap(hub);
     AddSettings(hub);
     AddRewards(hub);
+    for (const auto& add : DeveloperScreens())
+        add(hub);
 }
 
 CameraManager& BuildCameraRigs(Object& startCamera)

@@ -101,6 +101,8 @@ BackendSettings BackendSettings::FromEnvironment()
         settings.titleId = title;
     if (const char* authority = std::getenv("TORVASK_BACKEND_CA_FILE"))
         settings.authorityFile = authority;
+    if (const char* functions = std::getenv("TORVASK_TEST_FUNCTIONS"))
+        settings.testFunctions = std::string_view(functions) == "1";
     return settings;
 }
 
@@ -113,6 +115,7 @@ Backend::Backend(BackendSettings backendSettings, const std::string& dataFolder)
         options.dataFolder = dataFolder;
         options.threads = 1;
         options.testIdentities = settings.testIdentities;
+        options.testFunctions = settings.testFunctions;
         options.titleId = settings.titleId;
         try {
             ownServer = std::make_unique<backend::BackendServer>(options);

@@ -28,7 +28,7 @@ struct BackendResult {
 };
 
 struct BackendSettings {
-    /// TORVASK_BACKEND_URL, TORVASK_TITLE_ID, TORVASK_BACKEND_CA_FILE.
+    /// TORVASK_BACKEND_URL, TORVASK_TITLE_ID, TORVASK_BACKEND_CA_FILE, TORVASK_TEST_FUNCTIONS.
     static BackendSettings FromEnvironment();
 
     /// Empty: our own server, started here.
@@ -39,6 +39,8 @@ struct BackendSettings {
     long timeoutSeconds = 15;
     /// Our own server accepts the sign-in stand-ins' tokens.
     bool testIdentities = false;
+    /// Our own server offers the developer screens' functions (TORVASK_TEST_FUNCTIONS=1).
+    bool testFunctions = false;
 };
 
 class Backend {

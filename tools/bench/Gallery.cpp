@@ -327,6 +327,7 @@ void Account(Camera& camera)
     fill("Password2", "midnight8");
     game->Tap("Register");
     Settled(camera, *game, "account_register_mismatch", 0.5);
+    game->Wait(4); // the message's toast goes
     game->Tap("BackLoginPanel");
     game->Tap("ShowLoginField");
     TapAndShoot(camera, *game, "ShowResetPasswordField", "account_reset");
