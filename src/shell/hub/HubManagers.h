@@ -25,6 +25,7 @@ class FeedbackManager;
 class FinishRaceHandler;
 class GameOverHandler;
 class GameOverUIManager;
+class GarageCustomizer;
 class GlobalUserData;
 class HighscoreManager;
 class HudManager;
@@ -135,6 +136,7 @@ struct HubManagers {
     Handle<PerformanceManager> performanceManager;
     Handle<ShopMenuManager> shopMenu;
     Handle<ItemShopManager> itemShopManager;
+    Handle<GarageCustomizer> garageCustomizer;
 
     // Rewards and the store.
     Handle<RewardManager> rewardManager;
