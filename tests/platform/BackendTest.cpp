@@ -1,69 +1,15 @@
 // The back end's client against our own server, and against servers that are down, slow, cut off or talk garbage.
 #include "platform/Backend.h"
+#include "client/BrokenServer.h"
 #include "client/TempFolder.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace torvask {
 namespace {
 
 using nlohmann::json;
-
-/// Answers each connection as told, on a port of its own.
-class BrokenServer {
-public:
-    enum class Answer { Garbage, Silence, HangUp };
-
-    explicit BrokenServer(Answer answer) : answer(answer)
-    {
-        listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener, 8);
-        socklen_t size = sizeof address;
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
-        thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
-    }
-    ~BrokenServer()
-    {
-        thread.request_stop();
-        shutdown(listener, SHUT_RDWR);
-        close(listener);
-    }
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
-
-private:
-    void Serve(std::stop_token stop)
-    {
-        while (!stop.stop_requested()) {
-            const int connection = accept(listener, nullptr, nullptr);
-            if (connection < 0)
-                return;
-            char request[4096];
-            [[maybe_unused]] const auto ignored = read(connection, request, sizeof request);
-            if (answer == Answer::Garbage) {
-                const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\n<html>:-(";
-                [[maybe_unused]] const auto sent = write(connection, reply.data(), reply.size());
-            }
-            if (answer == Answer::Silence)
-                for (int wait = 0; wait < 100 && !stop.stop_requested(); ++wait)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            close(connection);
-        }
-    }
-
-    Answer answer;
-    int listener = -1;
-    std::uint16_t port = 0;
-    std::jthread thread;
-};
 
 /// Delivers until the reply has come, for at most five seconds.
 BackendResult Ask(Backend& client, const std::string& operation, const json& body)

@@ -2,6 +2,7 @@
 // carried from one device to another, and is never overwritten by a record that did not come from it.
 #include "bot/Steps.h"
 #include "client/BackendClient.h"
+#include "client/BrokenServer.h"
 #include "client/ServerProcess.h"
 
 #include <gmock/gmock.h>
@@ -220,6 +221,42 @@ TEST_F(CloudSave, TheAccountPanelRegistersLogsInAndLinksAndEachLoginAdoptsThatAc
     OpenAccountPanel(third);
     Expect(third, "GoogleLogin", "Signed In as " + id);
     third.WaitUntil("the account's record", [&third] { return third.Record()["credit"] == 43210; });
+}
+
+// A server that is down, says nothing for 30 s, hangs up in the middle of a request or answers garbage: the panel says
+// so, the game goes on and quits, and the record is as it was.
+TEST_F(CloudSave, ABrokenServerCostsThePlayerNothing)
+{
+    struct Case {
+        const char* what;
+        std::optional<BrokenServer::Answer> answer;
+    };
+    for (const Case& test :
+         {Case{"down", std::nullopt}, Case{"garbage", BrokenServer::Answer::Garbage},
+          Case{"hanging up", BrokenServer::Answer::HangUp}, Case{"silent for 30 s", BrokenServer::Answer::Silence}}) {
+        SCOPED_TRACE(test.what);
+        std::optional<BrokenServer> broken;
+        if (test.answer)
+            broken.emplace(*test.answer, std::chrono::seconds(30));
+        ClientOptions options;
+        options.environment = {"TORVASK_BACKEND_URL=" + (broken ? broken->Url() : "http://127.0.0.1:1"),
+                               "TORVASK_DEVICE_ID=phone"};
+        GameClient game(options);
+        StoreReturningPlayer(game, {{"credit", 4321}, {"username", "Rin"}});
+        OpenAccountPanel(game);
+        game.Tap("ShowLoginField");
+        Fill(game, "IdLog", "rin@example.com");
+        Fill(game, "PasswordLog", "eight888");
+        game.Tap("Login");
+        game.WaitUntil(
+            "a message", [&game] { return !game.TextOf("DebugLabel").empty(); }, 90);
+        EXPECT_THAT(game.TextOf("DebugLabel"), testing::Not(testing::HasSubstr("Succesfull")));
+        EXPECT_EQ(game.Status().errors, 0);
+        game.Quit();
+        game.Relaunch();
+        EXPECT_EQ(game.StoredRecord()["credit"], 4321);
+        EXPECT_EQ(game.StoredRecord()["username"], "Rin");
+    }
 }
 
 } // namespace
