@@ -1,8 +1,8 @@
 #include "app/ShellAssembly.h"
 
-#include "app/DeveloperScreens.h"
-
 #include "app/AudioAssembly.h"
+#include "app/DailyAssembly.h"
+#include "app/DeveloperScreens.h"
 #include "app/GarageAssembly.h"
 #include "app/RaceAssembly.h"
 #include "app/RewardAssembly.h"
@@ -118,6 +118,7 @@ void BuildHub()
     AddWorldMap(hub);
     AddSettings(hub);
     AddRewards(hub);
+    AddDaily(hub);
     for (const auto& add : DeveloperScreens())
         add(hub);
 }

@@ -7,6 +7,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Network.h"
 #include "platform/NetworkClock.h"
+#include "platform/Purchases.h"
 #include "platform/Store.h"
 
 namespace torvask {
@@ -14,6 +15,7 @@ namespace torvask {
 class Analytics;
 class Backend;
 class OutsideSignIn;
+class GameServices;
 class LocalNotifications;
 class Mail;
 class ShareSheet;
@@ -35,12 +37,15 @@ public:
     BackgroundWork background;
     NetworkClock networkClock;
     Application application;
+    /// Its receipts are a file of their own, which a reset of the game leaves alone.
+    Purchases purchases;
     // Each starts as the desktop's own; another device puts its services in their place.
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<Mail> mail;
     std::unique_ptr<ShareSheet> share;
     std::unique_ptr<StoreReview> review;
+    std::unique_ptr<GameServices> gameServices;
     // Outside sign-in: the two social networks, and the game service.
     std::unique_ptr<OutsideSignIn> facebook;
     std::unique_ptr<OutsideSignIn> google;

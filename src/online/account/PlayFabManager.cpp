@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/hub/MenuDock.h"
 #include "shell/menu/CurrencyManager.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
@@ -75,7 +76,8 @@ void PlayFabManager::Created()
     hub.panel->OnEnter(MenuState::Profile, [this] { InitMenu(); });
     hub.screens.Add(Screen{.state = MenuState::Profile, .back = [this] { return Back(); }});
     // The main menu's door to this panel.
-    hub.panel->twMenu->OnClick("ShowAccount", [&hub] { hub.Transition(MenuState::Profile); });
+    MenuDock::Add(
+        {.layout = "online/dock_account", .order = 50, .open = [&hub] { hub.Transition(MenuState::Profile); }});
 }
 
 void PlayFabManager::BindButtons()
