@@ -15,7 +15,7 @@ using nlohmann::json;
 const json garage = {{"garageSizeId", 1},
                      {"placedObjects",
                       {{{"index", 0},
-                        {"objectId", "neon_sign"},
+                        {"objectId", "prop_neon_sign"},
                         {"position", {{"x", 1.5}, {"y", 0}, {"z", -2}}},
                         {"rotation", {{"x", 0}, {"y", 90}, {"z", 0}}}}}},
                      {"counter", 1}};
@@ -82,12 +82,18 @@ protected:
         game.Type(text);
     }
 
-    /// Taps the button and waits for the panel's status line to say that.
+    /// Taps the button and waits for the panel to say that, in its status line or its toast. (The line may be emptied
+    /// early by an earlier message's clearing, as the panel's own rule has it.)
     static void Expect(GameClient& game, const std::string& button, const std::string& message)
     {
         game.Tap(button);
         game.WaitUntil(
-            "the message \"" + message + "\"", [&] { return game.TextOf("DebugLabel") == message; }, 300);
+            "the message \"" + message + "\"",
+            [&] {
+                return std::ranges::any_of(game.Widgets(),
+                                           [&](const SeenWidget& widget) { return widget.text == message; });
+            },
+            300);
     }
 
     TempFolder serverData;
