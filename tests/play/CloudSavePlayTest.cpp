@@ -3,6 +3,7 @@
 #include "bot/Steps.h"
 #include "client/BackendClient.h"
 #include "client/BrokenServer.h"
+#include "client/FaultyProxy.h"
 #include "client/ServerProcess.h"
 
 #include <gmock/gmock.h>
@@ -156,6 +157,28 @@ TEST_F(CloudSave, NoUploadReachesACopyThatWasNotLoaded)
     tablet.WaitForText("Failed Retrieving Account Data");
     tablet.Quit();
     EXPECT_EQ(CloudCopy(emptyTicket), json::object());
+}
+
+// A device with its data cleared whose start-up read of the cloud copy fails, or answers only after the start-up has
+// stopped waiting, begins a new game, and its quit leaves the account's copy as it was.
+TEST_F(CloudSave, AStartUpReadThatFailsOrComesTooLateLeavesTheCopyAlone)
+{
+    PlayAndQuitOnline("phone");
+    const auto [ticket, id] = AccountOf("phone");
+    const json before = CloudCopy(ticket);
+    for (const FaultyProxy::Fault fault : {FaultyProxy::Fault::Refuse, FaultyProxy::Fault::Hold}) {
+        SCOPED_TRACE(fault == FaultyProxy::Fault::Refuse ? "refused" : "too late");
+        FaultyProxy proxy(server.Url(), "GetUserData", fault, std::chrono::seconds(15));
+        ClientOptions options;
+        options.environment = {"TORVASK_BACKEND_URL=" + proxy.Url(), "TORVASK_DEVICE_ID=phone"};
+        GameClient cleared(options);
+        cleared.WaitForMenu("Policy", 60);
+        EXPECT_NE(cleared.Record()["credit"], 43210); // a new game's
+        Consent(cleared);
+        cleared.Wait(2);
+        cleared.Quit();
+        EXPECT_EQ(CloudCopy(ticket), before);
+    }
 }
 
 TEST_F(CloudSave, TheAccountPanelRegistersLogsInAndLinksAndEachLoginAdoptsThatAccountsCopy)
