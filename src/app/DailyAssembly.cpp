@@ -13,6 +13,7 @@
 #include "worldmap/achievements/AchievementManager.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/daily/DailyRewardManager.h"
+#include "worldmap/dailyrun/DailyRunManager.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 #include "worldmap/tasks/DailyTaskMileageHandler.h"
 
@@ -73,7 +74,7 @@ bool CanBeDone(TaskType type)
     case DuelRaces: return raceOpen(RaceType::Duel);
     case TougeRaces: return raceOpen(RaceType::Touge);
     case UndergroundRaces: return raceOpen(std::nullopt);
-    case DailyRunRaces: return false; // no daily-run board yet
+    case DailyRunRaces: return static_cast<bool>(Hub().dailyRun);
     case DailyLogin: return GameServicesManager::isInitialized();
     default: return true;
     }
@@ -88,6 +89,7 @@ void AddDaily(GameManager& hub)
     hub.blockerHandler = object.Add<DailyTaskMileageHandler>(*hub.taskManager, *hub.achievementManager);
     hub.taskManager->canBeDone = CanBeDone;
     hub.dailyRewardManager = object.Add<DailyRewardManager>(Platform::Get().store);
+    hub.dailyRun = object.Add<DailyRunManager>(Platform::Get().store);
     object.Add<DailyMenuButtons>();
 }
 

@@ -18,6 +18,7 @@ class ComboDriftManager;
 class CountdownResume;
 class CurrencyManager;
 class DailyRewardManager;
+class DailyRunManager;
 class DailyTaskManager;
 class DailyTaskMileageHandler;
 class DriftCamera;
@@ -130,6 +131,7 @@ struct HubManagers {
     Handle<AchievementManager> achievementManager;
     Handle<DailyTaskMileageHandler> blockerHandler; // the task menu's shell
     Handle<DailyRewardManager> dailyRewardManager;
+    Handle<DailyRunManager> dailyRun;
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.
