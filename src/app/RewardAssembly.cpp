@@ -4,17 +4,25 @@
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsRewardManager.h"
 #include "economy/ads/AdvertReel.h"
+#include "economy/loot/GachaShopPrompt.h"
 #include "economy/loot/LootRewardRace.h"
 #include "economy/loot/LootRewardRaceViewer.h"
 #include "economy/loot/Lootboxes.h"
+#include "economy/loot/LootboxesGacha.h"
+#include "economy/loot/LootboxesGachaViewer.h"
+#include "economy/loot/LootboxesVisualizer.h"
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/store/IAPManager.h"
+#include "economy/store/IAPOfferManager.h"
+#include "economy/store/IAPShopManager.h"
+#include "economy/store/StoreSheet.h"
 #include "economy/supply/SupplyDropManager.h"
 #include "engine/scene/Object.h"
 #include "platform/Platform.h"
 #include "race/flow/RaceManager.h"
 #include "shell/hub/GameManager.h"
+#include "shell/hub/MenuDock.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/achievements/PlayerStatistics.h"
 #include "worldmap/level/LevelUpReward.h"
@@ -27,7 +35,7 @@ void AddRewards(GameManager& hub)
 {
     Object& object = hub.GetObject();
     GlobalUserData& userData = *hub.userData;
-    hub.IAPManager = object.Add<IAPManager>();
+    hub.IAPManager = object.Add<IAPManager>(Platform::Get().purchases, Platform::Get().store);
     object.Add<AdvertReel>();
     hub.adsManager = object.Add<AdsManager>();
     hub.screens.Add(Screen{.state = MenuState::Ads, .wayBack = false});
@@ -44,7 +52,20 @@ void AddRewards(GameManager& hub)
     hub.lootboxes = object.Add<Lootboxes>();
     hub.lootRace = object.Add<LootRewardRace>();
     hub.lootRaceViewer = object.Add<LootRewardRaceViewer>();
+    hub.lootboxVisualizer = object.Add<LootboxesVisualizer>();
+    hub.gacha = object.Add<LootboxesGacha>();
+    hub.gachaViewer = object.Add<LootboxesGachaViewer>();
+    hub.gachaPrompt = object.Add<GachaShopPrompt>();
+
+    MenuDock::Add({.layout = "rewards/dock_supplies",
+                   .order = 20,
+                   .open = [&hub] { hub.supplyDropManager->Init(); },
+                   .badge = [&hub] { return hub.supplyDropManager->notifOn(); },
+                   .refresh = [&hub] { hub.supplyDropManager->CheckStatusSupplyDrop(); }});
     hub.adsRewardManager = object.Add<AdsRewardManager>(Platform::Get().store);
+    object.Add<StoreSheet>();
+    hub.popUpOffersManager = object.Add<IAPOfferManager>(Platform::Get().store);
+    hub.iapShopManager = object.Add<IAPShopManager>();
 
     // The game may never get to show what it has just saved. So no save holds half of a win, or a raised level or a
     // rewarded race without its prize.
@@ -53,6 +74,7 @@ void AddRewards(GameManager& hub)
         hub.raceManager->BookWin();
         hub.levelUpReward->Settle();
         hub.lootRaceViewer->Settle();
+        hub.gachaViewer->Settle();
     };
 }
 
