@@ -13,6 +13,7 @@
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/daily/DailyRewardManager.h"
 #include "worldmap/dailyrun/DailyRunManager.h"
+#include "worldmap/profile/ProfileMenuManager.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 #include "worldmap/tasks/DailyTaskMileageHandler.h"
 
@@ -50,6 +51,7 @@ void AddDaily(GameManager& hub)
     hub.taskManager->canBeDone = CanBeDone;
     hub.dailyRewardManager = object.Add<DailyRewardManager>(Platform::Get().store);
     hub.dailyRun = object.Add<DailyRunManager>(Platform::Get().store);
+    hub.profileManager = object.Add<ProfileMenuManager>(*hub.userData);
     GameServicesManager::Init();
     MenuDock::Add({.layout = "worldmap/menu_tasks",
                    .order = 10,
@@ -67,6 +69,10 @@ void AddDaily(GameManager& hub)
                    .open = [&hub] { hub.dailyRewardManager->Show(); },
                    .badge = [&hub] { return hub.dailyRewardManager->readyToClaim; },
                    .refresh = [&hub] { hub.dailyRewardManager->CheckRewardStatus(); }});
+    MenuDock::Add({.layout = "worldmap/menu_profile",
+                   .order = 12,
+                   .open = [&hub] { hub.profileManager->OpenProfileMenu(); },
+                   .badge = [&hub] { return hub.userData->data.skillPoint > 0; }});
 }
 
 } // namespace torvask

@@ -19,6 +19,7 @@ class CountdownResume;
 class CurrencyManager;
 class DailyRewardManager;
 class DailyRunManager;
+class ProfileMenuManager;
 class DailyTaskManager;
 class DailyTaskMileageHandler;
 class DriftCamera;
@@ -141,6 +142,7 @@ struct HubManagers {
     Handle<DailyTaskMileageHandler> blockerHandler; // the task menu's shell
     Handle<DailyRewardManager> dailyRewardManager;
     Handle<DailyRunManager> dailyRun;
+    Handle<ProfileMenuManager> profileManager;
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.
