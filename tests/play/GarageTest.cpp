@@ -8,6 +8,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace torvask {
 namespace {
 
@@ -319,6 +321,22 @@ TEST_P(EachPurchase, HammeringPaysOnce)
     hammer(button);
     hammer(game.Buttons("Proceed").at(0));
     EXPECT_EQ(Settled(game), boughtOnce);
+}
+
+TEST_P(EachPurchase, ItsPromptNamesTheThingAndThePriceThatIsThenPaid)
+{
+    GameClient game;
+    Ask(game, Approach(game));
+    const auto shown = [&game](const std::string& name) {
+        const auto widgets = game.Widgets();
+        const auto found = std::ranges::find(widgets, name, &SeenWidget::name);
+        return found == widgets.end() ? std::string() : found->text;
+    };
+    EXPECT_FALSE(shown("SubjectName").empty());
+    for (const auto& [currency, figure] : {std::pair("credit", "SubjectCredit"), {"blitz", "SubjectBlitz"}}) {
+        const long long paid = untouched.at(currency).get<long long>() - boughtOnce.at(currency).get<long long>();
+        EXPECT_EQ(shown(figure), paid > 0 ? std::to_string(paid) : "") << currency;
+    }
 }
 
 TEST_P(EachPurchase, TheBackKeyAtAnyMomentLeavesItWholeOrUndone)

@@ -97,6 +97,20 @@ void ShopMenuManager::SetHeading()
     headings.Get<ui::Label>(WidgetNameOf(performanceType)).Fill(TierIndex(SavedCar(), performanceType) + 1);
 }
 
+PromptSubject ShopMenuManager::Subject(const Cost& cost) const
+{
+    const bool kit = upgradeType == UpgradeType::Visual;
+    const std::string_view heading = kit ? "Kit" : WidgetNameOf(performanceType);
+    constexpr std::string_view statIcons[] = {"icons/speed", "icons/acceleration", "icons/steering"};
+    std::string icon(statIcons[static_cast<int>(performanceType)]);
+    if (kit) {
+        const std::vector<KitArt>& kits = CarModelData::Of(SavedCarStat().carId).kits;
+        const KitArt& stage = kits[EntryOrFirst(kits, Hub().visualManager->kitIndex)];
+        icon = stage.liveries.empty() ? "icons/car" : stage.liveries.front().thumb;
+    }
+    return Checkout::Subject(twRequirement->Get("Headings").Get(heading).PlainText(), icon, cost);
+}
+
 void ShopMenuManager::SetCreditRequiredLabel(int credit)
 {
     auto& creditLabel = twRequirement->Get<ui::Label>("RequiredCredit");

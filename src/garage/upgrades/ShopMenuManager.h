@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "garage/Checkout.h"
 #include "garage/upgrades/UpgradeWidgets.h"
 
 #include <vector>
@@ -22,6 +23,9 @@ public:
     void ProceedUpgradeWithAds();
     void CloseRequirement();
     bool IsRequirementOpen() const { return requirementOpen; }
+    /// The purchase that the panel shows, for its prompt: the heading the player read, with the stat's or the kit's
+    /// picture, and the price.
+    PromptSubject Subject(const Cost& cost) const;
 
     void OpenPerformanceStage(PerformanceType type);
     void ClosePerformanceStage();

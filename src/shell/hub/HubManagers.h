@@ -30,6 +30,9 @@ class FinishRaceHandler;
 class GameOverHandler;
 class GameOverUIManager;
 class GarageCustomizer;
+class InventoryManager;
+class LobbySceneManager;
+class RotaterPanelManager;
 class GlobalUserData;
 class HighscoreManager;
 class HudManager;
@@ -155,6 +158,10 @@ struct HubManagers {
     Handle<ShopMenuManager> shopMenu;
     Handle<ItemShopManager> itemShopManager;
     Handle<GarageCustomizer> garageCustomizer;
+    Handle<InventoryManager> inventory;
+    Handle<RotaterPanelManager> rotaterMain;
+    /// The home scene's lobby stages.
+    Handle<LobbySceneManager> lobbyScene;
 
     // Rewards and the store.
     Handle<RewardManager> rewardManager;
