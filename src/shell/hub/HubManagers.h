@@ -9,6 +9,7 @@ class AchievementManager;
 class AchievementUnlockHandler;
 class AdsManager;
 class AdsRewardManager;
+class BackendManager;
 class BGMManager;
 class CameraHandler;
 class CameraManager;
@@ -18,6 +19,8 @@ class ComboDriftManager;
 class CountdownResume;
 class CurrencyManager;
 class DailyRewardManager;
+class DailyRunManager;
+class ProfileMenuManager;
 class DailyTaskManager;
 class DailyTaskMileageHandler;
 class DriftCamera;
@@ -142,6 +145,8 @@ struct HubManagers {
     Handle<AchievementManager> achievementManager;
     Handle<DailyTaskMileageHandler> blockerHandler; // the task menu's shell
     Handle<DailyRewardManager> dailyRewardManager;
+    Handle<DailyRunManager> dailyRun;
+    Handle<ProfileMenuManager> profileManager;
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.
@@ -180,6 +185,7 @@ struct HubManagers {
 
     // Accounts and avatars.
     Handle<SocialMenuManager> socialMenuManager;
+    Handle<BackendManager> backend;
 
     // Handed over by the home scene each time it loads, and empty during a race.
     Handle<RunnerManager> runner;
