@@ -14,7 +14,7 @@ void AddSocial(GameManager& hub)
     auto& social = hub.GetObject().Add<SocialMenuManager>();
     hub.socialMenuManager = social;
     social.playerAvatarCreation = hub.GetObject().Add<PlayerAvatarCreation>();
-    hub.GetObject().Add<PlayFabManager>();
+    hub.playFab = hub.GetObject().Add<PlayFabManager>();
     hub.userData->links.mirrorAccount = [&social](const AccountData& account, const AvatarData& avatar) {
         social.accountManager = {account, avatar};
     };

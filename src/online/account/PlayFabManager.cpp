@@ -16,6 +16,7 @@
 #include "shell/menu/CurrencyManager.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
+#include "worldmap/profile/ProfileMenuManager.h"
 
 namespace torvask {
 
@@ -74,10 +75,11 @@ void PlayFabManager::Created()
     screen->Get("GoogleButton").SetActive(online.HasGoogle());
     screen->Get("RememberTick").SetActive(rememberMe);
     hub.panel->OnEnter(MenuState::Profile, [this] { InitMenu(); });
-    hub.screens.Add(Screen{.state = MenuState::Profile, .back = [this] { return Back(); }});
-    // The main menu's door to this panel.
-    MenuDock::Add(
-        {.layout = "online/dock_account", .order = 50, .open = [&hub] { hub.Transition(MenuState::Profile); }});
+    // The panel is the profile's Account tab, which registers the screen and hands it the back key; this is the main
+    // menu's door straight to it.
+    MenuDock::Add({.layout = "online/dock_account", .order = 50, .open = [&hub] {
+                       hub.profileManager->OpenProfileMenu(TabsProfile::Account);
+                   }});
 }
 
 void PlayFabManager::BindButtons()

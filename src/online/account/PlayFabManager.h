@@ -73,10 +73,11 @@ public:
     void LinkFacebookAccount();
     void LinkGoogleAccount();
 
-private:
-    void BindButtons();
     /// The back key: from a form or the account page to the main page, from there out of the panel.
     BackKey Back();
+
+private:
+    void BindButtons();
     /// The empty-field refusal shows the longer text first, as the form's own check does.
     bool Refused(const std::string& refusal);
     void ShowServiceError(const BackendResult& reply, bool quietOnInvalidParams = false);

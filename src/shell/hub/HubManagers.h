@@ -62,6 +62,7 @@ class PauseMenuManager;
 class PerformanceManager;
 class PlayerCarContainer;
 class PlayerHandler;
+class PlayFabManager;
 class PlayerStatus;
 class PrivacyPolicyManager;
 class PushNotificationManager;
@@ -185,6 +186,7 @@ struct HubManagers {
 
     // Accounts and avatars.
     Handle<SocialMenuManager> socialMenuManager;
+    Handle<PlayFabManager> playFab; // the cloud-account panel: the profile's Account tab
     Handle<BackendManager> backend;
 
     // Handed over by the home scene each time it loads, and empty during a race.

@@ -5,6 +5,7 @@
 #include "data/HarluneUtil.h"
 #include "engine/content/Content.h"
 #include "engine/ui/Widgets.h"
+#include "online/account/PlayFabManager.h"
 #include "online/services/GameServicesManager.h"
 #include "online/social/SocialMenuManager.h"
 #include "shell/audio/SoundSFX.h"
@@ -90,10 +91,15 @@ void ProfileMenuManager::Created()
     hub.notification->OnProceed(PromptType::Skill, [this] { UnlockSkill(); });
     hub.socialMenuManager->ShowPlayerIn(screen->Get("Portrait"));
     hub.socialMenuManager->ShowPlayerIn(screen->Get("AccountPortrait"));
-    hub.screens.Add(Screen{.state = MenuState::Profile, .panels = {"twProfile"}, .back = [this] {
+    hub.screens.Add(Screen{.state = MenuState::Profile, .panels = {"twProfile"}, .back = [this, &hub] {
+                               // The account's forms and page lead back to its main page first.
+                               if (tabs == TabsProfile::Account && hub.playFab)
+                                   if (const BackKey key = hub.playFab->Back(); key != BackKey::ToMenu)
+                                       return key;
                                ExitProfileMenu();
                                return BackKey::Left;
                            }});
+    AdoptAccountPanel();
     hub.screens.Add(Pane{.panel = "twProfile", .over = MenuState::Profile, .close = [this] {
                              ui::Widget& viewer = screen->Get("ItemViewer");
                              const bool open = viewer.IsActive();
@@ -103,13 +109,32 @@ void ProfileMenuManager::Created()
     GenerateSkillContainerView();
 }
 
-void ProfileMenuManager::OpenProfileMenu()
+// The cloud-account panel is loaded into the same panel by its own manager. It is the Account tab: drawn over this
+// screen's pages, below its tabs, with the profile's header in place of its own.
+void ProfileMenuManager::AdoptAccountPanel()
+{
+    account = Hub().panel->twProfile->Find("Account");
+    if (!account)
+        return;
+    if (ui::Widget* close = account->Find("CloseAccount"))
+        close->Parent()->SetActive(false);
+    // Its shade is for a screen of its own: over the tabs it would make them look out of reach.
+    if (!account->Children().empty() && account->Children().front()->name.empty())
+        account->Children().front()->SetActive(false);
+    account->SetOrder(1);
+    account->origin = {0, 1};
+    account->scale = Vec2(0.94f);
+    account->position = {0, -64};
+    account->SetActive(false);
+}
+
+void ProfileMenuManager::OpenProfileMenu(TabsProfile tab)
 {
     if (Hub().transition || Hub().MState == MenuState::Profile)
         return;
     SoundSFX::PlaySFXButton();
     Hub().playerStatus->Init();
-    SwitchTab(TabsProfile::Player);
+    SwitchTab(tab);
     isOpen = true;
     Hub().Transition(MenuState::Profile);
 }
@@ -135,11 +160,20 @@ void ProfileMenuManager::SwitchTab(TabsProfile tab)
         ResetDetailsSkillText();
     if (tab != TabsProfile::HallofFame)
         screen->Get("ItemViewer").SetActive(false);
+    if (account) {
+        screen->Get("AccountPanel").SetActive(false);
+        account->SetActive(tab == TabsProfile::Account);
+        if (tab != TabsProfile::Account && Hub().playFab)
+            Hub().playFab->InitMenu();
+    }
     switch (tab) {
     case TabsProfile::Player: OpenPlayerTab(); break;
     case TabsProfile::Skill: UpdateSkillStat(); break;
     case TabsProfile::HallofFame: OpenHallOfFame(); break;
-    case TabsProfile::Account: OpenAccountTab(); break;
+    case TabsProfile::Account:
+        if (!account)
+            OpenAccountTab();
+        break;
     default: break;
     }
     screen->Get("TabSkill/Badge").SetActive(userData.data.skillPoint > 0);
