@@ -4,6 +4,8 @@
 #include "bot/Shopper.h"
 #include "bot/Steps.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,6 +174,35 @@ TEST(Garage, APlayerWhoIsShortIsToldAndLosesNothing)
     for (const char* car : {"Kitsune", "Tengu", "Ryujin"})
         EXPECT_FALSE(Shopper(game).BuyAndSelectCar(car)) << car;
     EXPECT_EQ(Belongings(game), before);
+}
+
+// A tier that asks for blitz says so on the panel that asks for it, and takes what it said.
+TEST(Garage, TheRequirementPanelShowsTheBlitzThatATierCharges)
+{
+    const TempFolder content;
+    LinkContent(content.Path());
+    const std::string carsFile = content.File("data/cars.json");
+    std::string cars = ReadFile(carsFile);
+    const std::string firstTier = R"("requiredCredit": 2000, "requiredBlitz": 0)";
+    cars.replace(cars.find(firstTier), firstTier.size(), R"("requiredCredit": 2000, "requiredBlitz": 40)");
+    std::filesystem::remove(carsFile);
+    std::ofstream(carsFile) << cars;
+
+    GameClient game({.environment = {"TORVASK_CONTENT=" + content.Path()}});
+    LaunchWith(game, {{"credit", 100000},
+                      {"blitz", 100},
+                      {"bag", {{"spark_plug", 1}, {"bolt_set", 1}, {"air_filter", 1}, {"exhaust", 1}}}});
+    EnterShop(game, "ShopPerformance");
+    game.Tap("OpenRequirementPerformance", 0);
+    game.WaitForText("Required Blitz : 40", 2);
+    game.Tap("ProceedUpgrade");
+    game.Tap("Proceed");
+    game.Wait(1);
+    EXPECT_EQ(game.Record()["blitz"], 60);
+
+    game.Tap("OpenRequirementPerformance", 0);
+    game.WaitForText("Required Credit : 4000", 2);
+    EXPECT_FALSE(game.Shows("Required Blitz")) << "the next tier asks for none";
 }
 
 TEST(Garage, TheBackKeyClosesAPageOverTheGarageOrTheWorkshopBeforeLeavingIt)

@@ -43,6 +43,7 @@ private:
     void GenerateRequirementUI();
     void SetHeading();
     void SetCreditRequiredLabel(int credit);
+    void SetBlitzRequiredLabel(int blitz);
     void ShowRequirement(bool open);
 
     ui::Widget* twRequirement = nullptr;
@@ -50,6 +51,8 @@ private:
     std::vector<UpgradeShopCustomButton> customButtons;
     std::vector<StageIndexContainer> stages;
     bool requirementOpen = false;
+    /// The sheet's size as laid out, with no line for blitz.
+    Vec2 sheetSize;
 };
 
 } // namespace torvask
