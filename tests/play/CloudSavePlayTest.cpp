@@ -71,8 +71,9 @@ protected:
     static void OpenAccountPanel(GameClient& game)
     {
         GoToMainMenu(game);
-        game.Tap("ShowAccount");
+        game.Tap("MenuProfile");
         ArriveAt(game, "Profile");
+        game.Tap("TabAccount");
     }
 
     static void Fill(GameClient& game, const std::string& field, const std::string& text)
