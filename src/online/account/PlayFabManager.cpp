@@ -12,11 +12,10 @@
 #include "platform/Platform.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
-#include "shell/hub/MenuDock.h"
+#include "shell/hub/ScreenRegistry.h"
 #include "shell/menu/CurrencyManager.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
-#include "worldmap/profile/ProfileMenuManager.h"
 
 namespace torvask {
 
@@ -61,7 +60,7 @@ void PlayFabLoginMenuManager::SwitchMenu(LoginMenuState menu)
 void PlayFabManager::Created()
 {
     GameManager& hub = Hub();
-    screen = &ui::Load("online/account", *hub.panel->twProfile);
+    screen = &ui::Load("online/account", hub.panel->twProfile->Get("AccountPanel"));
     debugManager = {&screen->Get<ui::Label>("DebugLabel"), this};
     loginMenuManager = {&screen->Get("twMenu"), &screen->Get("twLogin"), &screen->Get("twReg"),
                         &screen->Get("twReset")};
@@ -75,11 +74,8 @@ void PlayFabManager::Created()
     screen->Get("GoogleButton").SetActive(online.HasGoogle());
     screen->Get("RememberTick").SetActive(rememberMe);
     hub.panel->OnEnter(MenuState::Profile, [this] { InitMenu(); });
-    // The panel is the profile's Account tab, which registers the screen and hands it the back key; this is the main
-    // menu's door straight to it.
-    MenuDock::Add({.layout = "online/dock_account", .order = 50, .open = [&hub] {
-                       hub.profileManager->OpenProfileMenu(TabsProfile::Account);
-                   }});
+    // Over the profile, the back key first leads from a form or the account page to the panel's main page.
+    hub.screens.Add(Pane{.panel = "twProfile", .over = MenuState::Profile, .close = [this] { return Back(); }});
 }
 
 void PlayFabManager::BindButtons()
@@ -90,7 +86,6 @@ void PlayFabManager::BindButtons()
             action();
         });
     };
-    bind("CloseAccount", [] { Hub().BackToMenu(); });
     bind("ShowLoginField", [this] { loginMenuManager.SwitchMenu(LoginMenuState::Login); });
     bind("ShowRegisterField", [this] { loginMenuManager.SwitchMenu(LoginMenuState::Register); });
     bind("ShowResetPasswordField", [this] { loginMenuManager.SwitchMenu(LoginMenuState::Reset); });
@@ -112,14 +107,14 @@ void PlayFabManager::BindButtons()
     bind("GoogleLink", [this] { LinkGoogleAccount(); });
 }
 
-BackKey PlayFabManager::Back()
+bool PlayFabManager::Back()
 {
     const LoginMenuState page = loginMenuManager.shown;
     if (!profileShown && (page == LoginMenuState::Back || page == LoginMenuState::MainMenu))
-        return BackKey::ToMenu;
+        return false;
     SoundSFX::PlayCancelSFXButton();
     InitMenu();
-    return BackKey::Kept;
+    return true;
 }
 
 void PlayFabManager::InitMenu()

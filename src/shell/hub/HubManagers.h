@@ -20,6 +20,7 @@ class CountdownResume;
 class CurrencyManager;
 class DailyRewardManager;
 class DailyRunManager;
+class PlayFabManager;
 class ProfileMenuManager;
 class DailyTaskManager;
 class DailyTaskMileageHandler;
@@ -62,7 +63,6 @@ class PauseMenuManager;
 class PerformanceManager;
 class PlayerCarContainer;
 class PlayerHandler;
-class PlayFabManager;
 class PlayerStatus;
 class PrivacyPolicyManager;
 class PushNotificationManager;
@@ -148,6 +148,7 @@ struct HubManagers {
     Handle<DailyRewardManager> dailyRewardManager;
     Handle<DailyRunManager> dailyRun;
     Handle<ProfileMenuManager> profileManager;
+    Handle<PlayFabManager> playFabManager;
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.
@@ -186,7 +187,6 @@ struct HubManagers {
 
     // Accounts and avatars.
     Handle<SocialMenuManager> socialMenuManager;
-    Handle<PlayFabManager> playFab; // the cloud-account panel: the profile's Account tab
     Handle<BackendManager> backend;
 
     // Handed over by the home scene each time it loads, and empty during a race.

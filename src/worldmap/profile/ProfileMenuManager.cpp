@@ -6,7 +6,6 @@
 #include "engine/content/Content.h"
 #include "engine/ui/Widgets.h"
 #include "online/account/PlayFabManager.h"
-#include "online/services/GameServicesManager.h"
 #include "online/social/SocialMenuManager.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
@@ -90,16 +89,10 @@ void ProfileMenuManager::Created()
     });
     hub.notification->OnProceed(PromptType::Skill, [this] { UnlockSkill(); });
     hub.socialMenuManager->ShowPlayerIn(screen->Get("Portrait"));
-    hub.socialMenuManager->ShowPlayerIn(screen->Get("AccountPortrait"));
-    hub.screens.Add(Screen{.state = MenuState::Profile, .panels = {"twProfile"}, .back = [this, &hub] {
-                               // The account's forms and page lead back to its main page first.
-                               if (tabs == TabsProfile::Account && hub.playFab)
-                                   if (const BackKey key = hub.playFab->Back(); key != BackKey::ToMenu)
-                                       return key;
+    hub.screens.Add(Screen{.state = MenuState::Profile, .panels = {"twProfile"}, .back = [this] {
                                ExitProfileMenu();
                                return BackKey::Left;
                            }});
-    AdoptAccountPanel();
     hub.screens.Add(Pane{.panel = "twProfile", .over = MenuState::Profile, .close = [this] {
                              ui::Widget& viewer = screen->Get("ItemViewer");
                              const bool open = viewer.IsActive();
@@ -109,32 +102,13 @@ void ProfileMenuManager::Created()
     GenerateSkillContainerView();
 }
 
-// The cloud-account panel is loaded into the same panel by its own manager. It is the Account tab: drawn over this
-// screen's pages, below its tabs, with the profile's header in place of its own.
-void ProfileMenuManager::AdoptAccountPanel()
-{
-    account = Hub().panel->twProfile->Find("Account");
-    if (!account)
-        return;
-    if (ui::Widget* close = account->Find("CloseAccount"))
-        close->Parent()->SetActive(false);
-    // Its shade is for a screen of its own: over the tabs it would make them look out of reach.
-    if (!account->Children().empty() && account->Children().front()->name.empty())
-        account->Children().front()->SetActive(false);
-    account->SetOrder(1);
-    account->origin = {0, 1};
-    account->scale = Vec2(0.94f);
-    account->position = {0, -64};
-    account->SetActive(false);
-}
-
-void ProfileMenuManager::OpenProfileMenu(TabsProfile tab)
+void ProfileMenuManager::OpenProfileMenu()
 {
     if (Hub().transition || Hub().MState == MenuState::Profile)
         return;
     SoundSFX::PlaySFXButton();
     Hub().playerStatus->Init();
-    SwitchTab(tab);
+    SwitchTab(TabsProfile::Player);
     isOpen = true;
     Hub().Transition(MenuState::Profile);
 }
@@ -160,20 +134,13 @@ void ProfileMenuManager::SwitchTab(TabsProfile tab)
         ResetDetailsSkillText();
     if (tab != TabsProfile::HallofFame)
         screen->Get("ItemViewer").SetActive(false);
-    if (account) {
-        screen->Get("AccountPanel").SetActive(false);
-        account->SetActive(tab == TabsProfile::Account);
-        if (tab != TabsProfile::Account && Hub().playFab)
-            Hub().playFab->InitMenu();
-    }
+    if (tab != TabsProfile::Account && Hub().playFabManager)
+        Hub().playFabManager->InitMenu();
     switch (tab) {
     case TabsProfile::Player: OpenPlayerTab(); break;
     case TabsProfile::Skill: UpdateSkillStat(); break;
     case TabsProfile::HallofFame: OpenHallOfFame(); break;
-    case TabsProfile::Account:
-        if (!account)
-            OpenAccountTab();
-        break;
+    case TabsProfile::Account: OpenAccountTab(); break;
     default: break;
     }
     screen->Get("TabSkill/Badge").SetActive(userData.data.skillPoint > 0);
@@ -414,30 +381,8 @@ void ProfileMenuManager::SelectItem(std::size_t index)
 
 void ProfileMenuManager::OpenAccountTab()
 {
-    const User& user = userData.data;
-    screen->Get<ui::Label>("AccountName").SetText(userData.gamerTag());
-    screen->Get<ui::Label>("AccountGang").SetText(userData.streetCredTitle());
-    const std::pair<std::string, std::string> rows[] = {
-        {"Game service", GameServicesManager::isInitialized() ? "Signed in" : "Not signed in"},
-        {"E-mail", user.email.empty() ? "None" : user.email},
-        {"Followers", fmt::format("{}", user.follower)},
-        {"Level", fmt::format("{}", user.level + 1)},
-    };
-    ui::Widget& grid = screen->Get("AccountRows");
-    std::size_t shown = 0;
-    for (const auto& child : grid.Children())
-        if (child->name == "AccountRow" && child->IsActive())
-            ++shown;
-    for (; shown < std::size(rows); ++shown)
-        grid.Get("AccountRow").Clone(&grid).SetActive(true);
-    std::size_t row = 0;
-    for (const auto& child : grid.Children()) {
-        if (!child->IsActive() || row >= std::size(rows))
-            continue;
-        child->Get<ui::Label>("Name").SetText(rows[row].first);
-        child->Get<ui::Label>("Value").SetText(rows[row].second);
-        ++row;
-    }
+    if (Hub().playFabManager)
+        Hub().playFabManager->SetGreetingLabel();
 }
 
 } // namespace torvask

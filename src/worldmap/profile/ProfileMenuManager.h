@@ -41,7 +41,7 @@ public:
     /// The record's statistics as the Player tab shows them, one "name : value" a line.
     std::string milestone;
 
-    void OpenProfileMenu(TabsProfile tab = TabsProfile::Player);
+    void OpenProfileMenu();
     void ExitProfileMenu();
     void SwitchTab(TabsProfile tab);
     void SelectSkill(int index);
@@ -66,12 +66,10 @@ private:
     void OpenHallOfFame();
     void SelectItem(std::size_t index);
     void OpenAccountTab();
-    void AdoptAccountPanel();
     void ShowStats();
 
     GlobalUserData& userData;
     ui::Widget* screen = nullptr;
-    ui::Widget* account = nullptr; ///< the cloud-account panel, when there is one
     std::vector<ui::Widget*> skillTiles;
     std::vector<ui::Widget*> trophyTiles;
     std::vector<ui::Widget*> statRows;
