@@ -5,9 +5,11 @@
 
 namespace torvask {
 
+class AchievementManager;
 class AchievementUnlockHandler;
 class AdsManager;
 class AdsRewardManager;
+class BackendManager;
 class BGMManager;
 class CameraHandler;
 class CameraManager;
@@ -16,7 +18,9 @@ class CatalogShop;
 class ComboDriftManager;
 class CountdownResume;
 class CurrencyManager;
+class DailyRewardManager;
 class DailyTaskManager;
+class DailyTaskMileageHandler;
 class DriftCamera;
 class DriftFXManager;
 class DriftRunManager;
@@ -133,6 +137,9 @@ struct HubManagers {
     Handle<ZoneEffectManager> zoneFX;
     Handle<DailyTaskManager> taskManager;
     Handle<AchievementUnlockHandler> achievementUnlocker;
+    Handle<AchievementManager> achievementManager;
+    Handle<DailyTaskMileageHandler> blockerHandler; // the task menu's shell
+    Handle<DailyRewardManager> dailyRewardManager;
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.
@@ -167,6 +174,7 @@ struct HubManagers {
 
     // Accounts and avatars.
     Handle<SocialMenuManager> socialMenuManager;
+    Handle<BackendManager> backend;
 
     // Handed over by the home scene each time it loads, and empty during a race.
     Handle<RunnerManager> runner;

@@ -1,5 +1,6 @@
 #include "shell/notification/NotificationManager.h"
 
+#include "data/EnumContent.h"
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -11,6 +12,9 @@
 #include "shell/panels/PanelManager.h"
 
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace torvask {
 
@@ -22,6 +26,8 @@ constexpr float toastSeconds = 3.5f;
 constexpr float alertHeight = 132;
 constexpr float alertLineHeight = 30;
 constexpr float loadingFadeSeconds = 0.25f;
+// With a subject under it, the question moves up.
+constexpr float questionAboveSubject = 70;
 
 /// On real time, so that the prompt also opens over a paused race.
 void ScaleTo(ui::Widget& root, Vec2 scale, Ease ease)
@@ -35,6 +41,32 @@ void PlayAnswerSound(PromptType type)
         SoundSFX::PlayServoSFX();
     else if (type != PromptType::Livery)
         SoundSFX::PlaySFXButton();
+}
+
+struct ToastSpots {
+    float usual = 0;
+    std::map<MenuState, float> screens;
+};
+
+void Read(const ContentNode& node, ToastSpots& spots)
+{
+    node.Required("usual", spots.usual);
+    for (const auto& [name, spot] : node["screens"].Members()) {
+        const std::optional<MenuState> screen = MemberNamed<MenuState>(name);
+        if (!screen)
+            spot.Fail("no such screen");
+        spots.screens[*screen] = spot.As<float>();
+    }
+}
+
+const Tuning<ToastSpots> toastSpots("data/shell/toast_spots.json");
+
+/// Below whatever the screen shows at its top.
+void PlaceToast(ui::Widget& root)
+{
+    const GameManager* hub = GameManager::instance;
+    const auto spot = hub ? toastSpots->screens.find(hub->MState) : toastSpots->screens.end();
+    root.position.y = -(spot == toastSpots->screens.end() ? toastSpots->usual : spot->second);
 }
 
 std::string_view ShopTypeName(ShopType type)
@@ -112,10 +144,24 @@ void NotificationManager::OnOpenStore(std::function<void(ShopType)> open)
     currencyAlert.root->Get("OpenIAPShopButton").SetActive(true);
 }
 
-void NotificationManager::PromptNotification(std::string_view message)
+void NotificationManager::PromptNotification(std::string_view message, const PromptSubject& subject)
 {
     awaitingAnswer = true;
     prompt.SetText("Message", message);
+    ui::Widget& about = prompt.root->Get("Subject");
+    const bool named = !subject.name.empty();
+    about.SetActive(named);
+    prompt.root->Get("Message").position.y = named ? questionAboveSubject : 22;
+    if (named) {
+        about.Get<ui::Label>("SubjectName").SetText(subject.name);
+        about.Get<ui::Sprite>("Icon").SetImage(subject.icon);
+        about.Get("Icon").SetActive(!subject.icon.empty());
+        for (const auto& [row, figure, amount] :
+             {std::tuple("Credit", "SubjectCredit", subject.credit), {"Blitz", "SubjectBlitz", subject.blitz}}) {
+            about.Get(row).SetActive(amount > 0);
+            about.Get(row).Get<ui::Label>(figure).SetNumber(amount);
+        }
+    }
     prompt.fade->PlayForward();
     ScaleTo(*prompt.root, {1, 1}, Ease::InOutQuad);
 }
@@ -173,6 +219,7 @@ bool NotificationManager::DismissModal()
 void NotificationManager::AlertNotification(std::string_view message)
 {
     whiteToast.SetText("Message", message);
+    PlaceToast(*whiteToast.root);
     Routines::Start(AnimationSequence(whiteToast), {.owner = this});
 }
 
@@ -244,6 +291,7 @@ void NotificationManager::VehicleNotification(const VehicleNotifData& data)
 Routine NotificationManager::VehicleNoticeSequence()
 {
     co_await Seconds(0.25f);
+    PlaceToast(*vehicleNotice.root);
     vehicleNotice.Show();
     co_await Seconds(1.75f);
     vehicleNotice.Hide();
