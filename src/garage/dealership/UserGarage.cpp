@@ -5,7 +5,6 @@
 #include "garage/GarageContext.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/services/AnalyticEventManager.h"
-#include "worldmap/achievements/AchievementUnlockHandler.h"
 
 namespace torvask {
 
@@ -70,7 +69,7 @@ bool UserGarageManager::BuyCar(const CarObjStat& stat)
     Hub().notification->VehicleNotification({VehicleNotificationType::Bought, stat.carName});
     Hub().garage->AddUnlockedCars(stat.carId, CarAttributes(stat));
     Checkout::Pay(CostOf(stat));
-    Hub().achievementUnlocker->UnlockAchievement(AchievementType::BuyCar);
+    Hub().events.Send(CarBought{.car = stat.carId});
     Hub().SaveGame(false);
     return true;
 }
