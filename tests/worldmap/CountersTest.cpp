@@ -1,0 +1,45 @@
+// The counters that listen to the game's events: the statistics, the day's tasks and the achievements.
+#include "data/GlobalUserData.h"
+#include "shell/HubTest.h"
+#include "worldmap/achievements/AchievementUnlockHandler.h"
+#include "worldmap/tasks/DailyTaskManager.h"
+
+namespace torvask {
+namespace {
+
+// Each event is counted once by each listener, and the achievements, which hear it after the statistics, read the
+// statistics as they stand once it is counted.
+TEST_F(HubTest, WhatTheEventsTellIsCountedOnceByEachCounter)
+{
+    User& user = hub->userData->data;
+    const UserDailyTaskData& day = hub->taskManager->dailyData;
+    const std::set<std::string>& reached = hub->achievementUnlocker->reached;
+    GameEvents& events = hub->events;
+
+    const RewardData race{.raceType = RaceType::Duel, .distance = 1200, .driftPoint = 5000, .avoidCrash = 3};
+    events.Send(RaceFinished{.result = race, .clean = true});
+    events.Send(RaceFinished{.result = race, .clean = false});
+    EXPECT_EQ(std::tuple(user.longestDrift, user.totalDistance, user.totalNearMiss, user.totalCleanRace),
+              std::tuple(5000, 2400.0, 6, 1));
+    EXPECT_EQ(day.cleanRaceAttempt, 1);
+
+    user.AddRacesWon();
+    events.Send(RaceWon{.race = RaceType::Duel, .point = RacePointType::Underground});
+    events.Send(RaceWon{.race = RaceType::Tutorial, .point = RacePointType::Underground});
+    events.Send(RaceWon{.race = RaceType::Duel, .point = RacePointType::DailyRun});
+    EXPECT_EQ(std::tuple(day.completedRaces, day.completedDuelRaces, day.completedDailyRunner), std::tuple(1, 1, 1));
+    EXPECT_EQ(user.dailyRunWin, 1);
+    EXPECT_TRUE(reached.contains("first_win"));
+
+    events.Send(PerfectNitro{});
+    EXPECT_EQ(day.perfectNitroAttempt, 1);
+
+    EXPECT_FALSE(reached.contains("built_not_bought"));
+    events.Send(CarFullyUpgraded{.car = "Kitsune"});
+    events.Send(CarFullyUpgraded{.car = "Kitsune"});
+    EXPECT_EQ(user.fullyUpgradedCars.size(), 1);
+    EXPECT_TRUE(reached.contains("built_not_bought"));
+}
+
+} // namespace
+} // namespace torvask
