@@ -54,7 +54,7 @@ void MainMenuHandler::Created()
     Platform::Get().application.OnQuit([this] {
         if (HasSomethingToClaim())
             ScheduleNotification(
-                {"Reminder", "You have unread notifications", "from notification", std::chrono::hours(2)});
+                {Reminders().reminderTitle, Reminders().unclaimed, "from notification", std::chrono::hours(2)});
     });
 }
 
