@@ -46,7 +46,7 @@ bool UserGarageManager::checkPrize(const CarObjStat& stat)
 {
     switch (stat.unlockType) {
     case UnlockType::Credit:
-    case UnlockType::Blitz: return Checkout::CheckRequirementFinance(CostOf(stat));
+    case UnlockType::Blitz: return Checkout::Check(CostOf(stat));
     case UnlockType::Key:
         if (PlayerRecord().carKeyContainer.ValueOr(stat.carId, false))
             return true;
@@ -66,9 +66,11 @@ bool UserGarageManager::BuyCar(const CarObjStat& stat)
 {
     if (stat.carId.empty() || CheckStatusCar(stat.carId) || !checkPrize(stat))
         return false;
+    // Paid before it is given: a refused payment gives nothing.
+    if (Checkout::Pay(CostOf(stat)))
+        return false;
     Hub().notification->VehicleNotification({VehicleNotificationType::Bought, stat.carName});
     Hub().garage->AddUnlockedCars(stat.carId, CarAttributes(stat));
-    Checkout::Pay(CostOf(stat));
     Hub().events.Send(CarBought{.car = stat.carId});
     Hub().SaveGame(false);
     return true;
