@@ -11,6 +11,9 @@
 #include "economy/loot/LootboxesGacha.h"
 #include "economy/loot/LootboxesGachaViewer.h"
 #include "economy/loot/LootboxesVisualizer.h"
+#include "economy/news/NewsletterReedemHandler.h"
+#include "economy/news/NewsletterUIManager.h"
+#include "economy/news/ReedemCodeController.h"
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/store/IAPManager.h"
@@ -60,6 +63,13 @@ void AddRewards(GameManager& hub)
                    .badge = [&hub] { return hub.supplyDropManager->notifOn(); },
                    .refresh = [&hub] { hub.supplyDropManager->CheckStatusSupplyDrop(); }});
     hub.adsRewardManager = object.Add<AdsRewardManager>(Platform::Get().store);
+    hub.newsletterReedemHandler = object.Add<NewsletterReedemHandler>();
+    hub.newsLetter = object.Add<NewsletterUIManager>();
+    hub.reedemCode = object.Add<ReedemCodeController>();
+    MenuDock::Add({.layout = "rewards/dock_news",
+                   .order = 30,
+                   .open = [&hub] { hub.newsletterReedemHandler->Show(); },
+                   .badge = [&hub] { return hub.newsLetter->notifOn(); }});
 
     // The game may never get to show what it has just saved. So no save holds half of a win, or a raised level or a
     // rewarded race without its prize.

@@ -176,5 +176,57 @@ TEST(Loot, BoxesAreBoughtWithBlitzOrAKeyAndRefusedWhenShort)
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
+// A news item pays once and then shows "Claimed"; a code pays once, letter for letter, and says when it is used.
+TEST(Loot, NewsPaysOnceAndACodeOnlyAsItIsWritten)
+{
+    GameClient game;
+    StoreReturningPlayer(game, {{"credit", 100}, {"blitz", 10}});
+    GoToMainMenu(game);
+    EXPECT_TRUE(game.Shows("News"));
+    game.Tap("NewsLetter");
+    game.WaitForMenu("NewsletterReedemCode");
+
+    game.Tap("News_welcome_to_the_street");
+    game.Tap("ClaimReward");
+    game.Wait(0.5);
+    EXPECT_EQ(game.StoredRecord()["credit"], 600) << "saved as it is paid";
+    game.Tap("News_welcome_to_the_street");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Claimed"));
+    EXPECT_FALSE(game.CanTap("ClaimReward"));
+    game.Tap("CloseNews");
+
+    // A box from the news opens on the pedestal, and no supply slot is used.
+    const Json slots = game.Record()["supplies"];
+    game.Tap("News_rare_crate_drop");
+    game.Tap("ClaimReward");
+    game.Tap("OpenBoxes");
+    WatchReveal(game);
+    EXPECT_EQ(game.Record()["supplies"], slots);
+    EXPECT_EQ(game.Record()["newsletters"].size(), 2u);
+
+    game.Tap("ShowReedem");
+    const auto redeem = [&game](const std::string& code) {
+        game.Tap("CodeInput");
+        for (int key = 0; key < 16; ++key)
+            game.PressKey("Backspace");
+        game.Type(code);
+        game.Tap("Reedem");
+        game.Wait(0.5);
+        return game.StoredRecord()["blitz"].get<int>();
+    };
+    const int blitz = game.Record()["blitz"];
+    EXPECT_EQ(redeem("neonnight"), blitz) << "another case is another code";
+    EXPECT_EQ(redeem("NOSUCHCODE"), blitz);
+    EXPECT_EQ(redeem("NEONNIGHT"), blitz + 50);
+    EXPECT_EQ(redeem("NEONNIGHT"), blitz + 50);
+    EXPECT_TRUE(game.Shows("Code already used"));
+    EXPECT_EQ(game.Record()["codex"], Json::array({"NEONNIGHT"}));
+
+    game.Tap("Close");
+    game.WaitForMenu("Menu");
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
 } // namespace
 } // namespace torvask
