@@ -17,6 +17,9 @@
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/store/IAPManager.h"
+#include "economy/store/IAPOfferManager.h"
+#include "economy/store/IAPShopManager.h"
+#include "economy/store/StoreSheet.h"
 #include "economy/supply/SupplyDropManager.h"
 #include "engine/scene/Object.h"
 #include "platform/Platform.h"
@@ -35,7 +38,7 @@ void AddRewards(GameManager& hub)
 {
     Object& object = hub.GetObject();
     GlobalUserData& userData = *hub.userData;
-    hub.IAPManager = object.Add<IAPManager>();
+    hub.IAPManager = object.Add<IAPManager>(Platform::Get().purchases, Platform::Get().store);
     object.Add<AdvertReel>();
     hub.adsManager = object.Add<AdsManager>();
     hub.screens.Add(Screen{.state = MenuState::Ads, .wayBack = false});
@@ -63,6 +66,9 @@ void AddRewards(GameManager& hub)
                    .badge = [&hub] { return hub.supplyDropManager->notifOn(); },
                    .refresh = [&hub] { hub.supplyDropManager->CheckStatusSupplyDrop(); }});
     hub.adsRewardManager = object.Add<AdsRewardManager>(Platform::Get().store);
+    object.Add<StoreSheet>();
+    hub.popUpOffersManager = object.Add<IAPOfferManager>(Platform::Get().store);
+    hub.iapShopManager = object.Add<IAPShopManager>();
     hub.newsletterReedemHandler = object.Add<NewsletterReedemHandler>();
     hub.newsLetter = object.Add<NewsletterUIManager>();
     hub.reedemCode = object.Add<ReedemCodeController>();

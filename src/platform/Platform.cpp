@@ -10,7 +10,7 @@ namespace torvask {
 
 Platform::Platform(const std::string& folder, const Clock& deviceClock, const Network& deviceNetwork)
     : dataFolder(folder), store(dataFolder.File("save.sqlite")), clock(deviceClock), network(deviceNetwork),
-      networkClock(clock, background),
+      networkClock(clock, background), purchases(dataFolder.File("receipts.sqlite"), background, network),
       analytics(std::make_unique<AnalyticsFile>(dataFolder.File("analytics.jsonl"), clock)),
       notifications(std::make_unique<StoredNotifications>(store, clock)),
       mail(std::make_unique<SmtpMail>(MailAccount::FromEnvironment(), background)),

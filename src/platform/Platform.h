@@ -7,6 +7,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Network.h"
 #include "platform/NetworkClock.h"
+#include "platform/Purchases.h"
 #include "platform/Store.h"
 
 namespace torvask {
@@ -33,6 +34,8 @@ public:
     BackgroundWork background;
     NetworkClock networkClock;
     Application application;
+    /// Its receipts are a file of their own, which a reset of the game leaves alone.
+    Purchases purchases;
     // Each starts as the desktop's own; another device puts its services in their place.
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<LocalNotifications> notifications;

@@ -10,15 +10,34 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
 namespace torvask {
 
+/// Why the store or its folder cannot be used. `what()` says it for a developer, `ForPlayer()` for the player.
 class StoreError : public std::runtime_error {
 public:
-    using runtime_error::runtime_error;
+    enum class Cause { Full, ReadOnly, Unusable, InUse, Other };
+
+    explicit StoreError(const std::string& message) : runtime_error(message) {}
+    StoreError(Cause why, std::string where, const std::string& message)
+        : runtime_error(message), cause(why), place(std::move(where))
+    {
+    }
+
+    /// From an operating system error number.
+    static Cause CauseOf(int errorNumber);
+    /// From a SQLite result code, and the error number behind it when the code is an input or output error.
+    static Cause CauseOf(int sqliteResult, int errorNumber);
+
+    std::string ForPlayer() const;
+
+    Cause cause = Cause::Other;
+    std::string place; ///< the folder or the file
 };
 
 /// Changes can be read back at once, and reach the disk together at the next Save.
@@ -28,7 +47,8 @@ public:
 
     /// A store that lives in memory only.
     Store();
-    /// Throws StoreError when the file cannot be opened or written. A damaged file is moved aside.
+    /// Throws StoreError when the file cannot be opened or written, or its table does not take our rows; the file is
+    /// then left as it is. A damaged file is moved aside.
     explicit Store(const std::string& file);
 
     bool Has(std::string_view key) const { return values.contains(key); }
@@ -36,6 +56,8 @@ public:
     /// A value of the other kind reads as the fallback.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
+    /// Those whose key begins so, in the keys' order.
+    std::vector<std::pair<std::string, Value>> Entries(std::string_view prefix) const;
 
     void Set(std::string_view key, Value value);
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
@@ -63,6 +85,9 @@ private:
     int Open(const std::string& file);
     int ReadAll();
     int WritePending();
+    int WriteValue(const std::string& key, const Value& value);
+    int ProbeWriting();
+    int KeepVersion();
     void MarkChanged(std::string_view key);
 
     std::unique_ptr<sqlite3, Close> database;

@@ -29,6 +29,8 @@ class GlobalUserData;
 class HighscoreManager;
 class HudManager;
 class IAPManager;
+class IAPOfferManager;
+class IAPShopManager;
 class InAppReview;
 class ItemShopManager;
 class LevelUpReward;
@@ -157,6 +159,8 @@ struct HubManagers {
     Handle<NewsletterUIManager> newsLetter;
     Handle<ReedemCodeController> reedemCode;
     Handle<torvask::IAPManager> IAPManager;
+    Handle<IAPShopManager> iapShopManager;
+    Handle<IAPOfferManager> popUpOffersManager;
     Handle<AdsManager> adsManager;
     Handle<AdsRewardManager> adsRewardManager;
     Handle<SupplyDropManager> supplyDropManager;

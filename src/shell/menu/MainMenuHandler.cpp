@@ -99,7 +99,9 @@ void MainMenuHandler::Init()
 {
     FillDock();
     const GlobalUserData& userData = *Hub().userData;
-    screen->Get<ui::Label>("GamerTag").SetText(userData.gamerTag());
+    auto& gamerTag = screen->Get<ui::Label>("GamerTag");
+    gamerTag.style.markup = false; // a name is text, brackets and all
+    gamerTag.SetText(userData.gamerTag());
     screen->Get<ui::Label>("StreetCred").SetText(userData.streetCredTitle());
     for (CustomBlinkNotification* badge : blinks)
         badge->InitBlip();
