@@ -32,8 +32,9 @@ struct Shown {
     int taps = 0;
 };
 
-// Taps through a reveal, reading each prize off the screen as it is shown, until the screen is back.
-Shown WatchReveal(GameClient& game)
+// Taps through a reveal, reading each prize off the screen as it is shown, until the screen is back, or until it has
+// tapped `taps` times.
+Shown WatchReveal(GameClient& game, int taps = -1)
 {
     Shown shown;
     const std::regex quantity(R"(x(\d+)\s*$)");
@@ -43,6 +44,8 @@ Shown WatchReveal(GameClient& game)
         "the end of the reveal",
         [&] {
             const std::vector<SeenWidget> buttons = game.Buttons("ProceedAction");
+            if (shown.taps == taps)
+                return true;
             if (buttons.empty()) {
                 quiet = game.Shows("Your box holds") ? 0 : quiet + 1;
                 game.Wait(0.3);
@@ -84,10 +87,14 @@ void OpenSupplyDrops(GameClient& game)
 TEST(Loot, ChestsWaitTheirHoursOrAreSkippedForBlitzAndPayWhatTheRevealShows)
 {
     GameClient game;
-    StoreReturningPlayer(game, {{"blitz", 100},
-                                {"credit", 0},
-                                {"bag", Json::object()},
-                                {"supplies", {{"0", Chest(0, 0, "04:00:00", 9)}, {"1", Chest(1, 1, "08:00:00", 30)}}}});
+    StoreReturningPlayer(
+        game,
+        {{"blitz", 100},
+         {"credit", 0},
+         {"bag", Json::object()},
+         {"defeatedBoss", {{"boss_01", 1}}}, // the third slot opens with the first boss
+         {"supplies",
+          {{"0", Chest(0, 0, "04:00:00", 9)}, {"1", Chest(1, 1, "08:00:00", 30)}, {"2", Chest(0, 2, "04:00:00", 9)}}}});
     GoToMainMenu(game);
     OpenSupplyDrops(game);
 
@@ -115,8 +122,25 @@ TEST(Loot, ChestsWaitTheirHoursOrAreSkippedForBlitzAndPayWhatTheRevealShows)
     EXPECT_EQ(record["blitz"], 70);
     EXPECT_EQ(record["supplies"]["1"]["state"], 3);
 
+    // The third is cut by adverts: one takes two hours off, and one under three hours left makes it ready.
+    game.Tap("SupplySlot3");
+    game.Tap("StartUnlock");
+    for (int advert = 0; advert < 2; ++advert) {
+        game.Tap("SupplySlot3");
+        game.Tap("ProceedAds");
+        game.WaitForText("Reward in", 5);
+        game.Wait(16);
+        if (advert == 0) {
+            EXPECT_TRUE(game.Shows("01:59:")) << "two hours off";
+            game.Tap("HidePrompt");
+        }
+    }
+    game.Wait(0.5);
+    EXPECT_EQ(game.Record()["adsCount"], 3);
+    EXPECT_EQ(game.Record()["supplies"]["2"]["state"], 3);
+
     // Each opens into its reveal, which pays what it shows.
-    for (const char* slot : {"SupplySlot1", "SupplySlot2"}) {
+    for (const char* slot : {"SupplySlot1", "SupplySlot2", "SupplySlot3"}) {
         const Json before = game.Record();
         game.Tap(slot);
         game.Tap("OpenBoxes");
@@ -130,6 +154,7 @@ TEST(Loot, ChestsWaitTheirHoursOrAreSkippedForBlitzAndPayWhatTheRevealShows)
     record = game.Record();
     EXPECT_EQ(record["supplies"]["0"]["state"], 0);
     EXPECT_EQ(record["supplies"]["1"]["state"], 0);
+    EXPECT_EQ(record["supplies"]["2"]["state"], 0);
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
@@ -226,6 +251,38 @@ TEST(Loot, NewsPaysOnceAndACodeOnlyAsItIsWritten)
     game.Tap("Close");
     game.WaitForMenu("Menu");
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+// The game stopped at any step of a reveal keeps the box paid for and all it holds, and shows it no second time.
+TEST(Loot, AKillAtAnyStepOfARevealLeavesTheBoxPaidOnce)
+{
+    GameClient game;
+    StoreReturningPlayer(game, {{"blitz", 500}, {"bag", Json::object()}});
+    for (int taps = 0; taps < 4; ++taps) {
+        SCOPED_TRACE(taps);
+        GoToMainMenu(game);
+        OpenSupplyDrops(game);
+        const Json before = game.Record();
+        game.Tap("BuyLootbox", 0);
+        game.Tap("Unlock");
+        game.Tap("OpenBoxes");
+        const Shown shown = WatchReveal(game, taps);
+        game.Kill();
+        game.Relaunch();
+
+        const Json stored = game.StoredRecord();
+        const int parts = BagCount(stored) - BagCount(before);
+        EXPECT_GE(parts, shown.parts) << "what was shown is kept";
+        if (stored["blitz"].get<int>() < before["blitz"].get<int>()) {
+            EXPECT_GT(parts, 0) << "a box paid for is a box opened";
+        }
+        ArriveAt(game, "Start");
+        game.Wait(2);
+        Json again = game.StoredRecord();
+        EXPECT_EQ(BagCount(again), BagCount(stored)) << "nothing is paid twice";
+        EXPECT_EQ(again["blitz"], stored["blitz"]);
+        EXPECT_EQ(game.Status().errors, 0) << game.Log();
+    }
 }
 
 } // namespace

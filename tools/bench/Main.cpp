@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     GalleryOptions gallery;
     CLI::App* pictures = commandLine.add_subcommand("gallery", "Write a screenshot of every screen into DIR");
     pictures->add_option("DIR", gallery.folder, "Where the pictures go")->required();
-    pictures->add_option("--only", gallery.only, "Only these sets: first, guides, menus, map, races, ends, run");
+    pictures->add_option("--only", gallery.only, "Only these sets: first, guides, menus, map, races, ends, run, loot");
     pictures->add_flag("--indonesian", gallery.indonesian, "Also in Indonesian");
     bool highest = false;
     CLI::App* profile = commandLine.add_subcommand("profile", "Print where the drawing time goes in each place");
