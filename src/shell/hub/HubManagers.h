@@ -5,6 +5,7 @@
 
 namespace torvask {
 
+class AchievementManager;
 class AchievementUnlockHandler;
 class AdsManager;
 class AdsRewardManager;
@@ -16,7 +17,9 @@ class CatalogShop;
 class ComboDriftManager;
 class CountdownResume;
 class CurrencyManager;
+class DailyRewardManager;
 class DailyTaskManager;
+class DailyTaskMileageHandler;
 class DriftCamera;
 class DriftFXManager;
 class DriftRunManager;
@@ -133,6 +136,9 @@ struct HubManagers {
     Handle<ZoneEffectManager> zoneFX;
     Handle<DailyTaskManager> taskManager;
     Handle<AchievementUnlockHandler> achievementUnlocker;
+    Handle<AchievementManager> achievementManager;
+    Handle<DailyTaskMileageHandler> blockerHandler; // the task menu's shell
+    Handle<DailyRewardManager> dailyRewardManager;
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.
