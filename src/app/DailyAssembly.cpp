@@ -2,12 +2,10 @@
 
 #include "data/GlobalUserData.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Widgets.h"
 #include "online/services/GameServicesManager.h"
 #include "platform/Platform.h"
 #include "shell/hub/GameManager.h"
-#include "shell/menu/CustomBlinkNotification.h"
-#include "shell/menu/MainMenuHandler.h"
+#include "shell/hub/MenuDock.h"
 #include "shell/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/achievements/AchievementManager.h"
@@ -19,42 +17,29 @@
 namespace torvask {
 namespace {
 
-/// The menu's buttons of these features, under its other extras. `refresh` runs each time the menu is entered.
+/// The menu's buttons of these features. `refresh` runs each time the menu is entered.
 class DailyMenuButtons : public Component {
 public:
     void Created() override
     {
         GameManager& hub = Hub();
         GameServicesManager::Init();
-        AddButton(
-            "worldmap/menu_tasks", [&hub] { hub.blockerHandler->Show(); },
-            [&hub] { return hub.blockerHandler->notifOn(); },
-            [&hub] {
-                // A new day's login task counts a player who is signed in when they come to the menu.
-                if (GameServicesManager::isInitialized())
-                    hub.taskManager->dailyData.LoginAttempt();
-                hub.taskManager->Init();
-            });
-        AddButton(
-            "worldmap/menu_calendar", [&hub] { hub.dailyRewardManager->Show(); },
-            [&hub] { return hub.dailyRewardManager->readyToClaim; },
-            [&hub] { hub.dailyRewardManager->CheckRewardStatus(); });
-    }
-
-private:
-    void AddButton(std::string_view layout, std::function<void()> open, std::function<bool()> badge,
-                   std::function<void()> refresh)
-    {
-        MainMenuHandler& menu = *Hub().mainMenu;
-        ui::Widget& button = ui::Load(layout, menu.screen->Get("Extras"));
-        dynamic_cast<ui::Button&>(button).onClick = [open = std::move(open)] {
-            if (!Hub().transition)
-                open();
-        };
-        auto& blink =
-            GetObject().CreateChild(button.name).Add<CustomBlinkNotification>(button.Get("Badge"), std::move(badge));
-        blink.refresh = std::move(refresh);
-        menu.blinks.emplace_back(blink);
+        MenuDock::Add({.layout = "worldmap/menu_tasks",
+                       .order = 40,
+                       .open = [&hub] { hub.blockerHandler->Show(); },
+                       .badge = [&hub] { return hub.blockerHandler->notifOn(); },
+                       .refresh =
+                           [&hub] {
+                               // A new day's login task counts a player who is signed in when they come to the menu.
+                               if (GameServicesManager::isInitialized())
+                                   hub.taskManager->dailyData.LoginAttempt();
+                               hub.taskManager->Init();
+                           }});
+        MenuDock::Add({.layout = "worldmap/menu_calendar",
+                       .order = 50,
+                       .open = [&hub] { hub.dailyRewardManager->Show(); },
+                       .badge = [&hub] { return hub.dailyRewardManager->readyToClaim; },
+                       .refresh = [&hub] { hub.dailyRewardManager->CheckRewardStatus(); }});
     }
 };
 

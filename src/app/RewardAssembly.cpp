@@ -60,6 +60,10 @@ void AddRewards(GameManager& hub)
     hub.gachaViewer = object.Add<LootboxesGachaViewer>();
     hub.gachaPrompt = object.Add<GachaShopPrompt>();
 
+    MenuDock::Add({.layout = "economy/dock_store", .order = 0, .open = [&hub] {
+                       hub.iapShopManager->OpenGachaShopButton(ShopType::Boxes);
+                   }});
+    MenuDock::Add({.layout = "economy/dock_adverts", .order = 10, .open = [&hub] { hub.adsRewardManager->Init(); }});
     MenuDock::Add({.layout = "rewards/dock_supplies",
                    .order = 20,
                    .open = [&hub] { hub.supplyDropManager->Init(); },

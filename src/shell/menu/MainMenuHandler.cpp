@@ -84,7 +84,10 @@ void MainMenuHandler::FillDock()
     for (const DockEntry& entry : entries) {
         ui::Widget& button = ui::Load(entry.layout, dock);
         MainMenuButton(dynamic_cast<ui::Button&>(button), entry.open);
-        if (entry.badge) {
+        if (!entry.badge) {
+            if (ui::Widget* badge = button.Find("Badge"))
+                badge->SetShown(false);
+        } else {
             auto& blink =
                 GetObject().CreateChild(button.name).Add<CustomBlinkNotification>(button.Get("Badge"), entry.badge);
             blink.refresh = entry.refresh;
