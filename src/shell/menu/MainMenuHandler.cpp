@@ -84,15 +84,14 @@ void MainMenuHandler::FillDock()
     for (const DockEntry& entry : entries) {
         ui::Widget& button = ui::Load(entry.layout, dock);
         MainMenuButton(dynamic_cast<ui::Button&>(button), entry.open);
-        if (!entry.badge) {
-            if (ui::Widget* badge = button.Find("Badge"))
-                badge->SetShown(false);
-        } else {
+        if (entry.badge) {
             auto& blink =
                 GetObject().CreateChild(button.name).Add<CustomBlinkNotification>(button.Get("Badge"), entry.badge);
             blink.refresh = entry.refresh;
             dockBlinks.emplace_back(blink);
             blinks.emplace_back(blink);
+        } else if (ui::Widget* badge = button.Find("Badge")) {
+            badge->SetActive(false); // nothing ever lights it
         }
     }
     docked = entries.size();
