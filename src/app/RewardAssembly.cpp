@@ -17,6 +17,9 @@
 #include "engine/scene/Object.h"
 #include "platform/Platform.h"
 #include "race/flow/RaceManager.h"
+#include "shell/audio/FolderPicker.h"
+#include "shell/audio/LocalDiskPlayer.h"
+#include "shell/audio/PlaylistManager.h"
 #include "shell/hub/GameManager.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/achievements/PlayerStatistics.h"
@@ -51,6 +54,9 @@ void AddRewards(GameManager& hub)
     object.Add<StoreSheet>();
     hub.popUpOffersManager = object.Add<IAPOfferManager>(Platform::Get().store);
     hub.iapShopManager = object.Add<IAPShopManager>();
+    object.Add<FolderPicker>();
+    hub.localDiskPlayer = object.Add<LocalDiskPlayer>(userData.data, Platform::Get().dataFolder.Cache() + "/music");
+    hub.playlistManager = object.Add<PlaylistManager>();
 
     // The game may never get to show what it has just saved. So no save holds half of a win, or a raised level or a
     // rewarded race without its prize.
