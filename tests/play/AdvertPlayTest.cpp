@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace torvask {
 namespace {
 
@@ -30,6 +32,13 @@ void SkipAfterFiveSeconds(GameClient& game, const std::string& button)
     game.Wait(0.5);
 }
 
+/// For the store page: TORVASK_SHOTS names a folder.
+void ShotIfAsked(GameClient& game, const std::string& name)
+{
+    if (const char* folder = std::getenv("TORVASK_SHOTS"))
+        game.Shot(std::string(folder) + "/" + name);
+}
+
 int BlitzOf(GameClient& game)
 {
     return game.Record()["blitz"];
@@ -43,8 +52,15 @@ TEST(AdvertPlay, TheLadderPaysEachRungOnceWatchedAndNothingForASkip)
     game.Tap("ShowRewardAds");
     ArriveAt(game, "RewardAds");
     EXPECT_TRUE(game.Shows("RESET IN : 07:59"));
+    ShotIfAsked(game, "ladder.png");
 
-    SkipAfterFiveSeconds(game, "Rung1");
+    game.Tap("Rung1");
+    game.WaitUntil(
+        "the advert", [&] { return game.Shows("Reward in"); }, 5);
+    game.Wait(6);
+    ShotIfAsked(game, "advert.png");
+    game.Tap("Skip");
+    game.Wait(0.5);
     game.Wait(4);
     EXPECT_EQ(BlitzOf(game), 0);
     game.Tap("Rung2"); // locked: nothing plays
