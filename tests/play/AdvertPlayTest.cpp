@@ -161,5 +161,35 @@ TEST(AdvertPlay, TheRequirementAdvertTopsUpTheCreditForTheUpgrade)
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
+TEST(AdvertPlay, TheSupplyDropAdvertTakesTwoHoursOffItsChestOnceWatched)
+{
+    GameClient game;
+    StoreReturningPlayer(game, {{"supplies",
+                                 {{"0",
+                                   {{"state", 1},
+                                    {"type", 1},
+                                    {"supplyDropId", 1},
+                                    {"countdownStart", "08:00:00"},
+                                    {"blitzFee", 30}}}}}});
+    GoToMainMenu(game);
+    game.Tap("SupplyDropMenu");
+    game.WaitForMenu("SupplyDrop");
+    game.Wait(0.5);
+    game.Tap("SupplySlot1");
+    game.WaitUntil(
+        "the chest's prompt", [&] { return game.CanTap("ProceedAds"); }, 5);
+
+    SkipAfterFiveSeconds(game, "ProceedAds");
+    Json record = game.Record();
+    EXPECT_EQ(record["supplies"]["0"]["countdownStart"], "08:00:00") << "a skipped advert takes nothing off";
+    EXPECT_EQ(record["adsCount"], 4) << "but it is counted";
+
+    Watch(game, "ProceedAds");
+    record = game.Record();
+    EXPECT_EQ(record["supplies"]["0"]["countdownStart"], "06:00:00");
+    EXPECT_EQ(record["adsCount"], 3);
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
 } // namespace
 } // namespace torvask
