@@ -4,9 +4,13 @@
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsRewardManager.h"
 #include "economy/ads/AdvertReel.h"
+#include "economy/loot/GachaShopPrompt.h"
 #include "economy/loot/LootRewardRace.h"
 #include "economy/loot/LootRewardRaceViewer.h"
 #include "economy/loot/Lootboxes.h"
+#include "economy/loot/LootboxesGacha.h"
+#include "economy/loot/LootboxesGachaViewer.h"
+#include "economy/loot/LootboxesVisualizer.h"
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/store/IAPManager.h"
@@ -21,6 +25,7 @@
 #include "shell/audio/LocalDiskPlayer.h"
 #include "shell/audio/PlaylistManager.h"
 #include "shell/hub/GameManager.h"
+#include "shell/hub/MenuDock.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/achievements/PlayerStatistics.h"
 #include "worldmap/level/LevelUpReward.h"
@@ -50,6 +55,16 @@ void AddRewards(GameManager& hub)
     hub.lootboxes = object.Add<Lootboxes>();
     hub.lootRace = object.Add<LootRewardRace>();
     hub.lootRaceViewer = object.Add<LootRewardRaceViewer>();
+    hub.lootboxVisualizer = object.Add<LootboxesVisualizer>();
+    hub.gacha = object.Add<LootboxesGacha>();
+    hub.gachaViewer = object.Add<LootboxesGachaViewer>();
+    hub.gachaPrompt = object.Add<GachaShopPrompt>();
+
+    MenuDock::Add({.layout = "rewards/dock_supplies",
+                   .order = 20,
+                   .open = [&hub] { hub.supplyDropManager->Init(); },
+                   .badge = [&hub] { return hub.supplyDropManager->notifOn(); },
+                   .refresh = [&hub] { hub.supplyDropManager->CheckStatusSupplyDrop(); }});
     hub.adsRewardManager = object.Add<AdsRewardManager>(Platform::Get().store);
     object.Add<StoreSheet>();
     hub.popUpOffersManager = object.Add<IAPOfferManager>(Platform::Get().store);
@@ -65,6 +80,7 @@ void AddRewards(GameManager& hub)
         hub.raceManager->BookWin();
         hub.levelUpReward->Settle();
         hub.lootRaceViewer->Settle();
+        hub.gachaViewer->Settle();
     };
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/Analytics.h"
+#include "platform/GameServices.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Mail.h"
 #include "platform/ShareSheet.h"
@@ -14,7 +15,8 @@ Platform::Platform(const std::string& folder, const Clock& deviceClock, const Ne
       analytics(std::make_unique<AnalyticsFile>(dataFolder.File("analytics.jsonl"), clock)),
       notifications(std::make_unique<StoredNotifications>(store, clock)),
       mail(std::make_unique<SmtpMail>(MailAccount::FromEnvironment(), background)),
-      share(std::make_unique<NoShareSheet>(background)), review(std::make_unique<SilentStoreReview>(background))
+      share(std::make_unique<NoShareSheet>(background)), review(std::make_unique<SilentStoreReview>(background)),
+      gameServices(std::make_unique<LocalGameServices>(store, background))
 {
     current = this;
 }

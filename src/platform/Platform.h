@@ -13,6 +13,7 @@
 namespace torvask {
 
 class Analytics;
+class GameServices;
 class LocalNotifications;
 class Mail;
 class ShareSheet;
@@ -42,6 +43,7 @@ public:
     std::unique_ptr<Mail> mail;
     std::unique_ptr<ShareSheet> share;
     std::unique_ptr<StoreReview> review;
+    std::unique_ptr<GameServices> gameServices;
 
 private:
     static inline Platform* current = nullptr;

@@ -31,7 +31,6 @@ public:
 
     /// With its markup.
     const std::string& Text() const;
-    /// As drawn: tags stripped only where they are read as markup.
     std::string PlainText() const override { return style.markup ? StripMarkup(Text()) : Text(); }
     /// The lines as they are set now.
     const TextLayout& Lines() const;

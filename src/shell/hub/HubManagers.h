@@ -5,6 +5,7 @@
 
 namespace torvask {
 
+class AchievementManager;
 class AchievementUnlockHandler;
 class AdsManager;
 class AdsRewardManager;
@@ -16,7 +17,9 @@ class CatalogShop;
 class ComboDriftManager;
 class CountdownResume;
 class CurrencyManager;
+class DailyRewardManager;
 class DailyTaskManager;
+class DailyTaskMileageHandler;
 class DriftCamera;
 class DriftFXManager;
 class DriftRunManager;
@@ -38,6 +41,13 @@ class ItemShopManager;
 class LevelUpReward;
 class LootRewardRace;
 class LootRewardRaceViewer;
+class LootboxesGacha;
+class LootboxesGachaViewer;
+class LootboxesVisualizer;
+class GachaShopPrompt;
+class NewsletterReedemHandler;
+class NewsletterUIManager;
+class ReedemCodeController;
 class Lootboxes;
 class MainMenuHandler;
 class MiscRewardContainer;
@@ -130,6 +140,9 @@ struct HubManagers {
     Handle<ZoneEffectManager> zoneFX;
     Handle<DailyTaskManager> taskManager;
     Handle<AchievementUnlockHandler> achievementUnlocker;
+    Handle<AchievementManager> achievementManager;
+    Handle<DailyTaskMileageHandler> blockerHandler; // the task menu's shell
+    Handle<DailyRewardManager> dailyRewardManager;
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.
@@ -148,6 +161,13 @@ struct HubManagers {
     Handle<MiscRewardContainer> miscReward;
     Handle<Lootboxes> lootboxes;
     Handle<LootRewardRaceViewer> lootRaceViewer;
+    Handle<LootboxesVisualizer> lootboxVisualizer;
+    Handle<LootboxesGacha> gacha;
+    Handle<LootboxesGachaViewer> gachaViewer;
+    Handle<GachaShopPrompt> gachaPrompt;
+    Handle<NewsletterReedemHandler> newsletterReedemHandler;
+    Handle<NewsletterUIManager> newsLetter;
+    Handle<ReedemCodeController> reedemCode;
     Handle<torvask::IAPManager> IAPManager;
     Handle<IAPShopManager> iapShopManager;
     Handle<IAPOfferManager> popUpOffersManager;
