@@ -69,6 +69,9 @@ void AddRewards(GameManager& hub)
     object.Add<StoreSheet>();
     hub.popUpOffersManager = object.Add<IAPOfferManager>(Platform::Get().store);
     hub.iapShopManager = object.Add<IAPShopManager>();
+    MenuDock::Add({.layout = "economy/dock_store", .order = 10, .open = [&hub] {
+                       hub.iapShopManager->OpenGachaShopButton(ShopType::Boxes);
+                   }});
     object.Add<FolderPicker>();
     hub.localDiskPlayer = object.Add<LocalDiskPlayer>(userData.data, Platform::Get().dataFolder.Cache() + "/music");
     hub.playlistManager = object.Add<PlaylistManager>();

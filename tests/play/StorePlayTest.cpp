@@ -20,9 +20,20 @@ void OpenStore(GameClient& game)
     ArriveAt(game, "Gacha");
 }
 
+/// Drags the list until the product's card can be tapped.
+void Reveal(GameClient& game, const std::string& product)
+{
+    for (int drag = 0; drag < 12 && !game.CanTap(product); ++drag) {
+        const float toY = drag < 6 ? 250 : 550; // up first, then back down
+        game.Drag(640, 400, 640, toY);
+        game.Wait(0.4);
+    }
+}
+
 /// Taps the product's card, and answers the store's own sheet.
 void Buy(GameClient& game, const std::string& product, bool confirm = true)
 {
+    Reveal(game, product);
     game.Tap(product);
     game.WaitUntil(
         "the store's sheet", [&] { return game.CanTap("ConfirmPurchase"); }, 5);
@@ -259,6 +270,7 @@ TEST(StorePlay, AKillInTheMiddleOfAPurchaseGrantsItOnceAfterARelaunchOrNotAtAll)
             else
                 game.Tap("ShowMainStoreList");
             game.Wait(0.3);
+            Reveal(game, item.product);
             if (std::string(item.product).starts_with("offer") && expected > 0)
                 break; // sold once: it is owned now
             // From 16 us to 130 ms: the receipt, the grant and its save each take a few milliseconds.

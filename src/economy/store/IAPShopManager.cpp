@@ -2,6 +2,7 @@
 
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsRewardManager.h"
+#include "economy/loot/GachaShopPrompt.h"
 #include "economy/store/IAPManager.h"
 #include "economy/store/IAPOfferManager.h"
 #include "economy/store/StoreCatalogue.h"
@@ -48,7 +49,6 @@ void IAPShopManager::Created()
                                return BackKey::Kept;
                            }});
     hub.notification->OnOpenStore([this](ShopType at) { OpenGachaShopButton(at); });
-    hub.panel->twMenu->OnClick("OpenStore", [this] { OpenGachaShopButton(ShopType::Boxes); });
 }
 
 void IAPShopManager::OpenGachaShopButton(ShopType at)
@@ -71,6 +71,12 @@ void IAPShopManager::OpenIAPShopButton(ShopType at)
     else if (at != ShopType::Boxes)
         type = ShopListType::Main;
     SwitchTab(type);
+    Hub().gachaPrompt->FillShop(screen->Get("BoxShop"));
+    auto& list = screen->Get<ui::ScrollView>("Main");
+    if (at == ShopType::Blitz)
+        list.ScrollTo(screen->Get("BlitzSection"));
+    else if (at == ShopType::Credit)
+        list.ScrollTo(screen->Get("CreditSection"));
     Hub().Transition(MenuState::Gacha);
 }
 
