@@ -54,6 +54,30 @@ void ShotIfAsked(GameClient& game, const std::string& name)
         game.Shot(path);
 }
 
+/// The offer's gift box: opened by a tap, then its reveal tapped through until `back` is the screen again.
+void OpenOfferBox(GameClient& game, const std::string& back)
+{
+    game.WaitUntil(
+        "the gift box", [&] { return game.CanTap("OpenBoxes"); }, 10);
+    ShotIfAsked(game, "offer_box.png");
+    game.Tap("OpenBoxes");
+    game.WaitUntil(
+        "the reveal", [&] { return game.CanTap("ProceedAction"); }, 20);
+    ShotIfAsked(game, "offer_reveal.png");
+    int quiet = 0;
+    game.WaitUntil(
+        "the reveal's end",
+        [&] {
+            const std::vector<SeenWidget> buttons = game.Buttons("ProceedAction");
+            quiet = buttons.empty() ? quiet + 1 : 0;
+            for (const SeenWidget& button : buttons)
+                game.TapAt(button.CentreX(), button.CentreY());
+            game.Wait(0.5);
+            return quiet > 4 && game.Status().menu == back;
+        },
+        90);
+}
+
 TEST(StorePlay, EveryProductGrantsWhatItsNameSaysOnceAndNothingWhenCancelled)
 {
     GameClient game;
@@ -120,22 +144,12 @@ TEST(StorePlay, APassIsSoldOnceAndAResetAndARestoreBringItBackButNotTheCurrency)
     game.Tap("ShowOfferList");
     Buy(game, "vip.member");
     Buy(game, "offer.a");
-    game.WaitForMenu("LootRewardRace", 5);
-    ShotIfAsked(game, "offer_reveal.png");
     const Json paid = game.StoredRecord();
     EXPECT_EQ(paid["credit"], 25000) << "the offer's bundle, paid before the reveal shows it";
     EXPECT_EQ(paid["blitz"], 150);
     ASSERT_TRUE(paid["cars"].contains("Raiden"));
-    game.WaitUntil(
-        "the reveal's end",
-        [&] {
-            if (game.Status().menu == "Gacha")
-                return true;
-            for (const SeenWidget& button : game.Buttons("ProceedAction"))
-                game.TapAt(button.CentreX(), button.CentreY());
-            return false;
-        },
-        60);
+    OpenOfferBox(game, "Gacha");
+    EXPECT_EQ(game.Record()["credit"], 25000) << "the reveal pays nothing more";
     EXPECT_TRUE(Owns(game, "vip.member"));
     EXPECT_TRUE(Owns(game, "offer.a"));
     EXPECT_FALSE(Owns(game, "removeads"));
@@ -202,18 +216,9 @@ TEST(StorePlay, ATimedOfferPopsAtItsPlayTimeCountsDownOnTheNetworkClockAndSellsO
     ShotIfAsked(game, "store_sheet.png");
     EXPECT_TRUE(game.Shows("$7.99"));
     game.Tap("ConfirmPurchase");
-    game.WaitForMenu("LootRewardRace", 5);
+    game.Wait(0.5);
     EXPECT_EQ(game.StoredRecord()["credit"], 60000);
-    game.WaitUntil(
-        "the reveal's end",
-        [&] {
-            if (game.Status().menu == "Menu")
-                return true;
-            for (const SeenWidget& button : game.Buttons("ProceedAction"))
-                game.TapAt(button.CentreX(), button.CentreY());
-            return false;
-        },
-        60);
+    OpenOfferBox(game, "Menu");
 
     // Never again, and sold out in the store.
     game.Tap("BackToStart");
