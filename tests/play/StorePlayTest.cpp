@@ -135,14 +135,38 @@ bool Owns(GameClient& game, const std::string& product)
     return false;
 }
 
+/// The credit that the first performance tier asks, read off the requirement panel, from the main menu and back.
+int FirstTierPrice(GameClient& game)
+{
+    game.Tap("ShopMenu");
+    ArriveAt(game, "Shop");
+    game.Tap("ShopPerformance");
+    game.Tap("OpenRequirementPerformance", 0);
+    game.WaitForText("Required Credit", 3);
+    const std::string text = game.TextOf("RequiredCredit");
+    const int price = std::stoi(text.substr(text.find(": ") + 2));
+    for (int back = 0; back < 4 && game.Status().menu != "Menu"; ++back) {
+        game.PressKey("Escape");
+        game.Wait(1.2);
+    }
+    ArriveAt(game, "Menu");
+    return price;
+}
+
 TEST(StorePlay, APassIsSoldOnceAndAResetAndARestoreBringItBackButNotTheCurrency)
 {
     GameClient game;
     StoreReturningPlayer(game, {{"credit", 0}, {"blitz", 0}});
     GoToMainMenu(game);
+    const int listed = FirstTierPrice(game);
     OpenStore(game);
     game.Tap("ShowOfferList");
     Buy(game, "vip.member");
+    game.Tap("CloseIAPShop");
+    ArriveAt(game, "Menu");
+    EXPECT_EQ(FirstTierPrice(game), (listed - listed * 10 / 100) / 5 * 5) << "the VIP pass takes 10% off";
+    OpenStore(game);
+    game.Tap("ShowOfferList");
     Buy(game, "offer.a");
     const Json paid = game.StoredRecord();
     EXPECT_EQ(paid["credit"], 25000) << "the offer's bundle, paid before the reveal shows it";
