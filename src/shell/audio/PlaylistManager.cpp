@@ -60,6 +60,9 @@ void PlaylistManager::Init()
     const bool custom = Hub().userData->data.UseCustomMusic;
     shown = custom ? Hub().localDiskPlayer->playlist : BGMManager::DefaultPlaylist();
     root->Get<ui::Toggle>("ToggleCustomMusic").SetOn(custom);
+    // Stepping and shuffling are for the player's own list; the built-in songs choose themselves.
+    for (const char* button : {"PlayPreviousSong", "ShufflePlaylist", "PlayNextSong"})
+        root->Get(button).SetShown(custom);
     root->Get<ui::Label>("PickerCost")
         .SetText(Translated(Hub().IAPManager->VIP_Pass() ? "Free with your VIP pass" : "Watch an advert to pick one"));
     blank->Parent()->DestroyClones();
