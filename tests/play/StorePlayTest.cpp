@@ -259,6 +259,29 @@ TEST(StorePlay, ATimedOfferPopsAtItsPlayTimeCountsDownOnTheNetworkClockAndSellsO
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
+TEST(StorePlay, TheCurrencyAlertsStoreButtonOpensTheStoreAtTheMissingCurrency)
+{
+    GameClient game;
+    StoreReturningPlayer(game, {{"blitz", 0}});
+    GoToMainMenu(game);
+    game.Tap("SupplyDropMenu");
+    game.WaitForMenu("SupplyDrop");
+    game.Wait(0.5);
+    game.Tap("BuyLootbox", 0);
+    game.Tap("Unlock");
+    game.WaitUntil(
+        "the currency alert", [&] { return game.CanTap("OpenIAPShopButton"); }, 5);
+    game.Tap("OpenIAPShopButton");
+    ArriveAt(game, "Gacha");
+    EXPECT_FALSE(game.CanTap("Unlock")) << "the box's prompt gave way";
+    EXPECT_TRUE(game.CanTap("blitz.350")) << "the list is at the blitz";
+    Buy(game, "blitz.350");
+    EXPECT_EQ(game.StoredRecord()["blitz"], 350);
+    game.Tap("CloseIAPShop");
+    ArriveAt(game, "Menu");
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
 /// Kills the game while the sheet's Buy is answered and the purchase is granted, at `delay`.
 void KillWhileBuying(GameClient& game, const std::string& product, std::chrono::microseconds delay)
 {

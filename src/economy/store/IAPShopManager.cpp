@@ -6,6 +6,7 @@
 #include "economy/store/IAPManager.h"
 #include "economy/store/IAPOfferManager.h"
 #include "economy/store/StoreCatalogue.h"
+#include "economy/supply/SupplyDropManager.h"
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
@@ -56,6 +57,11 @@ void IAPShopManager::OpenGachaShopButton(ShopType at)
     GameManager& hub = Hub();
     if (hub.adsManager->isAdsActive || hub.adsRewardManager->isOpen)
         return SoundSFX::PlayAlertSFXButton();
+    // Opened from the not-enough-currency alert (which closes itself): what asked for the currency gives way.
+    if (hub.supplyDropManager->isOpen)
+        hub.supplyDropManager->Hide();
+    if (hub.gachaPrompt->isOpen())
+        hub.gachaPrompt->Close();
     OpenIAPShopButton(at);
 }
 
