@@ -282,6 +282,52 @@ TEST(StorePlay, TheCurrencyAlertsStoreButtonOpensTheStoreAtTheMissingCurrency)
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
+/// Every text that shows lies inside the window.
+void ExpectTextsFit(GameClient& game, const std::string& where)
+{
+    const std::vector<SeenWidget> seen = game.Widgets();
+    const float width = static_cast<float>(game.Options().width);
+    const float height = static_cast<float>(game.Options().height);
+    std::vector<SeenWidget> texts;
+    for (const SeenWidget& widget : seen)
+        if (!widget.text.empty()) {
+            EXPECT_GE(widget.x, 0) << where << ": " << widget.text;
+            EXPECT_GE(widget.y, 0) << where << ": " << widget.text;
+            EXPECT_LE(widget.x + widget.width, width + 0.5f) << where << ": " << widget.text;
+            EXPECT_LE(widget.y + widget.height, height + 0.5f) << where << ": " << widget.text;
+        }
+}
+
+class StoreShapes : public testing::TestWithParam<int> {};
+
+TEST_P(StoreShapes, TheStoreTheSheetAndTheOfferFitTheWindow)
+{
+    GameClient game({.width = GetParam(), .height = 720, .environment = {}});
+    StoreReturningPlayer(game, {{"playtime", 2000}});
+    ArriveAt(game, "Start");
+    game.Tap("StartGame");
+    ArriveAt(game, "PopUpOffers");
+    ExpectTextsFit(game, "the offer's pop-up");
+    ShotIfAsked(game, fmt::format("popup_{}.png", GetParam()));
+    game.Tap("ClosePopUpOffers");
+    ArriveAt(game, "Menu");
+    OpenStore(game);
+    for (const char* tab : {"ShowMainStoreList", "ShowOfferList"}) {
+        game.Tap(tab);
+        game.Wait(0.5);
+        ExpectTextsFit(game, tab);
+        ShotIfAsked(game, fmt::format("store_{}_{}.png", tab, GetParam()));
+    }
+    game.Tap("vip.member");
+    game.WaitUntil(
+        "the store's sheet", [&] { return game.CanTap("ConfirmPurchase"); }, 5);
+    ExpectTextsFit(game, "the sheet");
+    game.Tap("CancelPurchase");
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(StorePlay, StoreShapes, testing::Values(960, 1680));
+
 /// Kills the game while the sheet's Buy is answered and the purchase is granted, at `delay`.
 void KillWhileBuying(GameClient& game, const std::string& product, std::chrono::microseconds delay)
 {
