@@ -169,13 +169,11 @@ TEST(AdvertPlay, TheRequirementAdvertTopsUpTheCreditForTheUpgrade)
 TEST(AdvertPlay, TheSupplyDropAdvertTakesTwoHoursOffItsChestOnceWatched)
 {
     GameClient game;
-    StoreReturningPlayer(game, {{"supplies",
-                                 {{"0",
-                                   {{"state", 1},
-                                    {"type", 1},
-                                    {"supplyDropId", 1},
-                                    {"countdownStart", "08:00:00"},
-                                    {"blitzFee", 30}}}}}});
+    StoreReturningPlayer(
+        game,
+        {{"supplies",
+          {{"0",
+            {{"state", 1}, {"type", 1}, {"supplyDropId", 1}, {"countdownStart", "08:00:00"}, {"blitzFee", 30}}}}}});
     GoToMainMenu(game);
     game.Tap("SupplyDropMenu");
     game.WaitForMenu("SupplyDrop");
