@@ -2,6 +2,7 @@
 
 #include "app/AudioAssembly.h"
 #include "app/DailyAssembly.h"
+#include "app/DeveloperScreens.h"
 #include "app/GarageAssembly.h"
 #include "app/RaceAssembly.h"
 #include "app/RewardAssembly.h"
@@ -44,6 +45,26 @@ namespace torvask {
 
 namespace {
 
+/// The back end is made with the first scene, before the hub, which takes it over when it is built.
+Handle<BackendManager> backendBeforeHub;
+
+BackendManager& OnlineBackend()
+{
+    if (!backendBeforeHub) {
+        Object& kept = Object::Create("Backend");
+        kept.KeepAcrossScenes();
+        backendBeforeHub = kept.Add<BackendManager>();
+    }
+    return *backendBeforeHub;
+}
+
+void AddBackend(GameManager& hub)
+{
+    BackendManager& backend = OnlineBackend();
+    backend.GetObject().SetParent(&hub.GetObject());
+    hub.backend = backend;
+}
+
 void AddUserData(GameManager& hub)
 {
     hub.userData = hub.GetObject().Add<GlobalUserData>(Platform::Get().store, Catalogue::Get());
@@ -52,8 +73,14 @@ void AddUserData(GameManager& hub)
     links.readPlaytime = [&hub] { return static_cast<float>(hub.time->timestamp); };
     links.writePlaytime = [&hub](float seconds) { hub.time->timestamp = seconds; };
     links.applyResolution = [](float factor) { Graphics::resolutionScale = factor; };
-    links.backendPlayerId = [] { return BackendManager::playfabId; };
+    links.backendPlayerId = [&hub] { return hub.backend->playfabId; };
     links.cloudReachable = [&hub] { return !hub.useLocalOnly && !hub.internetOFF(); };
+    // No garage editor holds a live layout, so the stored one is the live one; without one, the garage is empty.
+    links.uploadToCloud = [&hub](const std::string& document) {
+        constexpr const char* emptyGarage = "{\n  \"garageSizeId\": 0,\n  \"placedObjects\": [],\n  \"counter\": 0\n}";
+        hub.backend->SaveGameDataUser(document,
+                                      Platform::Get().store.GetString(HarluneConstantVariable::garageId, emptyGarage));
+    };
     hub.userData->OnLoadSuccess.push_back([&hub] { hub.time->inited = true; });
 }
 
@@ -81,6 +108,7 @@ void AddShell(GameManager& hub)
 void BuildHub()
 {
     auto& hub = Object::Create("Hub").Add<GameManager>();
+    AddBackend(hub);
     AddUserData(hub);
     AddShell(hub);
     AddAudio(hub);
@@ -91,6 +119,8 @@ void BuildHub()
     AddSettings(hub);
     AddRewards(hub);
     AddDaily(hub);
+    for (const auto& add : DeveloperScreens())
+        add(hub);
 }
 
 CameraManager& BuildCameraRigs(Object& startCamera)
@@ -127,7 +157,7 @@ VehicleContainer& BuildDisplaySpots(const StartCruise& cruise, const CameraManag
 void BuildStartup()
 {
     ApplyStoredLanguage();
-    Object::Create("Startup").Add<StartupManager>();
+    Object::Create("Startup").Add<StartupManager>().backend = OnlineBackend();
 }
 
 void BuildHome()

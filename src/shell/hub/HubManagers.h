@@ -9,6 +9,7 @@ class AchievementManager;
 class AchievementUnlockHandler;
 class AdsManager;
 class AdsRewardManager;
+class BackendManager;
 class BGMManager;
 class CameraHandler;
 class CameraManager;
@@ -177,6 +178,7 @@ struct HubManagers {
 
     // Accounts and avatars.
     Handle<SocialMenuManager> socialMenuManager;
+    Handle<BackendManager> backend;
 
     // Handed over by the home scene each time it loads, and empty during a race.
     Handle<RunnerManager> runner;
