@@ -16,6 +16,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "garage/display/VehicleContainer.h"
+#include "garage/lobby/LobbySceneManager.h"
 #include "online/backend/BackendManager.h"
 #include "platform/Platform.h"
 #include "shell/audio/Ambience.h"
@@ -170,6 +171,8 @@ void BuildHome()
     home.runner = cruise.GetObject().GetInChildren<RunnerManager>();
     home.cam = BuildCameraRigs(*cruise.camera);
     home.vehicleContainer = BuildDisplaySpots(cruise, *home.cam);
+    Object& lobby = *home.vehicleContainer->containerMenu;
+    GameManager::instance->lobbyScene = lobby.Add<LobbySceneManager>(*lobby.Get<GarageRoom>());
     AddHomeGraphics(*home.cam);
     AddCityAmbience();
     BuildHomeWorldMap(*home.cam->stagesCamera, home.runner);

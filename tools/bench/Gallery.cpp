@@ -314,8 +314,9 @@ void Account(Camera& camera)
         game->Type(text);
     };
     GoToMainMenu(*game);
-    game->Tap("ShowAccount");
+    game->Tap("MenuProfile");
     ArriveAt(*game, "Profile");
+    game->Tap("TabAccount");
     Settled(camera, *game, "account", 1);
     TapAndShoot(camera, *game, "ShowLoginField", "account_login");
     fill("IdLog", "ace@example.com");
@@ -335,6 +336,46 @@ void Account(Camera& camera)
     TapAndShoot(camera, *game, "ShowResetPasswordField", "account_reset");
     game->Tap("BackLoginPanel");
     TapAndShoot(camera, *game, "ShowProfile", "account_page", 1);
+}
+
+// What a player comes back for each day: the tasks, the achievements, the calendar, a daily-run board and the profile.
+void Daily(Camera& camera)
+{
+    Json record = Wealth();
+    record.update({{"level", 2},
+                   {"totalExp", 4600},
+                   {"skillPoint", 2},
+                   {"racesWon", 14},
+                   {"bossDefeated", 2},
+                   {"defeatedBoss", {{"boss_01", 1}, {"boss_02", 1}}},
+                   {"skillSlot", {{"skill_headliners", 1}}},
+                   {"totalNearMiss", 86},
+                   {"longestChainedDrift", 9100},
+                   {"totalDistance", 48210.5}});
+    const auto game = camera.Returning(record);
+    GoToMainMenu(*game);
+    game->Wait(1);
+    TapAndShoot(camera, *game, "ShowTaskMenu", "tasks", 1.5);
+    TapAndShoot(camera, *game, "AchievementTab", "achievements");
+    game->Tap("Close");
+    ArriveAt(*game, "Menu");
+    TapAndShoot(camera, *game, "ShowDailyReward", "calendar", 1.5);
+    game->Tap("Close");
+    ArriveAt(*game, "Menu");
+    TapAndShoot(camera, *game, "MenuProfile", "profile_player", 1.5);
+    TapAndShoot(camera, *game, "TabSkill", "profile_skills");
+    TapAndShoot(camera, *game, "In the Fast Line", "profile_skill", 0.5);
+    TapAndShoot(camera, *game, "TabHallofFame", "profile_hall_of_fame");
+    TapAndShoot(camera, *game, "TabAccount", "profile_account");
+    game->Tap("ExitProfileMenu");
+    ArriveAt(*game, "Menu");
+    game->Tap("StageSelectMenu");
+    ArriveAt(*game, "StageSelect");
+    game->WaitUntil("the daily-run marker", [&] { return game->CanTap("Daily Run 1"); });
+    game->Tap("Daily Run 1");
+    game->Tap("Daily Run 1");
+    game->Wait(1.5);
+    TapAndShoot(camera, *game, "Proceed", "daily_run", 1.5);
 }
 
 // The world map and its panels.
@@ -610,8 +651,9 @@ bool ShootRatio(const GalleryOptions& options, const Ratio& ratio)
                 continue;
             }
             const std::pair<const char*, void (*)(Camera&)> sets[] = {
-                {"first", FirstLaunch}, {"guides", Guides}, {"menus", Menus},   {"account", Account},
-                {"map", WorldMap},      {"races", Races},   {"ends", RaceEnds}, {"run", EndlessRun}};
+                {"first", FirstLaunch}, {"guides", Guides},  {"menus", Menus},
+                {"account", Account},   {"map", WorldMap},   {"races", Races},
+                {"ends", RaceEnds},     {"run", EndlessRun}, {"daily", Daily}};
             for (const auto& [name, screens] : sets) {
                 camera->Take(name, screens);
                 Say(fmt::format("gallery {} {}: {} done, {} pictures", ratio.name, camera->tier.name, name,

@@ -69,7 +69,11 @@ public:
     std::string TextOf(const std::string& name);
 
     /// `phase` is "down", "move" or "up".
+    /// Finger 0 is the mouse's left button from here on, and a touch is a click, a drag or a hover.
+    void UseMouse(bool on = true) { mouse = on; }
     void Touch(const std::string& phase, float x, float y, int id = 0);
+    /// Notches of the mouse wheel at a point.
+    void Wheel(float x, float y, float notches);
     void TapAt(float x, float y);
     /// Waits until the button can be tapped and has stopped moving; `index` picks among several of one name.
     void Tap(const std::string& nameOrText, std::size_t index = 0, double timeout = 30);
@@ -94,6 +98,8 @@ public:
     void KillDuring(const std::vector<Json>& requests, std::chrono::microseconds delay);
     /// Quits, when the game is still there, and starts it again on the same data.
     void Relaunch();
+    /// For the launches from now on: "NAME=value" each.
+    void SetEnvironment(std::vector<std::string> environment) { options.environment = std::move(environment); }
 
     [[noreturn]] void Fail(const std::string& problem);
 
@@ -102,6 +108,7 @@ private:
     const GameStatus& TakeStatus(const Json& reply);
 
     ClientOptions options;
+    bool mouse = false;
     TempFolder folder;
     std::unique_ptr<Process> process;
     GameStatus status;

@@ -16,7 +16,7 @@ const std::map<std::string, Json (*)(Driver&, const Json&)> commands = {
     {"touch", Commands::Touch},    {"key", Commands::Key},         {"type", Commands::Type},
     {"tilt", Commands::Tilt},      {"device", Commands::Device},   {"get", Commands::Get},
     {"set", Commands::Set},        {"quit", Commands::Quit},       {"points", Commands::Points},
-    {"race", Commands::StartRace}, {"car", Commands::Car},
+    {"race", Commands::StartRace}, {"car", Commands::Car},         {"mouse", Commands::Mouse},
 };
 
 Json Refuse(const std::exception& reason)

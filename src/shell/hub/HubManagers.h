@@ -19,6 +19,9 @@ class ComboDriftManager;
 class CountdownResume;
 class CurrencyManager;
 class DailyRewardManager;
+class DailyRunManager;
+class PlayFabManager;
+class ProfileMenuManager;
 class DailyTaskManager;
 class DailyTaskMileageHandler;
 class DriftCamera;
@@ -29,6 +32,9 @@ class FinishRaceHandler;
 class GameOverHandler;
 class GameOverUIManager;
 class GarageCustomizer;
+class InventoryManager;
+class LobbySceneManager;
+class RotaterPanelManager;
 class GlobalUserData;
 class HighscoreManager;
 class HudManager;
@@ -144,6 +150,9 @@ struct HubManagers {
     Handle<AchievementManager> achievementManager;
     Handle<DailyTaskMileageHandler> blockerHandler; // the task menu's shell
     Handle<DailyRewardManager> dailyRewardManager;
+    Handle<DailyRunManager> dailyRun;
+    Handle<ProfileMenuManager> profileManager;
+    Handle<PlayFabManager> playFabManager;
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.
@@ -156,6 +165,10 @@ struct HubManagers {
     Handle<ShopMenuManager> shopMenu;
     Handle<ItemShopManager> itemShopManager;
     Handle<GarageCustomizer> garageCustomizer;
+    Handle<InventoryManager> inventory;
+    Handle<RotaterPanelManager> rotaterMain;
+    /// The home scene's lobby stages.
+    Handle<LobbySceneManager> lobbyScene;
 
     // Rewards and the store.
     Handle<RewardManager> rewardManager;

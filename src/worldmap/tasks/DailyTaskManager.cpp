@@ -30,6 +30,22 @@ struct Design {
     std::vector<int> thresholds;
 };
 
+void CountCompletedRace(UserDailyTaskData& day, RaceType type)
+{
+    switch (type) {
+    case RaceType::Endless:
+    case RaceType::Tutorial: return;
+    case RaceType::Duel: day.SetCompletedDuelRacesAttempt(); break;
+    case RaceType::Outrun: day.SetCompletedOutrunRacesAttempt(); break;
+    case RaceType::Touge: day.SetCompletedTougeRacesAttempt(); break;
+    case RaceType::FreeStyle: day.SetCompletedFreestyleRaceAttempt(); break;
+    case RaceType::BossRace: day.SetCompleteBossRaceAttempt(); break;
+    case RaceType::Downhill: day.SetCompletedDownhillRaceAttempt(); break;
+    default: break;
+    }
+    day.SetCompletedRacesAttempt();
+}
+
 void Read(const ContentNode& node, Design& design)
 {
     node.Required("taskSize", design.taskSize);
@@ -93,6 +109,18 @@ void DailyTaskManager::Created()
         dailyData.IncreaseUpgradeAttempt();
         SaveDailyTask();
     });
+    events.Listen<RaceFinished>(*this, [this](const RaceFinished& race) {
+        if (race.clean)
+            dailyData.SetCleanRaceAttempt();
+    });
+    events.Listen<RaceWon>(*this, [this](const RaceWon& won) {
+        if (won.point == RacePointType::Underground)
+            CountCompletedRace(dailyData, won.race);
+        else if (won.point == RacePointType::DailyRun)
+            dailyData.SetCompleteDailyRunnerAttempt();
+        SaveDailyTask();
+    });
+    events.Listen<PerfectNitro>(*this, [this](const PerfectNitro&) { dailyData.SetPerfectNitroAttempt(); });
     events.Listen<AdvertWatched>(*this, [this](const AdvertWatched&) { dailyData.WatchAds(); });
     events.Listen<GameServiceSignedIn>(*this, [this](const GameServiceSignedIn&) { dailyData.LoginAttempt(); });
     page = &DailyTaskMileageHandler::Layout().Get("TaskPage");
