@@ -74,6 +74,10 @@ void AddRewards(GameManager& hub)
                    }});
     object.Add<FolderPicker>();
     hub.localDiskPlayer = object.Add<LocalDiskPlayer>(userData.data, Platform::Get().dataFolder.Cache() + "/music");
+    hub.localDiskPlayer->vipPass = [&hub] { return hub.IAPManager->VIP_Pass(); };
+    hub.localDiskPlayer->showAdvert = [&hub] { hub.adsManager->ShowRewardedAdsLocalDiskPlaylist(); };
+    hub.adsManager->OnReward(RewardAdsType::LocalDiskPlaylist,
+                             [&hub] { hub.localDiskPlayer->SequenceOpenFileWindow(); });
     hub.playlistManager = object.Add<PlaylistManager>();
 
     // The game may never get to show what it has just saved. So no save holds half of a win, or a raised level or a

@@ -1,8 +1,6 @@
 #include "shell/audio/LocalDiskPlayer.h"
 
 #include "data/User.h"
-#include "economy/ads/AdsManager.h"
-#include "economy/store/IAPManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
@@ -19,7 +17,6 @@ namespace torvask {
 void LocalDiskPlayer::Created()
 {
     picker = GetObject().Get<FolderPicker>();
-    Hub().adsManager->OnReward(RewardAdsType::LocalDiskPlaylist, [this] { SequenceOpenFileWindow(); });
     ReadMusicDirectory();
 }
 
@@ -69,9 +66,10 @@ void LocalDiskPlayer::ShowFileWindow()
 {
     if (IsBusy())
         return;
-    if (Hub().IAPManager->VIP_Pass())
+    if (vipPass && vipPass())
         return SequenceOpenFileWindow();
-    Hub().adsManager->ShowRewardedAdsLocalDiskPlaylist();
+    if (showAdvert)
+        showAdvert();
 }
 
 void LocalDiskPlayer::SequenceOpenFileWindow()

@@ -2,7 +2,6 @@
 
 #include "data/GlobalUserData.h"
 #include "data/User.h"
-#include "economy/store/IAPManager.h"
 #include "engine/ui/Widgets.h"
 #include "shell/audio/BGMManager.h"
 #include "shell/audio/LocalDiskPlayer.h"
@@ -58,13 +57,15 @@ void PlaylistManager::Close()
 void PlaylistManager::Init()
 {
     const bool custom = Hub().userData->data.UseCustomMusic;
+    const LocalDiskPlayer& player = *Hub().localDiskPlayer;
+    const bool vip = player.vipPass && player.vipPass();
     shown = custom ? Hub().localDiskPlayer->playlist : BGMManager::DefaultPlaylist();
     root->Get<ui::Toggle>("ToggleCustomMusic").SetOn(custom);
     // Stepping and shuffling are for the player's own list; the built-in songs choose themselves.
     for (const char* button : {"PlayPreviousSong", "ShufflePlaylist", "PlayNextSong"})
         root->Get(button).SetShown(custom);
     root->Get<ui::Label>("PickerCost")
-        .SetText(Translated(Hub().IAPManager->VIP_Pass() ? "Free with your VIP pass" : "Watch an advert to pick one"));
+        .SetText(Translated(vip ? "Free with your VIP pass" : "Watch an advert to pick one"));
     blank->Parent()->DestroyClones();
     rows.clear();
     for (std::size_t index = 0; index < shown.size(); ++index) {
