@@ -194,5 +194,40 @@ TEST(AdvertPlay, TheSupplyDropAdvertTakesTwoHoursOffItsChestOnceWatched)
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
+TEST(AdvertPlay, TheDailyRunAdvertBringsNewRunnersOnceWatched)
+{
+    GameClient game;
+    StoreReturningPlayer(game, EveryRaceOpen());
+    GoToMainMenu(game);
+    game.Tap("StageSelectMenu");
+    ArriveAt(game, "StageSelect");
+    game.Tap("Daily Run 1");
+    game.WaitUntil(
+        "the daily run",
+        [&] {
+            if (game.Status().menu == "DailyRun")
+                return true;
+            if (game.CanTap("Daily Run 1"))
+                game.Tap("Daily Run 1");
+            if (game.CanTap("Proceed"))
+                game.Tap("Proceed");
+            game.Wait(0.5);
+            return false;
+        },
+        20);
+    ArriveAt(game, "DailyRun");
+    const Json drawn = game.Get("RunnerData");
+
+    SkipAfterFiveSeconds(game, "ResetDailyRunAds");
+    game.Wait(1);
+    EXPECT_EQ(game.Get("RunnerData"), drawn) << "a skipped advert brings nobody new";
+
+    game.Ask("device", {{"hours", 1}}); // a new draw is seeded by its moment
+    Watch(game, "ResetDailyRunAds");
+    game.Wait(1);
+    EXPECT_NE(game.Get("RunnerData"), drawn);
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
 } // namespace
 } // namespace torvask
