@@ -39,6 +39,8 @@ class GlobalUserData;
 class HighscoreManager;
 class HudManager;
 class IAPManager;
+class LocalDiskPlayer;
+class PlaylistManager;
 class IAPOfferManager;
 class IAPShopManager;
 class InAppReview;
@@ -102,6 +104,8 @@ struct HubManagers {
     Handle<TimestampManager> time;
     Handle<CurrencyManager> currency;
     Handle<BGMManager> BGM;
+    Handle<LocalDiskPlayer> localDiskPlayer;
+    Handle<PlaylistManager> playlistManager;
     Handle<SFXManager> SFX;
     Handle<NotificationManager> notification;
     Handle<TutorialManager> tutorialManager;
