@@ -87,6 +87,8 @@ void AddAccountOperations(Registry& registry);
 void AddUserDataOperations(Registry& registry);
 void AddCloudScript(Registry& registry);
 void AddStatisticsOperations(Registry& registry);
+/// The friend functions and the three boards of a statistic.
+void AddSocialOperations(Registry& registry);
 /// The functions of the developer screens.
 void AddDeveloperFunctions(Registry& registry);
 

@@ -223,6 +223,7 @@ BackendServer::BackendServer(ServerOptions options) : impl(std::make_unique<Impl
     AddUserDataOperations(impl->registry);
     AddCloudScript(impl->registry);
     AddStatisticsOperations(impl->registry);
+    AddSocialOperations(impl->registry);
     if (impl->options.testFunctions)
         AddDeveloperFunctions(impl->registry);
     auto database = std::make_unique<Database>(impl->file);

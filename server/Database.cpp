@@ -65,6 +65,14 @@ constexpr std::array migrations{
         player TEXT NOT NULL REFERENCES players(id),
         PRIMARY KEY(group_id, player)) WITHOUT ROWID;
     )",
+    R"(
+    CREATE TABLE friends(
+        player TEXT NOT NULL REFERENCES players(id),
+        other TEXT NOT NULL REFERENCES players(id),
+        tag TEXT NOT NULL,
+        since INTEGER NOT NULL,
+        PRIMARY KEY(player, other)) WITHOUT ROWID;
+    )",
 };
 
 } // namespace

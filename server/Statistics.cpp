@@ -19,7 +19,9 @@ json UpdatePlayerStatistics(Call& call)
                                     {{"Statistics", json::array({"1 to 25 entries"})}});
     Statement& keep = call.database.Prepare(
         "INSERT INTO statistics(player, name, value, updated) VALUES(?, ?, ?, ?) ON CONFLICT(player, name) DO UPDATE "
-        "SET value = max(value, excluded.value), updated = excluded.updated");
+        "SET value = max(value, excluded.value), "
+        // The time a best was reached decides ties on a board, so a worse run leaves it too.
+        "updated = CASE WHEN excluded.value > value THEN excluded.updated ELSE updated END");
     for (const json& entry : *statistics) {
         if (!entry.is_object())
             throw errors::InvalidParams("Each statistic is an object.", {{"Statistics", json::array({"objects"})}});
