@@ -7,6 +7,7 @@
 #include "app/SettingsAssembly.h"
 #include "app/SocialAssembly.h"
 #include "app/WorldMapAssembly.h"
+#include "cinematics/Story.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
 #include "data/HarluneConstantVariable.h"
@@ -147,6 +148,7 @@ void StartShell()
     Scenes::Register(LoadingScreenHandler::scene, [] { Object::Create("Loading").Add<LoadingScreenHandler>(); });
     Scenes::Register(HarluneConstantVariable::homeScreen, BuildHome);
     RegisterRaceScenes();
+    Story::RegisterScenes();
     Scenes::Load(StartupManager::scene);
 }
 

@@ -1,5 +1,6 @@
 #include "worldmap/IniterHome.h"
 
+#include "cinematics/Story.h"
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
@@ -134,6 +135,9 @@ Routine IniterHome::SequenceToStageSelect(float wait)
         map.RewardRace();
     EndSequence();
     hub.SaveGame(false);
+    const auto& beaten = hub.userData->data.defeatedBoss;
+    if (const StoryChapter* chapter = Story::DueAfterBosses([&](std::string_view id) { return beaten.contains(id); }))
+        Story::Play(*chapter);
 }
 
 Routine IniterHome::ShowClaimedZone(Zones& zone)

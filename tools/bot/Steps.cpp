@@ -134,8 +134,13 @@ void EnterRaceByTouch(GameClient& game, const std::string& point)
 
 void WaitForRaceScene(GameClient& game)
 {
-    game.WaitUntil("the race's scene",
-                   [&] { return game.Status().scene != "Home" && game.Status().scene != "LoadingScreen"; });
+    game.WaitUntil("the race's scene", [&] {
+        const std::string scene = game.Status().scene;
+        // A new player's first race is told the story's prologue first, which the bots skip.
+        if (scene.starts_with("Story") && game.CanTap("SkipCustscene"))
+            game.Tap("SkipCustscene");
+        return scene != "Home" && scene != "LoadingScreen" && !scene.starts_with("Story");
+    });
 }
 
 void ReturnToMap(GameClient& game, const std::function<void()>& watch)
@@ -144,7 +149,8 @@ void ReturnToMap(GameClient& game, const std::function<void()>& watch)
     const auto calm = [&] {
         if (watch)
             watch();
-        for (const char* onward : {"Next", "Continue"})
+        // A boss's fall may be followed by a chapter of the story, which the bots skip.
+        for (const char* onward : {"Next", "Continue", "SkipCustscene"})
             if (const auto buttons = game.Buttons(onward); !buttons.empty())
                 game.TapAt(buttons[0].CentreX(), buttons[0].CentreY());
         const bool ready = (game.CanTap("NextTarget") && game.CanTap("Proceed")) || game.CanTap("ProceedClash");
