@@ -18,3 +18,7 @@ torvask_tests(game-tests LINK ${whole_game}
   FOLDERS tests/data tests/shell tests/race tests/worldmap tests/garage tests/economy tests/online tests/cinematics tests/app)
 torvask_tests(play-tests FOLDERS tests/play LINK client stb)
 target_precompile_headers(play-tests-objects PRIVATE <nlohmann/json.hpp>)
+torvask_tests(server-tests FOLDERS tests/server LINK backend-server client)
+target_precompile_headers(server-tests-objects PRIVATE <nlohmann/json.hpp>)
+target_include_directories(server-tests-objects PRIVATE server/include server)
+add_dependencies(server-tests torvask-server)

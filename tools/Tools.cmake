@@ -3,6 +3,7 @@
 # What talks to the driver from outside: the client, and the bots that play through it.
 torvask_library(client tools/client tools/bot)
 target_include_directories(client PRIVATE tools)
+target_link_libraries(client PUBLIC PkgConfig::platform_libs)
 target_precompile_headers(client PRIVATE <nlohmann/json.hpp>)
 target_compile_options(client PRIVATE -O1)
 torvask_program(torvask-view tools/view/Main.cpp engine)
@@ -19,4 +20,4 @@ target_include_directories(bench PRIVATE tools)
 target_compile_options(bench PRIVATE -O0)
 torvask_program(torvask-bench tools/bench/Main.cpp bench client)
 target_compile_options(torvask-bench PRIVATE -O0)
-add_dependencies(torvask-bench torvask-drive)
+add_dependencies(torvask-bench torvask-drive torvask-server)

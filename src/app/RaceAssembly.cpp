@@ -58,6 +58,14 @@ void AddRaceManagers(GameManager& hub)
     hub.gameOverUI = object.Add<GameOverUIManager>();
     hub.highscoreManager = object.Add<HighscoreManager>();
     hub.gameOverHandler = object.Add<GameOverHandler>();
+
+    // A race is left by its own buttons.
+    for (const MenuState state : {MenuState::Playing, MenuState::WaitOnPlaying, MenuState::Reload, MenuState::GameOver,
+                                  MenuState::TutorialMechanic})
+        hub.screens.Add(Screen{.state = state, .wayBack = false});
+    // A lesson that is left half-way leaves its race type behind, which must not lock the menus.
+    hub.screens.Add(Pane{.panel = "twHUD",
+                         .holdsBack = [&hub] { return hub.raceType() == RaceType::Tutorial && !hub.cameraManager; }});
 }
 
 void RegisterRaceScenes()

@@ -14,6 +14,7 @@
 #include "race/flow/RaceManager.h"
 #include "shell/hub/GameManager.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
+#include "worldmap/achievements/PlayerStatistics.h"
 #include "worldmap/level/LevelUpReward.h"
 #include "worldmap/level/PlayerStatus.h"
 #include "worldmap/tasks/DailyTaskManager.h"
@@ -26,7 +27,10 @@ void AddRewards(GameManager& hub)
     GlobalUserData& userData = *hub.userData;
     hub.IAPManager = object.Add<IAPManager>();
     hub.adsManager = object.Add<AdsManager>();
+    hub.screens.Add(Screen{.state = MenuState::Ads, .wayBack = false});
     hub.taskManager = object.Add<DailyTaskManager>(Platform::Get().store, userData.links.reports);
+    // The statistics first: the achievements read them when they hear the same event.
+    object.Add<PlayerStatistics>(userData.data);
     hub.achievementUnlocker = object.Add<AchievementUnlockHandler>(userData);
     hub.supplyDropManager = object.Add<SupplyDropManager>(userData.data);
 

@@ -71,6 +71,10 @@ void AddShell(GameManager& hub)
     hub.playerCarContainer = object.Add<PlayerCarContainer>();
     object.Add<StartScreen>();
     object.Add<SaveWatcher>();
+
+    // A screen's tutorial is read to its end.
+    hub.screens.Add(Screen{.state = MenuState::Tutorial, .backFirst = true});
+    hub.screens.Add(Pane{.panel = "twTutorial", .holdsBack = [&hub] { return hub.tutorialManager->isOpen; }});
 }
 
 /// The managers are Created in this order once all are there: the hub loads the record, then the panels are made.

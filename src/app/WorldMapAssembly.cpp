@@ -31,6 +31,7 @@ void AddWorldMap(GameManager& hub)
     hub.zoneFX = object.Add<ZoneEffectManager>();
     hub.racePointClash = object.Add<RacePointClashManager>();
     hub.driftRun = object.Add<DriftRunManager>();
+    hub.screens.OnBackOut([&map] { map.ShowWorlMap(false); });
 }
 
 void BuildHomeWorldMap(Object& stagesCamera, RunnerManager* runner)

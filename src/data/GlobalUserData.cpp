@@ -52,21 +52,26 @@ void GlobalUserData::Load(User user)
 
 void GlobalUserData::LoadLocally()
 {
-    std::optional<User> stored = ReadUserDocument(store.GetString(Constant::userData));
+    std::optional<UserDocument> stored = ReadUserDocument(store.GetString(Constant::userData));
     if (!stored) {
         KeepUnreadableRecordAside();
+        recordWasUnreadable = true;
         GenerateNewUserData(store.GetString(Constant::playfabId));
         return;
     }
+    if (!stored->damaged.empty()) {
+        KeepUnreadableRecordAside();
+        recordWasRepaired = true;
+    }
     // Adopted first: saving copies the play-time clock, which must hold this record's time by then.
-    Adopt(std::move(*stored));
+    Adopt(std::move(stored->user));
     if (data.playfabId.empty()) {
         data.playfabId = store.GetString(Constant::playfabId);
         SaveLocally();
     }
 }
 
-// The copy reaches the disk in the same transaction as the record that replaces it.
+// The copy is in the store before anything can replace the record, and reaches the disk with it or earlier.
 void GlobalUserData::KeepUnreadableRecordAside()
 {
     std::string key = Constant::unreadableUserData;
@@ -74,7 +79,6 @@ void GlobalUserData::KeepUnreadableRecordAside()
         key = fmt::format("{}.{}", Constant::unreadableUserData, number);
     }
     store.Set(key, *store.Get(Constant::userData));
-    recordWasUnreadable = true;
     Log::Warning("The unreadable record is kept under \"{}\"", key);
 }
 

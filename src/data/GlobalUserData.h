@@ -41,6 +41,8 @@ public:
     bool saveLoaded = false;
     // `Load` found a record that it could not read, kept it aside and began a new one. The player must be told.
     bool recordWasUnreadable = false;
+    // `Load` found values that it could not read: it kept the record aside, and they took a new record's values.
+    bool recordWasRepaired = false;
     std::vector<std::function<void()>> OnLoadSuccess; // run 0.5 s after `Load`
 
     void Load();

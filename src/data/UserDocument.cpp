@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -126,8 +127,12 @@ private:
     bool nothingSinceOpen = false;
 };
 
-// A number too large for its field stops at the field's limit. Every read throws on a value of the wrong type.
-struct DocumentReader {
+// A number too large for its field stops at the field's limit. A value of the wrong type throws, and costs only
+// itself: the field around it keeps what a new record holds, and a map leaves the entry out.
+class DocumentReader {
+public:
+    std::vector<std::string> damaged;
+
     static void Expect(bool holds, std::string_view what)
     {
         if (!holds) {
@@ -135,11 +140,11 @@ struct DocumentReader {
         }
     }
 
-    static void Read(const Json& json, bool& value) { value = json.get<bool>(); }
-    static void Read(const Json& json, std::string& value) { value = json.is_null() ? "" : json.get<std::string>(); }
+    void Read(const Json& json, bool& value) { value = json.get<bool>(); }
+    void Read(const Json& json, std::string& value) { value = json.is_null() ? "" : json.get<std::string>(); }
 
     template <std::signed_integral Whole>
-    static void Read(const Json& json, Whole& value)
+    void Read(const Json& json, Whole& value)
     {
         using Limits = std::numeric_limits<Whole>;
         Expect(json.is_number(), "a whole number");
@@ -157,7 +162,7 @@ struct DocumentReader {
     }
 
     template <std::floating_point Real>
-    static void Read(const Json& json, Real& value)
+    void Read(const Json& json, Real& value)
     {
         using Limits = std::numeric_limits<Real>;
         Expect(json.is_number(), "a number");
@@ -166,47 +171,82 @@ struct DocumentReader {
 
     template <class Enum>
     requires std::is_enum_v<Enum>
-    static void Read(const Json& json, Enum& value)
+    void Read(const Json& json, Enum& value)
     {
         int number = 0;
         Read(json, number);
         value = static_cast<Enum>(number);
     }
 
-    static void Read(const Json& json, TimeSpan& span)
+    void Read(const Json& json, TimeSpan& span)
     {
         const std::optional<TimeSpan> parsed = TimeSpan::Parse(json.get<std::string>());
         Expect(parsed.has_value(), "a time span");
         span = *parsed;
     }
 
-    static void Read(const Json& json, std::vector<std::string>& list)
+    // A list is read whole or not at all.
+    void Read(const Json& json, std::vector<std::string>& list)
     {
         Expect(json.is_array() || json.is_null(), "a list");
-        list.clear();
+        std::vector<std::string> items;
         for (const Json& item : json) {
-            Read(item, list.emplace_back());
+            Expect(item.is_string(), "a list of texts");
+            items.push_back(item.get<std::string>());
         }
+        list = std::move(items);
     }
 
     template <Map Entries>
-    static void Read(const Json& json, Entries& map)
+    void Read(const Json& json, Entries& map)
     {
         Expect(json.is_object() || json.is_null(), "a map");
         map.clear();
         for (const auto& entry : json.items()) {
-            Read(entry.value(), map[KeyFrom<typename Entries::key_type>(entry.key())]);
+            typename Entries::key_type key{};
+            typename Entries::mapped_type value{};
+            if (Attempt(entry.key(), [&] {
+                    key = KeyFrom<typename Entries::key_type>(entry.key());
+                    Read(entry.value(), value);
+                })) {
+                map[key] = std::move(value);
+            }
         }
     }
 
-    static void Read(const Json& json, Record auto& record)
+    void Read(const Json& json, Record auto& record)
     {
         Expect(json.is_object(), "a record");
-        VisitFields(record, [&json](const char* key, auto& value) {
+        VisitFields(record, [this, &json](const char* key, auto& value) {
             if (const auto given = json.find(key); given != json.end()) {
-                Read(*given, value);
+                auto kept = value;
+                if (!Attempt(key, [&] { Read(*given, value); })) {
+                    value = std::move(kept);
+                }
             }
         });
+    }
+
+private:
+    // Notes where and why a value could not be read. False when it could not.
+    bool Attempt(std::string_view key, const std::function<void()>& read)
+    {
+        path.emplace_back(key);
+        bool done = true;
+        try {
+            read();
+        } catch (const std::exception& fault) {
+            std::string where = path.front();
+            for (std::size_t index = 1; index < path.size(); ++index) {
+                where += '/' + path[index];
+            }
+            Log::Warning("The player record's \"{}\" cannot be read, and is left as a new record has it: {}", where,
+                         fault.what());
+            damaged.push_back(std::move(where));
+            done = false;
+        }
+        path.pop_back();
+        return done;
     }
 
     template <class Key>
@@ -222,6 +262,8 @@ struct DocumentReader {
             return text;
         }
     }
+
+    std::vector<std::string> path;
 };
 
 // The library copies nested values recursively, so endless nesting would overflow the stack.
@@ -240,16 +282,21 @@ std::string WriteUserDocument(const User& user)
     return std::move(writer.text);
 }
 
-std::optional<User> ReadUserDocument(std::string_view text)
+std::optional<UserDocument> ReadUserDocument(std::string_view text)
 {
+    Json json;
     try {
-        User user;
-        DocumentReader::Read(Json::parse(text, RefuseDeepNesting), user);
-        return user;
+        json = Json::parse(text, RefuseDeepNesting);
+        DocumentReader::Expect(json.is_object(), "a record");
     } catch (const std::exception& fault) {
         Log::Warning("The player record cannot be read: {}", fault.what());
         return std::nullopt;
     }
+    DocumentReader reader;
+    UserDocument document;
+    reader.Read(json, document.user);
+    document.damaged = std::move(reader.damaged);
+    return document;
 }
 
 } // namespace torvask

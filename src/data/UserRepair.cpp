@@ -115,6 +115,16 @@ void RepairProgress(User& user)
     for (auto& [id, gang] : user.capturedRaces) {
         FirstMemberUnlessListed(gang);
     }
+    for (auto& [id, state] : user.userAchievement) {
+        FirstMemberUnlessListed(state);
+    }
+    for (auto& [slot, supply] : user.supplies) {
+        FirstMemberUnlessListed(supply.state);
+        FirstMemberUnlessListed(supply.type);
+    }
+    for (auto& [slot, state] : user.supplySlot) {
+        FirstMemberUnlessListed(state);
+    }
 }
 
 void RepairSettings(User& user)
@@ -126,8 +136,11 @@ void RepairSettings(User& user)
     }
     FirstMemberUnlessListed(user.unit);
     FirstMemberUnlessListed(user.controllerType);
-    FirstMemberUnlessListed(user.graphic);
-    FirstMemberUnlessListed(user.postFX);
+    // The settings offer no Ultra: it plays as High.
+    for (GraphicTier* tier : {&user.graphic, &user.postFX}) {
+        FirstMemberUnlessListed(*tier);
+        Limit(*tier, GraphicTier::Low, GraphicTier::High);
+    }
     FirstMemberUnlessListed(user.camType);
 }
 

@@ -3,7 +3,6 @@
 #include "data/GlobalUserData.h"
 #include "garage/GarageContext.h"
 #include "shell/audio/SoundSFX.h"
-#include "worldmap/tasks/DailyTaskManager.h"
 
 #include <fmt/core.h>
 
@@ -59,14 +58,7 @@ void Pay(const Cost& cost)
         player.inventory.RemoveItem(part->partsId, quantity);
     player.DecreaseCredit(cost.credit);
     player.DecreaseBlitz(cost.blitz);
-    player.data.AddTotalCreditSpend(cost.credit);
-    player.data.AddTotalBlitzSpend(cost.blitz);
-}
-
-void CountUpgrade()
-{
-    Hub().taskManager->dailyData.IncreaseUpgradeAttempt();
-    Hub().taskManager->SaveDailyTask();
+    Hub().events.Send(CreditSpent{.credit = cost.credit, .blitz = cost.blitz});
 }
 
 } // namespace torvask::Checkout

@@ -25,10 +25,8 @@ bool CheckRequirementFinance(const Cost& cost);
 bool Check(const Cost& cost);
 
 void Ask(PromptType type, std::string_view question);
-/// Takes the parts and both currencies, and counts the spending.
+/// Takes the parts and both currencies, and tells of the spending (`CreditSpent`).
 void Pay(const Cost& cost);
-/// For the daily tasks, whose record is stored apart from the player's.
-void CountUpgrade();
 
 } // namespace Checkout
 } // namespace torvask

@@ -61,6 +61,18 @@ TEST_F(PlayerRecord, EveryUnreadableRecordIsKeptAside)
     EXPECT_EQ(store.GetInt("userData.unreadable.2"), 7);
 }
 
+TEST_F(PlayerRecord, ARecordWithAValueThatCannotBeReadIsKeptAsideAndPlaysOn)
+{
+    const std::string document = R"({"credit": "lots", "blitz": 7, "races": {"Point 1-1A": {"state": 3}}})";
+    const GlobalUserData& owner = LaunchWith(document);
+    EXPECT_TRUE(owner.recordWasRepaired);
+    EXPECT_FALSE(owner.recordWasUnreadable);
+    EXPECT_EQ(owner.Credit(), 20000);
+    EXPECT_EQ(owner.Blitz(), 7);
+    EXPECT_EQ(owner.data.races.Find("Point 1-1A")->state, 3);
+    EXPECT_EQ(store.GetString("userData.unreadable"), document);
+}
+
 TEST_F(PlayerRecord, AnImpossibleCarFallsBackToTheStarter)
 {
     for (const char* document :
@@ -82,12 +94,17 @@ TEST_F(PlayerRecord, ImpossibleNumbersPlayOn)
 {
     GlobalUserData& owner =
         LaunchWith(R"({"credit": 99999999999, "blitz": -4, "streetCred": 70, "avatarGender": "Female",
-        "controllerType": 9, "resolutionScale": 0.1, "races": {}, "bag": {"tyre": 500, "from the future": 1}})");
+        "controllerType": 9, "graphic": 3, "postFX": -1, "camType": 2, "unit": 5, "resolutionScale": 0.1, "races": {}, "bag": {"tyre": 500, "from the future": 1}})");
     owner.AddCredit(100);
     EXPECT_EQ(owner.Credit(), INT_MAX);
     EXPECT_EQ(owner.Blitz(), 0);
     EXPECT_EQ(owner.streetCredTitle(), "Street Rascal");
     EXPECT_EQ(owner.data.controllerType, ControllerType::Touch);
+    // The settings offer no Ultra: it plays as High.
+    EXPECT_EQ(owner.data.graphic, GraphicTier::High);
+    EXPECT_EQ(owner.data.postFX, GraphicTier::Low);
+    EXPECT_EQ(owner.data.camType, CameraType::Static);
+    EXPECT_EQ(owner.data.unit, Unit::Metric);
     EXPECT_EQ(owner.ResolutionFactor(), 1);
     EXPECT_TRUE(owner.data.races.contains("Point 1-1A"));
     EXPECT_EQ(owner.inventory.CheckQuantity("tyre"), 99);
@@ -121,7 +138,7 @@ TEST_F(PlayerRecord, TakingTheStoredPlayerIdKeepsThePlayTime)
     owner.links.readPlaytime = [&] { return clock; };
     owner.links.writePlaytime = [&](float seconds) { clock = seconds; };
     owner.Load();
-    const User stored = ReadUserDocument(store.GetString("userData")).value();
+    const User stored = ReadUserDocument(store.GetString("userData")).value().user;
     EXPECT_EQ(stored.playfabId, "P7");
     EXPECT_EQ(stored.playtime, 90.5f);
 }

@@ -1,11 +1,14 @@
 #include "data/UserDocument.h"
 
 #include <climits>
+#include <fmt/format.h>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace torvask {
 namespace {
 
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -48,13 +51,13 @@ TEST(UserDocument, MapsKeepTheirOrderAndNumbersTheirDigits)
           "\"codex\": [\n    \"ONE\",\n    \"TWO\"\n  ],"}) {
         EXPECT_THAT(text, HasSubstr(piece));
     }
-    EXPECT_EQ(WriteUserDocument(ReadUserDocument(text).value()), text);
+    EXPECT_EQ(WriteUserDocument(ReadUserDocument(text).value().user), text);
 }
 
 TEST(UserDocument, GivenKeysReplaceAndMissingOnesKeepANewRecordsValue)
 {
     const User user =
-        ReadUserDocument(R"({"blitz": 7, "races": {"X": {"star": 2}}, "totalExp": 3, "later": [1]})").value();
+        ReadUserDocument(R"({"blitz": 7, "races": {"X": {"star": 2}}, "totalExp": 3, "later": [1]})").value().user;
     EXPECT_EQ(user.blitz, 7);
     EXPECT_EQ(user.credit, 20000);
     EXPECT_EQ(user.totalExp, 3.0f);
@@ -66,22 +69,67 @@ TEST(UserDocument, GivenKeysReplaceAndMissingOnesKeepANewRecordsValue)
 TEST(UserDocument, HugeNumbersStopAtTheirFieldsLimit)
 {
     const User user =
-        ReadUserDocument(R"({"credit": 99999999999, "blitz": -99999999999, "level": 1e30, "totalExp": 1e300})").value();
+        ReadUserDocument(R"({"credit": 99999999999, "blitz": -99999999999, "level": 1e30, "totalExp": 1e300})")
+            .value()
+            .user;
     EXPECT_EQ(user.credit, INT_MAX);
     EXPECT_EQ(user.blitz, INT_MIN);
     EXPECT_EQ(user.level, INT_MAX);
     EXPECT_TRUE(std::isfinite(user.totalExp));
 }
 
-TEST(UserDocument, DamagedTextIsRefused)
+TEST(UserDocument, OnlyTextThatIsNotARecordIsRefused)
 {
     const std::string bottomless = "{\"a\": " + std::string(200'000, '[') + std::string(200'000, ']') + ", \"b\": 1}";
-    for (const std::string& text : std::vector<std::string>{
-             "", "null", "[]", "not json", WriteUserDocument(Veteran()).substr(0, 900), R"({"credit": "many"})",
-             R"({"credit": 1.5})", R"({"droneSight": 1})", R"({"cars": []})", R"({"races": {"A": 3}})",
-             R"({"username": 4})", R"({"supplies": {"first": {}}})",
-             R"({"supplies": {"0": {"countdownStart": "soon"}}})", bottomless}) {
+    for (const std::string& text : std::vector<std::string>{"", "null", "[]", "7", "not json",
+                                                            WriteUserDocument(Veteran()).substr(0, 900), bottomless}) {
         EXPECT_FALSE(ReadUserDocument(text)) << text.substr(0, 60);
+    }
+}
+
+// One value that cannot be read costs that value alone: it keeps a new record's, and the rest is read.
+TEST(UserDocument, AValueThatCannotBeReadKeepsItsDefaultAndTheRestIsRead)
+{
+    const User fresh;
+    struct Case {
+        const char* damage;
+        const char* key; ///< where the damage is reported
+        std::function<bool(const User&)> repaired;
+    };
+    const auto creditIsNew = [&fresh](const User& user) { return user.credit == fresh.credit; };
+    const Case cases[] = {
+        {R"("credit": 1.5)", "credit", creditIsNew},
+        {R"("credit": "100")", "credit", creditIsNew},
+        {R"("credit": null)", "credit", creditIsNew},
+        {R"("credit": [1])", "credit", creditIsNew},
+        {R"("droneSight": "true")", "droneSight", [](const User& user) { return user.droneSight; }},
+        {R"("droneSight": 1)", "droneSight", [](const User& user) { return user.droneSight; }},
+        {R"("username": 4)", "username", [](const User& user) { return user.username.empty(); }},
+        {R"("codex": {"ONE": 1})", "codex", [](const User& user) { return user.codex.empty(); }},
+        {R"("codex": ["ONE", 2, "THREE"])", "codex", [](const User& user) { return user.codex.empty(); }},
+        {R"("cars": [])", "cars", [](const User& user) { return user.cars.empty(); }},
+        {R"("graphic": "High")", "graphic", [](const User& user) { return user.graphic == GraphicTier::Low; }},
+        // In a map, an entry that cannot be read is left out and the others are kept.
+        {R"("races": {"A": 3, "B": {"star": 2}})", "races/A",
+         [](const User& user) { return !user.races.contains("A") && user.races.Find("B")->star == 2; }},
+        {R"("races": {"A": {"state": 2, "star": "two"}})", "races/A/star",
+         [](const User& user) { return user.races.Find("A")->state == 2 && user.races.Find("A")->star == 0; }},
+        {R"("supplySlot": {"first": 1, "2": 1})", "supplySlot/first",
+         [](const User& user) { return user.supplySlot.size() == 1 && user.supplySlot.contains(2); }},
+        {R"("supplies": {"0": {"countdownStart": "soon", "blitzFee": 4}})", "supplies/0/countdownStart",
+         [](const User& user) { return user.supplies.Find(0)->blitzFee == 4; }},
+        {R"("supplies": {"0": {"countdownStart": "12345678.00:00:00"}})", "supplies/0/countdownStart",
+         [](const User& user) { return user.supplies.Find(0)->countdownStart == TimeSpan{}; }},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        const std::optional<UserDocument> read =
+            ReadUserDocument(fmt::format(R"({{"blitz": 7, {}, "totalExp": 3}})", damaged.damage));
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(damaged.repaired(read->user));
+        EXPECT_EQ(read->user.blitz, 7);
+        EXPECT_EQ(read->user.totalExp, 3.0f);
+        EXPECT_THAT(read->damaged, ElementsAre(damaged.key));
     }
 }
 

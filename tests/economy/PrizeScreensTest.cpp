@@ -140,6 +140,27 @@ TEST_F(PrizeScreens, LootWaitsForOneTapAPrizeAndCountsNoStatistics)
     EXPECT_EQ(Record().creditCollected + Record().blitzCollected, 0);
 }
 
+TEST_F(PrizeScreens, ABalanceAtTheTopOfItsRangeStopsThereOnTheScreenAsInTheRecord)
+{
+    constexpr int top = std::numeric_limits<int>::max();
+    Record().credit = top - 5;
+    Record().blitz = top;
+    hub->lootRaceViewer->CommenceView({.rewardCredit = 1707, .rewardBlitz = 10, .type = LootBoxType::Common});
+    bool sawTheGain = false;
+    bool wrapped = false;
+    for (int step = 0; step < 60 && hub->lootRaceViewer->isOpen; ++step) {
+        Run(0.25f);
+        sawTheGain |= Shows(fmt::format("{}\n+5", top));
+        wrapped |= Shows("-2");
+        if (step % 8 == 7)
+            hub->lootRaceViewer->ProceedAction();
+    }
+    EXPECT_TRUE(sawTheGain);
+    EXPECT_FALSE(wrapped);
+    EXPECT_EQ(Record().credit, top);
+    EXPECT_EQ(Record().blitz, top);
+}
+
 TEST_F(PrizeScreens, AnAdvertMultipliesTheCreditOnlyAndATaskPaysItsAmount)
 {
     hub->rewardManager->rewardCredit = 1000;

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace torvask {
 namespace {
@@ -21,6 +22,10 @@ TEST(RacePayout, AddsThePointTheRaceAndTheRoad)
         {{.credit = 800, .blitz = 15, .exp = 75}, 1190, 21, 150},
         {{.credit = 800, .blitz = 15, .exp = 75, .wonBefore = true}, 1190, 6, 150},
         {{.credit = 1003, .blitz = 15, .exp = 75, .vip = true}, 1643, 24, 224},
+        {{.credit = std::numeric_limits<int>::max(), .blitz = std::numeric_limits<int>::max(), .exp = 75, .vip = true},
+         std::numeric_limits<int>::max(),
+         std::numeric_limits<int>::max(),
+         224},
     };
     for (const auto& [terms, credit, blitz, exp] : cases) {
         EXPECT_EQ(RaceCreditPayout(terms, race), credit);

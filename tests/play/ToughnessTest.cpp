@@ -108,6 +108,8 @@ void ChangeEvery(Json& value, const std::function<bool(const Json&)>& matches, c
 struct Damage {
     const char* name;
     std::function<std::string(Json)> apply;
+    // Only the damaged values are lost: the races won and the money stay.
+    bool keepsProgress = false;
 };
 
 const Damage damages[] = {
@@ -189,6 +191,25 @@ const Damage damages[] = {
                  value = nullptr;
          return record.dump();
      }},
+    {"TiersTheSettingsDoNotOffer",
+     [](Json record) {
+         record["graphic"] = 3;
+         record["postFX"] = 7;
+         return record.dump();
+     },
+     true},
+    {"ValuesOfTheWrongType",
+     [](Json record) {
+         record["credit"] = 1.5;
+         record["droneSight"] = "true";
+         record["username"] = 42;
+         record["codex"] = Json::object({{"ONE", 1}});
+         record["supplySlot"] = Json::object({{"first", 0}});
+         record["supplies"] = {{"0", {{"countdownStart", "12345678.00:00:00"}}}};
+         record["garage"]["Tengu"] = "1";
+         return record.dump();
+     },
+     true},
 };
 
 void PrintTo(const Damage& damage, std::ostream* out)
@@ -211,6 +232,11 @@ TEST_P(EachDamage, StillLeadsToTheMenuTheMapAndARace)
     ArriveAt(game, "StageSelect");
     const Json record = game.Record();
     EXPECT_EQ(NegativeBalance(record), "");
+    if (GetParam().keepsProgress) {
+        EXPECT_EQ(record["races"]["Point 1-1A"], Json({{"state", 3}, {"star", 2}}));
+        EXPECT_EQ(record["blitz"], SavedRecord()["blitz"]);
+        EXPECT_TRUE(record["garage"].contains("Tengu"));
+    }
     EnterRace(game, "Point 1-1A");
     game.WaitUntil("the start", [&] { return IsRacing(game); });
     EXPECT_EQ(game.Status().errors, 0) << game.Log();

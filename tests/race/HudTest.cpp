@@ -21,6 +21,8 @@
 #include "shell/HubTest.h"
 #include "worldmap/WorldMapHandler.h"
 
+#include <fmt/format.h>
+
 namespace torvask {
 namespace {
 
@@ -299,6 +301,44 @@ TEST(RaceAids, ArrowsAndNamePlateKeepTheirBounds)
     EXPECT_TRUE(ShowsNamePlate(true, 25, true));
     EXPECT_FALSE(ShowsNamePlate(false, 25, false));
     EXPECT_FALSE(ShowsNamePlate(false, 5, true));
+
+    const Vec2 screen(1280, 720);
+    const std::pair<std::optional<Vec2>, Vec2> beacons[] = {
+        {Vec2(640, 300), Vec2(640, 300)},     // over the rival, where it can be seen
+        {Vec2(-400, 100), Vec2(179.2f, 216)}, // off to the side and too high: held at the edge, under the top row
+        {Vec2(2000, 900), Vec2(1100.8f, 446.4f)},
+        {std::nullopt, Vec2(640, 324)},
+    };
+    for (const auto& [point, placed] : beacons) {
+        EXPECT_FLOAT_EQ(BeaconPoint(point, screen).x, placed.x);
+        EXPECT_FLOAT_EQ(BeaconPoint(point, screen).y, placed.y);
+    }
+}
+
+TEST_F(HudTest, ARivalFarAheadIsShownWhereItIsWithItsGap)
+{
+    Race("Point 1-1B");
+    const ui::Widget& beacon = ui::Ui::Root().Get("RivalGap");
+    Object& rival = *hub->rivalCar;
+    const auto placeRival = [&](float ahead) {
+        const Vec3 car = hub->playerHandler->GetObject().Position();
+        rival.SetPosition({car.x, rival.Position().y, car.z + ahead});
+    };
+    for (int frame = 0; frame < 150; ++frame) {
+        placeRival(60);
+        game.RunFrame();
+    }
+    EXPECT_GT(beacon.alpha, 0.95f);
+    EXPECT_EQ(beacon.Get("Gap").PlainText(), fmt::format("{}M", static_cast<int>(GapToRival())));
+    EXPECT_EQ(beacon.Get("GapName").PlainText(), ui::Ui::Root().Get("NamePlate").Get("RivalName").PlainText());
+
+    // Slowly enough for the position triggers to see it pass.
+    for (float ahead = 60; ahead > -30; ahead -= 0.5f) {
+        placeRival(ahead);
+        game.RunFrame();
+    }
+    Run(0.5f);
+    EXPECT_EQ(beacon.alpha, 0) << "behind, the rival's arrow shows the gap";
 }
 
 } // namespace

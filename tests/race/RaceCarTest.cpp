@@ -1,10 +1,14 @@
 // The player's car and the rival in a real race scene, put into the situations that are hard to reach by driving.
 #include "engine/input/Input.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/View.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
 #include "race/camera/CameraShakeHandler.h"
 #include "race/camera/DriftCamera.h"
+#include "race/driving/CarEffects.h"
 #include "race/driving/CarEngine.h"
 #include "race/driving/PlayerHandler.h"
 #include "race/rival/RivalAI.h"
@@ -107,6 +111,55 @@ TEST_F(RaceCarTest, BonusesStackAndAWallBreaksTheChainAndSlowsTheCar)
     EXPECT_GT(car->GetObject().Position().x, -6);
     EXPECT_LT(car->accel, 0.6f * car->topSpeed);
     EXPECT_FALSE(car->isHitSomething);
+}
+
+// Held hard toward a wall, the pose would swing the nose through it: the body shows less of the pose there, and a
+// fast drift shows less of it than a slow one anywhere.
+TEST_F(RaceCarTest, TheBodyShowsLessOfAFastPoseAndNoCornerPassesAWall)
+{
+    const Vec3 half = car->effects->look.size / 2.0f;
+    const Object& chassis = *car->carBody->Parent();
+    Engine::Get<Input>().FeedTouch(0, Input::FingerAction::Down, {1100, 400});
+    for (const float x : {-1.5f, 4.2f}) {
+        float widest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            car->carEngine->sideways = 0;
+            Cruise(Time::frameSeconds);
+            Object& root = car->GetObject();
+            root.SetPosition({x, root.Position().y, root.Position().z});
+            for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+                const Vec3 at = chassis.Position() + chassis.Rotation() * Vec3(corner.x * half.x, 0, corner.y * half.z);
+                widest = std::max(widest, std::abs(at.x));
+            }
+        }
+        const float pose = DeltaAngle(0, EulerAngles(car->pivot->Rotation()).y);
+        const float shown = DeltaAngle(0, EulerAngles(chassis.Rotation()).y);
+        EXPECT_GT(pose, 30) << x;
+        EXPECT_GT(shown, 5) << x;
+        EXPECT_LT(shown, 0.9f * pose) << x;
+        EXPECT_LE(widest, 6.0f) << x;
+    }
+}
+
+TEST_F(RaceCarTest, TheScoreStaysUpBetweenDriftsAndAWallRunsTheLadderDownInRed)
+{
+    const ui::Widget& hud = ui::Ui::Root().Get("Hud");
+    const ui::Widget& ladder = hud.Get("DriftLadder");
+    const ui::Widget& box = *hud.Get("Multiplier").Parent();
+    DriftFor(4);
+    ASSERT_EQ(score->driftMultiplier, 2);
+    car->carEngine->sideways = -9;
+    for (int frame = 0; frame < 120 && score->driftMultiplier > 1; ++frame)
+        Cruise(Time::frameSeconds);
+    ASSERT_EQ(score->driftMultiplier, 1);
+    EXPECT_EQ(hud.Get("Multiplier").PlainText(), "2x") << "it runs down from where it was";
+    EXPECT_TRUE(box.accent.has_value());
+    EXPECT_EQ(ladder.alpha, 1);
+    Cruise(3);
+    EXPECT_EQ(hud.Get("Multiplier").PlainText(), "1x");
+    EXPECT_FALSE(box.accent.has_value());
+    EXPECT_EQ(hud.Get("DriftScore").alpha, 1);
+    EXPECT_EQ(ladder.alpha, 0);
 }
 
 TEST_F(RaceCarTest, ThePlayersTotalBrakeLeavesTheRivalsCooldownAlone)
@@ -244,6 +297,22 @@ TEST_F(RaceCarTest, TheCameraSwingsIntoADriftShakesOnImpactAndBlursAndJittersOnN
     EXPECT_FALSE(lens.cam->post.blur);
     EXPECT_FLOAT_EQ(lens.FieldOfView(), restingFov);
     EXPECT_EQ(shake.nitroShake->LocalPosition(), Vec3(0));
+}
+
+TEST_F(RaceCarTest, TheViewWidensWithSpeedAndStreaksRushPastOnlyWhenFast)
+{
+    DriftCamera& lens = *hub->driftCam;
+    const ParticleSystem& wind = *lens.GetObject().Require("SpeedStreaks").Get<ParticleSystem>();
+    for (int frame = 0; frame < 300; ++frame) {
+        car->accel = 0.3f * car->topSpeed;
+        Cruise(Time::frameSeconds);
+    }
+    EXPECT_NEAR(lens.cam->fieldOfView, lens.FieldOfView(), 0.2f);
+    EXPECT_FALSE(wind.IsPlaying());
+    car->accel = car->topSpeed;
+    Cruise(3);
+    EXPECT_GT(lens.cam->fieldOfView, lens.FieldOfView() + 4);
+    EXPECT_TRUE(wind.IsPlaying());
 }
 
 // Far down the road the car must sit as still in the picture as it does at the start: what is drawn is placed

@@ -1,6 +1,7 @@
 // torvask-bench: the figures that ./bench prints.
 #include "bench/Balance.h"
 #include "bench/Gallery.h"
+#include "bench/ServerLoad.h"
 #include "bench/Speed.h"
 #include "bot/Monkey.h"
 
@@ -53,6 +54,11 @@ int main(int argc, char** argv)
     bool highest = false;
     CLI::App* profile = commandLine.add_subcommand("profile", "Print where the drawing time goes in each place");
     profile->add_flag("--highest", highest, "On the highest settings");
+    ServerLoadOptions serverLoad;
+    CLI::App* server =
+        commandLine.add_subcommand("server", "Load our back-end server with many simulated players at once");
+    server->add_option("--players", serverLoad.players, "Players at once, a level each")->capture_default_str();
+    server->add_option("--seconds", serverLoad.seconds, "How long each level lasts")->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
     balance.player = players.at(player);
 
@@ -63,6 +69,8 @@ int main(int argc, char** argv)
             return PrintMonkeys(monkeys) ? 0 : 1;
         if (*pictures)
             return MakeGallery(gallery) ? 0 : 1;
+        if (*server)
+            return PrintServerLoad(serverLoad) ? 0 : 1;
         if (*profile)
             return PrintProfile(highest), 0;
         *races ? PrintRaces(balance) : PrintSpeed(runs);

@@ -29,6 +29,8 @@ void LootRewardRaceViewer::Created()
     twPanel = &ui::Load("rewards/loot", *Hub().panel->twLootReward);
     cards.emplace(*twPanel);
     buttonAction = &twPanel->OnClick("ProceedAction", [this] { ProceedAction(); });
+    // The boxes of a race are opened by their button alone.
+    Hub().screens.Add(Screen{.state = MenuState::LootRewardRace, .back = [] { return BackKey::Kept; }});
 }
 
 void LootRewardRaceViewer::CommenceView(const LootReward& reward, float delay)

@@ -4,6 +4,10 @@
 #include "garage/dealership/UserGarage.h"
 #include "shell/hub/GameManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace torvask {
 
 Prize::Prize(GameManager& owner, LootReward bundle, Statistics counting)
@@ -22,16 +26,25 @@ Prize::Prize(GameManager& owner, int credit, int blitz)
 {
 }
 
+int Prize::Balance(CurrencyRewardState currency) const
+{
+    const User& user = hub->userData->data;
+    return currency == CurrencyRewardState::Credit ? user.credit : user.blitz;
+}
+
 int Prize::Amount(CurrencyRewardState currency) const
 {
-    return currency == CurrencyRewardState::Credit ? whole.rewardCredit : whole.rewardBlitz;
+    const bool credit = currency == CurrencyRewardState::Credit;
+    const int owed = credit ? unpaid.rewardCredit : unpaid.rewardBlitz;
+    if (owed == 0)
+        return credit ? paidCredit : paidBlitz;
+    return static_cast<int>(
+        std::min<std::int64_t>(owed, std::numeric_limits<int>::max() - std::int64_t{Balance(currency)}));
 }
 
 int Prize::BalanceBefore(CurrencyRewardState currency) const
 {
-    const User& user = hub->userData->data;
-    return currency == CurrencyRewardState::Credit ? user.credit - (whole.rewardCredit - unpaid.rewardCredit)
-                                                   : user.blitz - (whole.rewardBlitz - unpaid.rewardBlitz);
+    return Balance(currency) - (currency == CurrencyRewardState::Credit ? paidCredit : paidBlitz);
 }
 
 void Prize::PayLoot(std::size_t line)
@@ -59,11 +72,16 @@ void Prize::Pay(CurrencyRewardState currency)
     if (credit == 0 && blitz == 0)
         return;
     GlobalUserData& userData = *hub->userData;
+    // A balance stops at the top of its range: the rest of the prize is not paid, and is not counted as paid.
+    const int creditBefore = userData.Credit();
+    const int blitzBefore = userData.Blitz();
     userData.AddCredit(credit);
     userData.AddBlitz(blitz);
+    paidCredit += userData.Credit() - creditBefore;
+    paidBlitz += userData.Blitz() - blitzBefore;
     if (statistics == Statistics::Counted) {
-        userData.data.AddCreditCollected(credit);
-        userData.data.AddBlitzCollected(blitz);
+        userData.data.AddCreditCollected(userData.Credit() - creditBefore);
+        userData.data.AddBlitzCollected(userData.Blitz() - blitzBefore);
     }
 }
 

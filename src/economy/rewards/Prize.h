@@ -21,6 +21,7 @@ public:
     Prize(GameManager& hub, int credit, int blitz);
 
     const LootReward& Bundle() const { return whole; }
+    /// What paying the row adds, or added: no more than the balance has room for.
     int Amount(CurrencyRewardState currency) const;
     /// The player's balance without this prize, paid or not.
     int BalanceBefore(CurrencyRewardState currency) const;
@@ -32,10 +33,14 @@ public:
     void Settle();
 
 private:
+    int Balance(CurrencyRewardState currency) const;
+
     GameManager* hub = nullptr;
     LootReward whole;
     LootReward unpaid;
     Statistics statistics = Statistics::Counted;
+    int paidCredit = 0;
+    int paidBlitz = 0;
 };
 
 } // namespace torvask

@@ -2,12 +2,22 @@
 
 #include "data/HarluneConstantVariable.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace torvask {
 namespace {
 
+// Sums stop at the top of the range, so that no payout wraps round.
+int Saturated(std::int64_t amount)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
+}
+
 int Raised(int amount, int percent)
 {
-    return amount + amount * percent / 100;
+    return Saturated(amount + std::int64_t{amount} * percent / 100);
 }
 
 } // namespace
@@ -15,13 +25,13 @@ int Raised(int amount, int percent)
 int RaceCreditPayout(const RaceTerms& terms, const RewardData& race)
 {
     const int base = Raised(terms.credit, terms.vip ? HarluneConstantVariable::VIP_Pass_CreditMult : 0);
-    return base + race.credit + race.creditCollect;
+    return Saturated(std::int64_t{base} + race.credit + race.creditCollect);
 }
 
 int RaceBlitzPayout(const RaceTerms& terms, const RewardData& race)
 {
     const int base = Raised(terms.blitz, terms.vip ? HarluneConstantVariable::VIP_Pass_BlitzMult : 0);
-    return (terms.wonBefore ? 0 : base) + race.blitz;
+    return Saturated(std::int64_t{terms.wonBefore ? 0 : base} + race.blitz);
 }
 
 int RaceExpPayout(const RaceTerms& terms, const RewardData& race, const ExpSkills& skills)

@@ -9,6 +9,10 @@
 #include "shell/notification/Phrasebook.h"
 #include "shell/widgets/WidgetEffects.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace torvask {
 namespace {
 
@@ -138,7 +142,9 @@ Routine ResultsScreen::PlayLines(RewardData data, int chainedDrift) const
     }
     co_await CountLine("DistanceLine", "Distance", data.distance, 1);
     co_await CountLine("AvoidLine", "Avoid", data.avoidCrash);
-    co_await CountLine("CreditLine", "Credit", data.credit + data.creditCollect);
+    co_await CountLine(
+        "CreditLine", "Credit",
+        std::min<std::int64_t>(std::int64_t{data.credit} + data.creditCollect, std::numeric_limits<int>::max()));
     co_await CountLine("BlitzLine", "Blitz", data.blitz);
 }
 

@@ -21,6 +21,10 @@
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace torvask {
 namespace {
 
@@ -188,7 +192,9 @@ Routine RewardManager::OfferButtons()
 void RewardManager::RewardAds()
 {
     advertPrize.Settle();
-    advertPrize = Prize(Hub(), rewardCredit * Hub().adsManager->multiplier, rewardBlitz);
+    const std::int64_t multiplied = std::int64_t{rewardCredit} * Hub().adsManager->multiplier;
+    advertPrize = Prize(Hub(), static_cast<int>(std::min<std::int64_t>(multiplied, std::numeric_limits<int>::max())),
+                        rewardBlitz);
     Routines::Start(AdvertSequence(), {.owner = this});
 }
 

@@ -59,6 +59,18 @@ void VehicleSelect::Created()
     screen->OnClick("CloseVehicleMenu", [this] { CloseVehicleMenu(); });
     Hub().panel->OnEnter(MenuState::VehicleSelect, [this] { Initialize(); });
     Hub().notification->OnProceed(PromptType::CarShop, [this] { Proceed(); });
+    // A car's description closes before the garage does.
+    Hub().screens.Add(Pane{.panel = "twVehicleSelect", .over = MenuState::VehicleSelect, .close = [this] {
+                               if (!isDescOpen)
+                                   return false;
+                               HideDescriptionVehicle();
+                               SoundSFX::PlayCancelSFXButton();
+                               return true;
+                           }});
+    Hub().screens.OnBackOut([this] {
+        if (isDescOpen)
+            HideDescriptionVehicle();
+    });
 }
 
 const CarObjStat& VehicleSelect::stat() const

@@ -33,6 +33,10 @@ void ItemShopManager::Created()
     for (const auto& [tab, button] : tabs)
         page->OnClick(button, [this, tab = tab] { SwitchTab(tab); });
     Hub().notification->OnProceed(PromptType::ItemShop, [this] { Proceed(); });
+    Hub().screens.OnBackOut([this] {
+        if (isOpen)
+            Close();
+    });
 }
 
 void ItemShopManager::OpenItemShop()

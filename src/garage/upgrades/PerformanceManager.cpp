@@ -6,7 +6,6 @@
 #include "garage/GarageContext.h"
 #include "garage/upgrades/ShopMenuManager.h"
 #include "shell/panels/PanelManager.h"
-#include "worldmap/achievements/AchievementUnlockHandler.h"
 
 namespace torvask {
 
@@ -52,9 +51,7 @@ void PerformanceManager::RequestUpgrade(PerformanceType statistic)
 void PerformanceManager::Proceed()
 {
     if (BuyNextTier()) {
-        Checkout::CountUpgrade();
-        PlayerRecord().AddTotalUpgradedPerformance();
-        Hub().achievementUnlocker->UnlockAchievement(AchievementType::UpgradeCarPerformance);
+        Hub().events.Send(UpgradeApplied{.kind = UpgradeKind::Performance});
         RefreshVisualPerformanceIndex();
         Hub().shopMenu->CheckFullyUpgradedCar();
         Hub().SaveGame(false);

@@ -7,7 +7,6 @@
 #include "garage/upgrades/ShopMenuManager.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/panels/PanelManager.h"
-#include "worldmap/achievements/AchievementUnlockHandler.h"
 
 namespace torvask {
 
@@ -145,10 +144,8 @@ void VisualManager::ProceedVisual()
         return;
     Checkout::Pay(*StageCost());
     ApplyVisual();
-    Checkout::CountUpgrade();
-    PlayerRecord().AddTotalUpgradeVisual();
+    Hub().events.Send(UpgradeApplied{.kind = UpgradeKind::Visual});
     Hub().shopMenu->CheckFullyUpgradedCar();
-    Hub().achievementUnlocker->UnlockAchievement(AchievementType::UpgradeCarVisual);
     Hub().SaveGame(false);
 }
 

@@ -20,6 +20,8 @@ void PlayerAvatarCreation::Created()
     textfield = &twPanel->Get<ui::TextField>("NameField");
     twPanel->OnClick("Proceed", [this] { Proceed(); });
     panel.OnEnter(MenuState::AvatarCreation, [this] { Show(); });
+    // A new player names themselves before anything else.
+    Hub().screens.Add(Screen{.state = MenuState::AvatarCreation, .wayBack = false});
 }
 
 void PlayerAvatarCreation::Show()

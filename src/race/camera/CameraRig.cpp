@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "race/RaceContext.h"
@@ -11,6 +12,7 @@
 #include "race/camera/DriftFXManager.h"
 #include "race/camera/FollowCamera.h"
 #include "race/camera/SmoothFollowObject.h"
+#include "race/camera/SpeedSense.h"
 #include "race/driving/CarRig.h"
 
 namespace torvask {
@@ -18,6 +20,9 @@ namespace {
 
 struct CameraSetup {
     float fieldOfView = 0;
+    SpeedSense::Setup speedSense;
+    std::string speedStreaks;
+    Vec3 streaksAhead;
     float pitch = 0;
     float followSpeed = 0;
     float heightOffset = 0;
@@ -36,6 +41,12 @@ struct CameraSetup {
 void Read(const ContentNode& node, CameraSetup& setup)
 {
     node.Required("fieldOfView", setup.fieldOfView);
+    const ContentNode sense = node["speed"];
+    sense.Required("from", setup.speedSense.from);
+    sense.Required("widening", setup.speedSense.degrees);
+    sense.Required("response", setup.speedSense.response);
+    sense.Required("streaks", setup.speedStreaks);
+    sense.Required("streaksAhead", setup.streaksAhead);
     node.Required("pitch", setup.pitch);
     node.Required("followSpeed", setup.followSpeed);
     node.Required("heightOffset", setup.heightOffset);
@@ -62,6 +73,8 @@ DriftCamera& AddLens(Object& parent)
     driftCam.smoothRotate = setup->smoothRotate;
     driftCam.rotateRange = setup->rotateRange;
     driftCam.maxRotate = setup->maxRotate;
+    Object& wind = AddPoint(lens, "SpeedStreaks", setup->streaksAhead);
+    lens.Add<SpeedSense>(setup->speedSense, wind.Add<ParticleSystem>(setup->speedStreaks));
     return driftCam;
 }
 

@@ -28,12 +28,19 @@ void DriftCamera::Step()
 
 float DriftCamera::FieldOfView() const
 {
-    return cam->fieldOfView;
+    return chosenFov;
 }
 
 void DriftCamera::SetFieldOfView(float degrees)
 {
-    cam->fieldOfView = degrees;
+    chosenFov = degrees;
+    cam->fieldOfView = chosenFov + speedWidening;
+}
+
+void DriftCamera::WidenForSpeed(float degrees)
+{
+    speedWidening = degrees;
+    cam->fieldOfView = chosenFov + speedWidening;
 }
 
 void DriftCamera::ToggleGlitch(bool value)

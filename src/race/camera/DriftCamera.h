@@ -16,8 +16,11 @@ public:
     bool targetPlayer = true;
     Handle<Camera> cam;
 
+    /// The view that the race chose (the nitro widens it), without what the speed adds.
     float FieldOfView() const;
     void SetFieldOfView(float degrees);
+    /// On top of the chosen view.
+    void WidenForSpeed(float degrees);
     void ToggleGlitch(bool value);
     void ToggleMotionBlur(bool value);
     // Also stores the choice in the player's record.
@@ -30,6 +33,8 @@ public:
 
 private:
     float defaultX = 0;
+    float chosenFov = 60;
+    float speedWidening = 0;
 };
 
 } // namespace torvask

@@ -10,6 +10,7 @@
 namespace torvask {
 
 class ActiveAeroManager;
+class ContentNode;
 
 // A child at `position`, looking along `angles` (Euler degrees).
 Object& AddPoint(Object& parent, std::string name, Vec3 position, Vec3 angles = {});
@@ -24,6 +25,39 @@ void EaseRotation(Object& object, const Quat& target, float rate);
 
 // The car may drop onto the road for three seconds, and keeps that height afterwards.
 void FreezeHeightOnceSettled(Component& car);
+/// How much of its drift pose a car's body shows: `atRest` of the pivot's yaw when standing, `atTop` at top speed, so
+/// that a fast drift reads as a slide and not a crab. Its corners never come nearer a wall than `wallGap`.
+struct PoseLook {
+    float atRest = 1;
+    float atTop = 1;
+    float wallGap = 0;
+};
+
+void Read(const ContentNode& node, PoseLook& look);
+
+/// On the chassis, the child that the yawed pivot carries `pivotAhead` behind it: turns it back so that the body shows
+/// the share of the pose that `look` gives for the speed, and less where a corner of the `size` box would reach a
+/// wall. Whatever is built on the chassis (the hull, the hitboxes, the sensors) follows what is drawn.
+class ShownPose : public Component {
+public:
+    ShownPose(PoseLook poseLook, float ahead, Vec3 carSize) : look(poseLook), pivotAhead(ahead), size(carSize) {}
+
+    /// Once a physics step, after the pivot has moved. `speedShare` is the speed over the top speed.
+    void Show(float speedShare);
+
+    /// The body's yaw in degrees, as last shown.
+    float shownYaw = 0;
+
+private:
+    PoseLook look;
+    float pivotAhead;
+    Vec3 size;
+};
+
+/// The widest yaw, no more than `wanted` degrees, at which a box `size` swinging about a point `pivotAhead` ahead of
+/// its middle, at `x` across the road, keeps every corner `gap` inside the walls.
+float YawWithinWalls(float wanted, float x, float pivotAhead, Vec3 size, float gap);
+
 // `aero` may be null.
 void RaiseWingAtSpeed(ActiveAeroManager* aero, float speed, float topSpeed);
 

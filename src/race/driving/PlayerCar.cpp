@@ -33,6 +33,7 @@ struct PlayerCarSetup {
     float mass = 1;
     float pivotAhead = 0;
     float borderRay = 0;
+    PoseLook poseLook;
     Vec3 nearMissVolume;
     Vec3 hitboxSize;
     Vec3 staticCam;
@@ -45,6 +46,7 @@ void Read(const ContentNode& node, PlayerCarSetup& setup)
     node.Required("mass", setup.mass);
     node.Required("pivotAhead", setup.pivotAhead);
     node.Required("borderRay", setup.borderRay);
+    node.Required("poseShown", setup.poseLook);
     node.Required("nearMissVolume", setup.nearMissVolume);
     node.Required("hitboxSize", setup.hitboxSize);
     node.Required("staticCam", setup.staticCam);
@@ -69,6 +71,7 @@ Object& AddBody(Object& root, PlayerHandler& car)
 
     const RaceCarLook look = AddRaceCarLook(*car.carBody, car.carId, car.visualIndex, car.liveryIndex, false);
     car.effects = root.Add<CarEffects>(look, car.carSFX, effectLag);
+    car.shownPose = chassis.Add<ShownPose>(setup->poseLook, setup->pivotAhead, look.size);
     car.kitManager = look.kitManager;
     car.light = look.light;
     car.lightBlinker = look.lightBlinker;

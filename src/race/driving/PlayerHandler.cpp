@@ -99,10 +99,11 @@ void PlayerHandler::Step()
     DoSkidTrail();
     if (autopilot) {
         AutoDrive();
-        return;
+    } else {
+        NormalizeDrift();
+        Drift(Steering());
     }
-    NormalizeDrift();
-    Drift(Steering());
+    shownPose->Show(accel / std::max(topSpeed, 1.0f));
 }
 
 void PlayerHandler::Drift(float x)

@@ -26,6 +26,7 @@ class LightBlinker;
 class LightEmissiveHandler;
 class PlayerHealth;
 class PlayerScoreSystem;
+class ShownPose;
 class SkillGameplayManager;
 class VisualKitManager;
 
@@ -48,9 +49,10 @@ public:
     Handle<LightBlinker> lightBlinker;
     Handle<EngineSoundAccellerator> engineSound;
     Handle<CarSFXManager> carSFX;
-    Handle<Object> pivot;   // its yaw is the drift pose
-    Handle<Object> carBody; // rolls in a drift
-    int visualIndex = 0;    // the body kit's stage
+    Handle<Object> pivot;        // its yaw is the drift pose
+    Handle<Object> carBody;      // rolls in a drift
+    Handle<ShownPose> shownPose; // how much of the pivot's yaw the chassis shows
+    int visualIndex = 0;         // the body kit's stage
     int liveryIndex = 0;
 
     CarState state = CarState::Accel;

@@ -18,17 +18,22 @@ constexpr float wallBonusSeconds = 2;
 
 DriftScoringUI::DriftScoringUI(ui::Widget& hud)
     : driftScore(hud.Get("DriftScore")), score(hud.Get<ui::Label>("Score")),
-      multiplierTxt(hud.Get<ui::Label>("Multiplier")), fillDrift(hud.Get<ui::Box>("DriftFill")),
-      comboScore(hud.Get("Bonus")), pivotBonus(hud.Get("BonusPivot")), bonusLabel(hud.Get<ui::Label>("BonusScore"))
+      multiplierTxt(hud.Get<ui::Label>("Multiplier")), ladder(hud.Get("DriftLadder")),
+      fillDrift(hud.Get<ui::Box>("DriftFill")), comboScore(hud.Get("Bonus")), pivotBonus(hud.Get("BonusPivot")),
+      bonusLabel(hud.Get<ui::Label>("BonusScore"))
 {
 }
 
 void DriftScoringUI::Reset()
 {
     Routines::KillOwnedBy(*this);
-    Tweens::Kill(driftScore);
+    fade.Kill();
     Tweens::Kill(multiplierTxt);
     scoreState = DriftMultState::Idle;
+    scored = false;
+    chainLost = false;
+    multiplierTxt.Parent()->accent.reset();
+    multiplierTxt.position = Vec2(0);
     SetterWidget(0);
     SetScore(0);
     SetMultiplier(1);
@@ -43,11 +48,14 @@ void DriftScoringUI::Reset()
 void DriftScoringUI::SetScore(int currentScore)
 {
     score.Format("{:07}", currentScore);
+    scored = currentScore > 0;
 }
 
 void DriftScoringUI::SetMultiplier(int multiplier)
 {
-    multiplierTxt.Format("{}x", multiplier);
+    ladderStep = multiplier;
+    if (!chainLost)
+        multiplierTxt.Format("{}x", multiplier);
 }
 
 void DriftScoringUI::SetFillAmmount(float amount)
@@ -93,6 +101,7 @@ bool DriftScoringUI::BonusIsOver() const
 
 void DriftScoringUI::Frame()
 {
+    ShowAlpha();
     if (!RaceIsOn() || !Hub().playerHandler)
         return;
     if (isOn && BonusIsOver())
@@ -133,13 +142,51 @@ void DriftScoringUI::FadeOut(float duration)
 void DriftScoringUI::Fade(float from, float to, float duration)
 {
     // A longer fade the other way would outlast this one and undo it.
-    Tweens::Kill(driftScore);
-    driftScore.TweenAlpha(from, to, duration).SetEase(Ease::InOutQuad).SetRealTime();
+    fade.Kill();
+    fade = Tweens::Between(*this, from, to, duration, [this](float alpha) { SetterWidget(alpha); })
+               .SetEase(Ease::InOutQuad)
+               .SetRealTime();
 }
 
 void DriftScoringUI::SetterWidget(float alpha)
 {
-    driftScore.alpha = alpha;
+    shown = alpha;
+    ShowAlpha();
+}
+
+void DriftScoringUI::ShowAlpha()
+{
+    const bool scoreStaysUp = scored && RaceIsOn();
+    driftScore.alpha = scoreStaysUp ? 1 : shown;
+    ladder.alpha = scoreStaysUp && !chainLost ? shown : 1;
+}
+
+void DriftScoringUI::ShowChainLost(int multiplier)
+{
+    if (multiplier <= 1 || !scored)
+        return;
+    Routines::Start(RunDownLadder(multiplier), {.owner = this, .time = TimeBase::Real});
+}
+
+// On real time, like the fades, so that it reads the same on a slowed car.
+Routine DriftScoringUI::RunDownLadder(int multiplier)
+{
+    constexpr float stepSeconds = 0.12f;
+    constexpr float holdSeconds = 0.7f;
+    constexpr float jolt = 9;
+    ui::Widget& box = *multiplierTxt.Parent();
+    chainLost = true;
+    box.accent = ui::NamedPaint("red");
+    for (int step = multiplier; step >= 1; --step) {
+        multiplierTxt.Format("{}x", step);
+        multiplierTxt.position = Vec2(step % 2 ? jolt : -jolt, 0);
+        co_await Seconds(stepSeconds);
+    }
+    multiplierTxt.position = Vec2(0);
+    co_await Seconds(holdSeconds);
+    box.accent.reset();
+    chainLost = false;
+    SetMultiplier(ladderStep);
 }
 
 } // namespace torvask

@@ -3,6 +3,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Forward.h"
 #include "race/scoring/DriftLadder.h"
 
@@ -32,7 +33,11 @@ public:
 
     void FadeIn(float duration = delay);
     void FadeOut(float duration = delay);
+    /// How far the display is faded in. In a race with points on the board the score itself stays up, and only the
+    /// ladder (the multiplier, its fill and the bonus) fades: the score is read between drifts too.
     void SetterWidget(float alpha);
+    /// A wall took a chain at this multiplier: the ladder stays up, turns red and runs down to 1x.
+    void ShowChainLost(int multiplier);
 
     void Reset();
     void Frame() override;
@@ -40,11 +45,14 @@ public:
 private:
     bool BonusIsOver() const;
     void Fade(float from, float to, float duration);
+    void ShowAlpha();
     Routine PulseMultiplier(bool up);
+    Routine RunDownLadder(int multiplier);
 
     ui::Widget& driftScore;
     ui::Label& score;
     ui::Label& multiplierTxt;
+    ui::Widget& ladder;
     ui::Box& fillDrift;
     ui::Widget& comboScore;
     ui::Widget& pivotBonus;
@@ -53,6 +61,11 @@ private:
     std::optional<int> oldBonusScore;
     float bonusTimer = 0;
     bool isOn = false;
+    float shown = 0;
+    bool scored = false;
+    bool chainLost = false;
+    int ladderStep = 1; // what the ladder is at, while a lost chain is still running down
+    Tween fade;
 };
 
 } // namespace torvask

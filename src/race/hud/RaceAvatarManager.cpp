@@ -39,10 +39,26 @@ bool ShowsNamePlate(bool raceIsOver, float gap, bool playerLeads)
     return raceIsOver ? gap <= closeGap : gap < closeGap && !playerLeads;
 }
 
+bool ShowsGapBeacon(bool raceIsOn, bool plateShown, bool playerLeads)
+{
+    return raceIsOn && !plateShown && !playerLeads;
+}
+
+Vec2 BeaconPoint(std::optional<Vec2> point, Vec2 size)
+{
+    // Shares of the screen: the beacon keeps clear of the corners' panels and of the score at the top.
+    constexpr Vec2 least(0.14f, 0.3f);
+    constexpr Vec2 most(0.86f, 0.62f);
+    const Vec2 wanted = point.value_or(size * Vec2(0.5f, 0.45f));
+    return glm::clamp(wanted, size * least, size * most);
+}
+
 void RaceAvatarManager::Start()
 {
     panel = ui::Load("race/name_plate");
     panel->DestroyWith(*this);
+    beacon = ui::Load("race/rival_gap");
+    beacon->DestroyWith(*this);
     IntroduceRival();
     Show();
 }
@@ -53,14 +69,17 @@ void RaceAvatarManager::IntroduceRival()
     const bool boss = Hub().raceType() == RaceType::BossRace;
     panel->Get("Role").SetActive(!boss);
     panel->Get("BossRole").SetActive(boss);
+    beacon->Get("GapRole").SetActive(!boss);
+    beacon->Get("GapBossRole").SetActive(boss);
     if (boss) {
         const BossData& boss = *Hub().worldMap->districtData().districtBoss;
         panel->Get<ui::Sprite>("Portrait").SetImage(boss.potrait);
         userLabel.SetText(boss.bossName);
-        return;
+    } else {
+        AvatarPreview(panel->Get("Avatar")).UpdateAvatarPreview(AvatarManager::Get().RandomAvatarData());
+        userLabel.SetText(Random::Pick(streetNames->username));
     }
-    AvatarPreview(panel->Get("Avatar")).UpdateAvatarPreview(AvatarManager::Get().RandomAvatarData());
-    userLabel.SetText(Random::Pick(streetNames->username));
+    beacon->Get<ui::Label>("GapName").SetText(userLabel.Text());
 }
 
 void RaceAvatarManager::TogglePanel(bool value)
@@ -73,8 +92,31 @@ void RaceAvatarManager::TogglePanel(bool value)
 void RaceAvatarManager::LateFrame()
 {
     const bool raceIsOver = Hub().RState == RaceState::RaceEnd || Hub().RState == RaceState::Lose;
-    TogglePanel(ShowsNamePlate(raceIsOver, GapToRival(), PlayerLeads()));
+    const bool plate = ShowsNamePlate(raceIsOver, GapToRival(), PlayerLeads());
+    TogglePanel(plate);
     FollowCar();
+    ShowGap(ShowsGapBeacon(RaceIsOn(), plate, PlayerLeads()));
+}
+
+void RaceAvatarManager::ShowGap(bool shown)
+{
+    // It comes up once the plate it takes over from has mostly faded, so that the two never stand one on the other.
+    if (std::exchange(beaconShown, shown) != shown) {
+        Tweens::Kill(*beacon);
+        if (shown)
+            beacon->TweenAlpha(1, fadeSeconds / 2).SetDelay(fadeSeconds * 0.6f);
+        else
+            beacon->TweenAlpha(0, fadeSeconds / 4);
+    }
+    const Camera* camera = Camera::Main();
+    beacon->SetActive(camera && Hub().MState != MenuState::RacePhotoMode);
+    if (!camera || !beaconShown)
+        return;
+    const Vec3 spot = Vec3(GetObject().Drawn().position) + aboveRoof;
+    beacon->position = beacon->PositionAt(BeaconPoint(camera->WorldToScreen(spot), camera->ScreenSize()));
+    const int gap = static_cast<int>(GapToRival());
+    if (std::exchange(shownGap, gap) != gap)
+        beacon->Get<ui::Label>("Gap").Format("{}M", gap);
 }
 
 void RaceAvatarManager::FollowCar()

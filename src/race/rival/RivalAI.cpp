@@ -44,6 +44,7 @@ void RivalAI::Step()
     if (!RaceIsOn())
         return;
     Lean(bend);
+    shownPose->Show(accel / std::max(stats.topSpeed, 1.0f));
     DoSkidTrail(bend);
     effects->TurnWheel(bend);
 }

@@ -15,6 +15,8 @@ class CarSFXManager;
 class EngineSoundAccellerator;
 class RivalCarEngine;
 
+class ShownPose;
+
 enum class RivalAIState { TurnLeft, TurnRight, Braking, Idle };
 
 class RivalAI : public Component, public RivalScore {
@@ -28,8 +30,9 @@ public:
     Handle<CarEffects> effects;
     Handle<EngineSoundAccellerator> engineSound;
     Handle<CarSFXManager> carSFX;
-    Handle<Object> car;         // leans into the bend
-    Handle<Object> swervePivot; // turns the model, but not the hull
+    Handle<Object> car;          // leans into the bend
+    Handle<Object> swervePivot;  // turns the model, but not the hull
+    Handle<ShownPose> shownPose; // how much of the lean the chassis shows
 
     RivalCarData stats;
     float accel = 0; // the speed, in metres a second

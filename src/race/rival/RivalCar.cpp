@@ -22,6 +22,7 @@ constexpr float effectLag = 0.1f;
 struct RivalCarSetup {
     float mass = 1;
     float pivotAhead = 0;
+    PoseLook poseLook;
     BoxShape drafting;
 };
 
@@ -29,6 +30,7 @@ void Read(const ContentNode& node, RivalCarSetup& setup)
 {
     node.Required("mass", setup.mass);
     node.Required("pivotAhead", setup.pivotAhead);
+    node.Required("poseShown", setup.poseLook);
     node.Required("draftingSize", setup.drafting.size);
     node.Required("draftingCenter", setup.drafting.center);
 }
@@ -47,6 +49,7 @@ void AddBody(Object& root, RivalAI& ai)
 
     const RaceCarLook look = AddRaceCarLook(*ai.swervePivot, rival.carId, rival.kit, rival.livery, true);
     ai.effects = root.Add<CarEffects>(look, ai.carSFX, effectLag);
+    ai.shownPose = chassis.Add<ShownPose>(setup->poseLook, setup->pivotAhead, look.size);
     AddHull(chassis, look.size, RaceLayer::rival, RaceTag::rival);
     root.CreateChild("Sensor").Add<AISensor>(look.size);
 }

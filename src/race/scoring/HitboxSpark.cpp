@@ -5,6 +5,7 @@
 #include "race/RaceContext.h"
 #include "race/RaceLayers.h"
 #include "race/audio/RaceSFX.h"
+#include "race/camera/CameraShakeHandler.h"
 #include "race/driving/CarRig.h"
 #include "race/driving/PlayerHandler.h"
 #include "race/scoring/ComboSensor.h"
@@ -37,6 +38,8 @@ void HitboxSpark::TriggerEnter(Object& other)
     if (spark)
         spark->Play();
     RaceSFX::Play(RaceSound::Scrape);
+    if (other.tag != RaceTag::traffic && Hub().camShake)
+        Hub().camShake->Shake(CameraShakeType::Light);
     player->scoreSystem->CollideBreakDrift();
     playerHit = true;
 }

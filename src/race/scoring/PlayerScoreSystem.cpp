@@ -156,9 +156,11 @@ void PlayerScoreSystem::CollideBreakDrift()
 {
     if (player->autopilot)
         return;
-    if (driftMultiplier > 1)
+    const int lost = driftMultiplier;
+    if (lost > 1)
         RaceSFX::Play(RaceSound::DriftBroken);
     EndChain(std::nullopt);
+    Display().ShowChainLost(lost);
     player->ResetDrift();
 }
 

@@ -47,6 +47,8 @@ void PrivacyPolicyManager::Created()
     screen->OnClick("LoginGoogle", [this] { LoginGoogle(); });
     screen->Get("ShowPrivacyPolicy").SetActive(!settings->url.empty());
     screen->Get("ShowRetrieveAccountPanel").SetActive(BackendManager::HasSignInProviders());
+    // The consent has to be answered: the back key does nothing on it.
+    Hub().screens.Add(Screen{.state = MenuState::Policy, .backFirst = true});
 }
 
 void PrivacyPolicyManager::InitPolicy()

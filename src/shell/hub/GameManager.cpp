@@ -10,8 +10,6 @@
 #include "engine/ui/Widget.h"
 #include "garage/dealership/VehicleSelect.h"
 #include "garage/display/VehicleContainer.h"
-#include "garage/shop/CatalogShop.h"
-#include "garage/shop/ItemShopManager.h"
 #include "platform/Platform.h"
 #include "race/flow/RaceManager.h"
 #include "shell/audio/SoundSFX.h"
@@ -21,13 +19,10 @@
 #include "shell/menu/CurrencyManager.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
-#include "shell/pause/PauseMenuManager.h"
-#include "shell/services/FeedbackManager.h"
 #include "shell/settings/SettingsManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "shell/widgets/ScreenFade.h"
 #include "worldmap/WorldMapHandler.h"
-#include "worldmap/screens/StageUIManager.h"
 
 #include <cstdlib>
 
@@ -51,14 +46,6 @@ void StartNetworkClock()
     for (const ClockData& source : HarluneConstantVariable::clocks)
         addresses.emplace_back(source.URL);
     Platform::Get().networkClock.Start(addresses);
-}
-
-bool OffersWayBack(MenuState state)
-{
-    using enum MenuState;
-    constexpr MenuState without[] = {Start,   GameOver, Playing,     Pause, WaitOnPlaying, Reload, TutorialMechanic,
-                                     Rotater, Exit,     DailyReward, Ads,   AvatarCreation};
-    return std::ranges::count(without, state) == 0;
 }
 
 TutorialType TutorialOf(MenuState state)
@@ -267,64 +254,23 @@ void GameManager::BackToMenu()
 void GameManager::Back()
 {
     // During a wipe the change of screen would be dropped, and the screen's own exit would still run.
-    if (transition || MState == MenuState::Tutorial || MState == MenuState::Policy)
+    if (transition)
         return;
-    if (exitGame()) {
-        CheckMenuState(MenuState::Exit);
-        SoundSFX::PlayCancelSFXButton();
-        return;
-    }
-    if (notification->DismissModal() || feedback->Close() || disallowBack())
-        return;
-    // On a desktop the key that paused the race also leads back into it: out of the settings or photo mode over
-    // the pause menu first, then as the Resume button does.
-    if (MState == MenuState::Pause && GState == GameState::Pause) {
-        if (pauseSettingOpen)
-            ClosePauseSettingMenu();
-        else // a frame on, or the race would see this same key press as a new pause
-            Routines::After(0, [this] { pauseMenuManager->Resume(); }, {.owner = this, .time = TimeBase::Real});
+    const Screen& screen = screens.Of(MState);
+    if (screen.backFirst) {
+        if (screen.back)
+            screen.back();
         return;
     }
-    if (MState == MenuState::RacePhotoMode) {
-        pauseMenuManager->ClosePhotoMode();
+    if (screens.ClosePrompt() || disallowBack() || screens.ClosePaneOver(MState))
         return;
-    }
-    // A car's description closes before the garage, and a shop goes back to the workshop's front page.
-    if (MState == MenuState::VehicleSelect && vehicleSelect->isDescOpen) {
-        vehicleSelect->HideDescriptionVehicle();
-        SoundSFX::PlayCancelSFXButton();
+    const BackKey done = screen.back ? screen.back() : BackKey::ToMenu;
+    if (done == BackKey::Kept)
         return;
-    }
-    if (MState == MenuState::Shop && catalog && catalog->state != CatalogShop::ShopState::Catalog) {
-        catalog->BackToShop();
-        return;
-    }
-    // A panel over the map (a race's details, the help, the rules) closes before the map itself does.
-    if (MState == MenuState::StageSelect && stageUI && stageUI->isOpen) {
-        stageUI->ShowStagePanel();
-        SoundSFX::PlayCancelSFXButton();
-        return;
-    }
-
-    if (MState == MenuState::Menu)
-        Transition(MenuState::Start);
-    else if (MState == MenuState::Exit) {
-        // The quit prompt: the back key answers it as its Stay button does.
-        StayOnGame();
-        SoundSFX::PlayCancelSFXButton();
-    } else if (backButton())
+    if (done == BackKey::ToMenu && backButton())
         BackToMenu();
-    CloseOverlays();
+    screens.BackOut();
     Log::Info("Back!");
-}
-
-void GameManager::CloseOverlays()
-{
-    if (itemShopManager->isOpen)
-        itemShopManager->Close();
-    if (vehicleSelect->isDescOpen)
-        vehicleSelect->HideDescriptionVehicle();
-    worldMap->ShowWorlMap(false);
 }
 
 void GameManager::SetStarterCar()
@@ -386,16 +332,12 @@ RaceType GameManager::raceType() const
 
 bool GameManager::disallowBack() const
 {
-    // A lesson that is left half-way leaves its race type behind, which must not lock the menus.
-    const bool inLesson = raceType() == RaceType::Tutorial && !cameraManager;
-    const bool mapIsBusy = MState == MenuState::StageSelect && worldMap->IsBusy();
-    return notification->isOpen || tutorialManager->isOpen || MState == MenuState::LootRewardRace || inLesson ||
-           mapIsBusy;
+    return screens.HoldsBack(MState);
 }
 
 bool GameManager::backButton() const
 {
-    return OffersWayBack(MState) && RState == RaceState::OnHold;
+    return screens.Of(MState).wayBack && RState == RaceState::OnHold;
 }
 
 bool GameManager::SocialMenu() const

@@ -4,8 +4,10 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "shell/hub/GameEvents.h"
 #include "shell/hub/GameStates.h"
 #include "shell/hub/HubManagers.h"
+#include "shell/hub/ScreenRegistry.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +25,11 @@ public:
 
     GameManager();
     ~GameManager() override;
+
+    /// Each feature's screens, prompts and panes: the hub only dispatches to them.
+    ScreenRegistry screens;
+    /// What happened in the game, for whatever counts it.
+    GameEvents events;
 
     GameState GState = GameState::Pause;
     MenuState MState = MenuState::Policy;
@@ -148,7 +155,6 @@ public:
 
 private:
     Routine Wipe(MenuState state, bool spawn);
-    void CloseOverlays();
     void Select(int carIndex);
     void ToLoadingScreen(float seconds);
     void LeaveRaceForHome();

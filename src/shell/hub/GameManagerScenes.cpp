@@ -165,10 +165,7 @@ void GameManager::ResumeTime()
 void GameManager::PauseGameScreenTime()
 {
     TweenTimeScale(*this, 1, 0, 0.5f).SetEase(Ease::OutQuart);
-    AfterRealSeconds(*this, 0.25f, [this] {
-        GState = GameState::Pause;
-        CheckMenuState(MenuState::Pause);
-    });
+    AfterRealSeconds(*this, 0.25f, [this] { CheckMenuState(MenuState::Pause); });
 }
 
 void GameManager::ResumeGameScreenTime()

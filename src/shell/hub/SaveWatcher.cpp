@@ -14,8 +14,11 @@ namespace torvask {
 void SaveWatcher::Created()
 {
     Store& store = Platform::Get().store;
-    if (Hub().userData->recordWasUnreadable || !store.DamagedCopy().empty())
+    const GlobalUserData& record = *Hub().userData;
+    if (record.recordWasUnreadable || !store.DamagedCopy().empty())
         news = "Your saved game could not be read. A copy was kept, and a new game has begun.";
+    else if (record.recordWasRepaired)
+        news = "Part of your saved game could not be read, and was reset. A copy of it was kept.";
     store.onSaveFailed = [this](const std::string& reason) {
         Log::Warning("Saving failed: {}", reason);
         news = "Your progress could not be saved: " + reason;

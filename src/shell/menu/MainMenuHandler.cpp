@@ -42,6 +42,10 @@ void MainMenuHandler::Created()
     BindButtons();
     Hub().socialMenuManager->ShowPlayerIn(screen->Get("Avatar"));
     panel.OnEnter(MenuState::Menu, [this] { Init(); });
+    Hub().screens.Add(Screen{.state = MenuState::Menu, .back = [] {
+                                 Hub().Transition(MenuState::Start);
+                                 return BackKey::Left;
+                             }});
     Platform::Get().application.OnQuit([this] {
         if (HasSomethingToClaim())
             ScheduleNotification(

@@ -1,6 +1,7 @@
 #include "shell/menu/StartScreen.h"
 
 #include "engine/ui/Widgets.h"
+#include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/widgets/WidgetEffects.h"
@@ -19,6 +20,25 @@ void StartScreen::Created()
     ui::Widget& exitPrompt = ui::Load("shell/exit", *hub.panel->twExit);
     exitPrompt.OnClick("ExitGame", [&hub] { hub.ExitGame(); });
     exitPrompt.OnClick("StayOnGame", [&hub] { hub.StayOnGame(); });
+
+    // The back key asks whether to quit, and on that prompt answers it as its Stay button does.
+    hub.screens.Add(Screen{.state = MenuState::Start,
+                           .back =
+                               [&hub] {
+                                   hub.CheckMenuState(MenuState::Exit);
+                                   SoundSFX::PlayCancelSFXButton();
+                                   return BackKey::Kept;
+                               },
+                           .wayBack = false,
+                           .backFirst = true});
+    hub.screens.Add(Screen{.state = MenuState::Exit,
+                           .back =
+                               [&hub] {
+                                   hub.StayOnGame();
+                                   SoundSFX::PlayCancelSFXButton();
+                                   return BackKey::Left;
+                               },
+                           .wayBack = false});
 }
 
 void StartScreen::PlayTitleAnimation()

@@ -77,6 +77,9 @@ void NotificationManager::Created()
 {
     GameManager& hub = *GameManager::instance;
     ui::Widget& layer = ui::Load("shell/notifications", *hub.panel->twNotification);
+    // The back key answers a question as No, and waits while a toast or an alert that it cannot close stands.
+    hub.screens.Add(Pane{
+        .panel = "twNotification", .close = [this] { return DismissModal(); }, .holdsBack = [this] { return isOpen; }});
     const auto popUp = [&layer](std::string_view name) {
         return PopUp{&layer.Get(name), &layer.Get(name).Get("Root")};
     };

@@ -76,6 +76,7 @@ void PanelManager::Created()
     root = &ui::Load("shell/panels");
     for (const auto& [name, field] : panelFields)
         this->*field = &Panel(name);
+    Hub().screens.depth = [this](std::string_view name) { return Depth(name); };
     // A misspelt panel fails at launch, and not on the screen that names it.
     for (const auto& [state, actions] : table->onEnter)
         for (const auto* names : {&actions.show, &actions.hide})
@@ -91,10 +92,39 @@ void PanelManager::Start()
 
 ui::Widget& PanelManager::Panel(std::string_view name) const
 {
+    if (ui::Widget* found = Find(name))
+        return *found;
+    throw ContentError("layouts/shell/panels.json: no panel named " + std::string(name));
+}
+
+ui::Widget* PanelManager::Find(std::string_view name) const
+{
     for (const auto& child : root->Children())
         if (child->name == name)
-            return *child;
-    throw ContentError("layouts/shell/panels.json: no panel named " + std::string(name));
+            return child.get();
+    return nullptr;
+}
+
+ui::Widget& PanelManager::ScreenPanel(std::string_view name)
+{
+    if (ui::Widget* found = Find(name))
+        return *found;
+    // Among the screens, under the bars, prompts and covers, which lie a step higher in the layout.
+    ui::Widget& panel = root->Add(std::string(name));
+    panel.SetActive(false);
+    panel.alpha = 0;
+    return panel;
+}
+
+int PanelManager::Depth(std::string_view name) const
+{
+    int depth = 0;
+    for (const auto& child : root->Children()) {
+        if (child->name == name)
+            return depth;
+        ++depth;
+    }
+    return -1;
 }
 
 void PanelManager::OnEnter(MenuState state, std::function<void()> action)
@@ -115,13 +145,15 @@ void PanelManager::CheckMenuState(MenuState state)
     GameManager& hub = Hub();
     Log::Info("Screen: {}", NameOf(state));
     const MenuState previous = std::exchange(hub.MState, state);
+    if (hub.screens.Of(state).stopsTime)
+        hub.GState = GameState::Pause;
     if (hub.cameraManager) {
         hub.cameraManager->initialState = previous;
         hub.cameraManager->SwitchCamera(state);
     }
     CheckPanelActivity(state);
     try {
-        RunActions(state);
+        RunActions(state, previous);
     } catch (const std::exception& error) {
         hub.notification->ShowNotificationError(error);
     }
@@ -133,10 +165,30 @@ void PanelManager::CheckPanelActivity(MenuState state)
         const bool listed = std::ranges::count(rule.states, state) > 0;
         Panel(rule.panel).SetActive(listed == rule.activeWhenListed);
     }
+    // A registered screen's panel is on as well on its own screen, and off elsewhere unless the table has it.
+    for (const Screen& screen : Hub().screens.Screens())
+        for (const std::string& name : screen.panels) {
+            const bool listed =
+                std::ranges::any_of(table->activity, [&](const auto& rule) { return rule.panel == name; });
+            if (screen.state == state)
+                ScreenPanel(name).SetActive(true);
+            else if (!listed && !ShownOn(name, state))
+                ScreenPanel(name).SetActive(false);
+        }
 }
 
-void PanelManager::RunActions(MenuState state)
+bool PanelManager::ShownOn(std::string_view name, MenuState state)
 {
+    return std::ranges::count(Hub().screens.Of(state).panels, name) > 0;
+}
+
+void PanelManager::RunActions(MenuState state, MenuState previous)
+{
+    for (const std::string& name : Hub().screens.Of(previous).panels)
+        if (!ShownOn(name, state))
+            ScreenPanel(name).PlayReverse();
+    for (const std::string& name : Hub().screens.Of(state).panels)
+        ScreenPanel(name).PlayForward();
     if (const auto row = table->onEnter.find(state); row != table->onEnter.end()) {
         const EntryActions& actions = row->second;
         if (actions.spot)

@@ -66,6 +66,10 @@ public:
 
     /// Any widget of the panels' layout by its name.
     ui::Widget& Panel(std::string_view name) const;
+    /// As Panel; a name that the layout lacks gets an empty screen panel of its own.
+    ui::Widget& ScreenPanel(std::string_view name);
+    /// Where a panel is drawn, the front the highest; -1 when there is none of that name.
+    int Depth(std::string_view name) const;
     /// Runs `action` whenever that screen is entered, after its panels are shown.
     void OnEnter(MenuState state, std::function<void()> action);
     /// As OnEnter, for every screen.
@@ -84,7 +88,9 @@ public:
 
 private:
     void CheckPanelActivity(MenuState state);
-    void RunActions(MenuState state);
+    void RunActions(MenuState state, MenuState previous);
+    ui::Widget* Find(std::string_view name) const;
+    static bool ShownOn(std::string_view name, MenuState state);
 
     ui::Widget* root = nullptr;
     std::vector<std::function<void(MenuState)>> listeners;

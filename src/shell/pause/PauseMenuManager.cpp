@@ -20,6 +20,28 @@ void PauseMenuManager::Created()
     screen.OnClick("BackToHome", [this] { BackToHome(); });
     Hub().notification->OnProceed(
         PromptType::ClashRace, [this] { SurrenderClash(); }, [this] { Cancel(); });
+
+    // On a desktop the key that paused the race also leads back into it: out of the settings or photo mode over the
+    // pause menu first, then as the Resume button does.
+    Hub().screens.Add(Screen{.state = MenuState::Pause,
+                             .back =
+                                 [this] {
+                                     GameManager& hub = Hub();
+                                     if (hub.GState != GameState::Pause)
+                                         return BackKey::ToMenu;
+                                     if (hub.pauseSettingOpen)
+                                         hub.ClosePauseSettingMenu();
+                                     else // a frame on, or the race would see this same key press as a new pause
+                                         Routines::After(0, [this] { Resume(); },
+                                                         {.owner = this, .time = TimeBase::Real});
+                                     return BackKey::Kept;
+                                 },
+                             .wayBack = false,
+                             .stopsTime = true});
+    Hub().screens.Add(Screen{.state = MenuState::RacePhotoMode, .back = [this] {
+                                 ClosePhotoMode();
+                                 return BackKey::Kept;
+                             }});
 }
 
 void PauseMenuManager::Resume()

@@ -31,6 +31,7 @@ void FeedbackManager::Created()
     form->OnClick("SubmitFeedback", [this] { SubmitFeedback(); });
     form->OnClick("CloseFeedback", [this] { Close(); });
     hub.notification->OnProceed(PromptType::Feedback, [this] { Open(); });
+    hub.screens.Add(Pane{.panel = "twFeedback", .close = [this] { return Close(); }});
 }
 
 void FeedbackManager::Open()

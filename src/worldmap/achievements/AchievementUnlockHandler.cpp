@@ -3,6 +3,7 @@
 #include "data/GlobalUserData.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
+#include "shell/hub/GameManager.h"
 
 namespace torvask {
 namespace {
@@ -25,6 +26,14 @@ void Read(const ContentNode& node, Achievement& achievement)
 const Tuning<std::vector<Achievement>> achievements("data/rewards/achievements.json");
 
 } // namespace
+
+void AchievementUnlockHandler::Created()
+{
+    Hub().events.Listen<UpgradeApplied>(*this, [this](const UpgradeApplied& upgrade) {
+        UnlockAchievement(upgrade.kind == UpgradeKind::Performance ? AchievementType::UpgradeCarPerformance
+                                                                   : AchievementType::UpgradeCarVisual);
+    });
+}
 
 void AchievementUnlockHandler::UnlockAchievement(AchievementType type)
 {

@@ -37,6 +37,8 @@ public:
     void UnlockAchievement(AchievementType type);
     int UserScore(AchievementType type) const;
 
+    void Created() override;
+
 private:
     const GlobalUserData& userData;
 };

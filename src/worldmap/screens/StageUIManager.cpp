@@ -6,6 +6,7 @@
 #include "economy/loot/LootBoxArt.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Widgets.h"
+#include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
@@ -77,6 +78,19 @@ void StageUIManager::Created()
         panel->OnClick("ProceedRace", [this] { ProceedRace(); });
     for (const ui::Widget* panel : {twRace, twRaceBoss, twHelp, twDistrictRules})
         panel->OnClick("Back", [this] { ShowStagePanel(); });
+    // A panel over the map (a race's details, the help, the rules) closes before the map itself does, and the key
+    // waits while the map moves.
+    hub.screens.Add(Pane{.panel = "twStages",
+                         .over = MenuState::StageSelect,
+                         .close =
+                             [this] {
+                                 if (!isOpen)
+                                     return false;
+                                 ShowStagePanel();
+                                 SoundSFX::PlayCancelSFXButton();
+                                 return true;
+                             },
+                         .holdsBack = [&hub] { return hub.worldMap->IsBusy(); }});
 }
 
 void StageUIManager::Frame()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/Store.h"
+#include "shell/hub/GameManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,14 @@ DailyTaskManager::DailyTaskManager(Store& saves, ScoreReports& reports) : store(
     reports.driftChainAttempt = [this](int score) { dailyData.SetDriftChainScoreAttempt(score); };
     reports.nearMissAttempt = [this](int count) { dailyData.SetNearMissAttempt(count); };
     Load();
+}
+
+void DailyTaskManager::Created()
+{
+    Hub().events.Listen<UpgradeApplied>(*this, [this](const UpgradeApplied&) {
+        dailyData.IncreaseUpgradeAttempt();
+        SaveDailyTask();
+    });
 }
 
 void DailyTaskManager::Load()

@@ -16,6 +16,8 @@ public:
 
     void SaveDailyTask();
 
+    void Created() override;
+
 private:
     void Load();
 

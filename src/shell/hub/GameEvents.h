@@ -1,0 +1,89 @@
+// The game's one channel of typed events. What happens in one feature (a race won, credit spent, an upgrade bought)
+// is sent once, and the tasks, the achievements, the statistics and whatever else counts it listen:
+//
+//     Hub().events.Listen<UpgradeApplied>(*this, [this](const UpgradeApplied&) { CountUpgrade(); });
+//     Hub().events.Send(UpgradeApplied{.kind = UpgradeKind::Performance});
+//
+// A new event is a struct here, which every feature may see, and nothing else.
+#pragma once
+
+#include "data/Enums.h"
+#include "engine/core/Handle.h"
+
+#include <functional>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace torvask {
+
+/// A race was decided and its result is booked. Sent once a race.
+struct RaceFinished {
+    RaceType race = RaceType::None;
+    RacePointType point = RacePointType::Underground;
+    bool won = false;
+};
+
+/// Paid out of the balance for anything bought.
+struct CreditSpent {
+    int credit = 0;
+    int blitz = 0;
+};
+
+enum class UpgradeKind { Performance, Visual };
+
+/// A car's upgrade was paid for and fitted.
+struct UpgradeApplied {
+    UpgradeKind kind = UpgradeKind::Performance;
+};
+
+/// A rewarded advert was watched to its end.
+struct AdvertWatched {};
+
+/// A loot box was opened and its contents added to the bag.
+struct BoxOpened {};
+
+class GameEvents {
+public:
+    /// Until `owner` is gone. Listeners hear an event in the order they listened.
+    template <class Event>
+    void Listen(const Tracked& owner, std::function<void(const Event&)> listener)
+    {
+        listeners[typeid(Event)].push_back({&owner, [listener = std::move(listener)](const void* event) {
+                                                listener(*static_cast<const Event*>(event));
+                                            }});
+    }
+
+    /// To those listening when it is sent: one that listens while it is heard hears the next.
+    template <class Event>
+    void Send(const Event& event)
+    {
+        const auto found = listeners.find(typeid(Event));
+        if (found == listeners.end())
+            return;
+        std::vector<Listener>& heard = found->second;
+        if (sending == 0)
+            std::erase_if(heard, [](const Listener& listener) { return !listener.owner; });
+        struct Depth {
+            int& depth;
+            ~Depth() { --depth; }
+        } nested{++sending};
+        // By place and by a copy, as the list may grow while it is read.
+        for (std::size_t i = 0, count = heard.size(); i < count; ++i)
+            if (heard[i].owner) {
+                const auto call = heard[i].call;
+                call(&event);
+            }
+    }
+
+private:
+    struct Listener {
+        Handle<const Tracked> owner;
+        std::function<void(const void*)> call;
+    };
+    std::unordered_map<std::type_index, std::vector<Listener>> listeners;
+    int sending = 0;
+};
+
+} // namespace torvask
