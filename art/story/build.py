@@ -73,7 +73,12 @@ def build_thumbs():
                 layer_sheet = Image.new("RGBA", size)
                 layer_sheet.paste(shown, at)
                 thumb.alpha_composite(layer_sheet)
-            thumb = thumb.resize((round(180 * size[0] / size[1]), 180), Image.LANCZOS).convert("RGB")
+            # One shape for every thumbnail, so that the strip reads as a row of frames: the panel's middle at 16:9.
+            crop_width = min(size[0], round(size[1] * 16 / 9))
+            crop_height = min(size[1], round(crop_width * 9 / 16))
+            left, top = (size[0] - crop_width) // 2, (size[1] - crop_height) // 2
+            thumb = thumb.crop((left, top, left + crop_width, top + crop_height))
+            thumb = thumb.resize((320, 180), Image.LANCZOS).convert("RGB")
             out = CONTENT / item["thumbnail"]
             out.parent.mkdir(parents=True, exist_ok=True)
             thumb.save(out, optimize=True)

@@ -7,6 +7,7 @@
 #include "app/SettingsAssembly.h"
 #include "app/SocialAssembly.h"
 #include "app/WorldMapAssembly.h"
+#include "cinematics/HallOfFame.h"
 #include "cinematics/Story.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
@@ -70,6 +71,7 @@ void AddShell(GameManager& hub)
     hub.UICamEffectManager = object.Add<UICamEffectManager>();
     hub.playerCarContainer = object.Add<PlayerCarContainer>();
     object.Add<StartScreen>();
+    object.Add<HallOfFame>();
     object.Add<SaveWatcher>();
 
     // A screen's tutorial is read to its end.

@@ -274,8 +274,8 @@ void CutsceneScreen::Finish()
     Story::MarkSeen(chapter.id);
     if (GameManager* hub = GameManager::instance) {
         hub->FadeIn();
-        // Home goes on to its start screen and lifts the cover.
-        hub->isInitialized = true;
+        // Home goes on to its start screen, or to the map that began the chapter, and lifts the cover.
+        hub->isInitialized = !Story::ReturnsToMap();
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace torvask {
 
@@ -63,6 +64,9 @@ std::string& ContinuationSlot()
     static std::string next;
     return next;
 }
+
+// Set while a chapter that the map began plays, and read by the home scene that follows it.
+bool returnToMap = false;
 
 } // namespace
 
@@ -133,6 +137,7 @@ const StoryChapter* DueAfterBosses(const std::function<bool(std::string_view bos
 void Play(const StoryChapter& chapter, const std::string& then)
 {
     ContinuationSlot() = then;
+    returnToMap = false;
     if (GameManager* hub = GameManager::instance) {
         hub->CheckMenuState(MenuState::WaitOnPlaying);
         hub->FadeIn();
@@ -142,6 +147,22 @@ void Play(const StoryChapter& chapter, const std::string& then)
         return;
     }
     Scenes::Load(chapter.scene);
+}
+
+void PlayThenMap(const StoryChapter& chapter)
+{
+    Play(chapter);
+    returnToMap = true;
+}
+
+bool ReturnsToMap()
+{
+    return returnToMap;
+}
+
+bool TakeReturnToMap()
+{
+    return std::exchange(returnToMap, false);
 }
 
 const std::string& Continuation()

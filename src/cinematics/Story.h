@@ -50,8 +50,14 @@ const StoryChapter* DueAfterBosses(const std::function<bool(std::string_view bos
 
 /// Covers the screen and loads the chapter's cutscene. When it ends it goes on to `then`, or home when that is empty.
 void Play(const StoryChapter& chapter, const std::string& then = {});
+/// As Play, and when it ends the map opens again where the player left it.
+void PlayThenMap(const StoryChapter& chapter);
 /// Where the running cutscene goes when it ends; set by Play.
 const std::string& Continuation();
+/// Whether the running chapter leads back to the map.
+bool ReturnsToMap();
+/// Whether the home scene that loads now is to open the map; asking clears it.
+bool TakeReturnToMap();
 
 /// Registers every chapter's scene.
 void RegisterScenes();

@@ -45,8 +45,7 @@ void StrivelThumbnailMenu::InitializeMenu()
 
 void StrivelThumbnailMenu::SetMenuHeightAndPadding(float h, float /*p*/)
 {
-    menu->SetSize({0, h});
-    menu->SetWidth(0);
+    menu->SetHeight(h);
     for (std::size_t i = 0; i < thumbnails.size(); ++i) {
         ui::Widget* child = menuContent->Children().size() > i + 1 ? menuContent->Children()[i + 1].get() : nullptr;
         const ui::Sprite* picture = child ? dynamic_cast<const ui::Sprite*>(child->Find("Thumb")) : nullptr;

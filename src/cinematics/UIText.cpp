@@ -17,6 +17,8 @@ constexpr float tau = 2 * halfTurn;
 constexpr float tailReach = 1.33f;
 constexpr float inkWidth = 3;
 constexpr float bubbleMargin = 8;
+// Fainter than this, a fading bubble is not drawn.
+constexpr float visibleAlpha = 0.05f;
 constexpr Vec3 inkColor(0.04f, 0.03f, 0.1f);
 
 float Wrap(float angle)
@@ -162,6 +164,8 @@ void UIText::UpdateForCaptionState(const CaptionState& captionState, const Rect&
     }
     const float textWidth = std::max(state.layout.size.x - (padding[0] + padding[1]), 1.0f);
     text->SetText(state.text);
+    // A bubble faded out is gone, for the reader and for whoever asks what is on the screen.
+    text->SetActive(state.color.a >= visibleAlpha);
     text->SetSize({textWidth, 1000});
     const float textHeight = text->Lines().height;
     const float linesWidth = std::min(text->Lines().width, textWidth);
@@ -209,7 +213,7 @@ std::vector<CaptionPoint> UIText::Outline() const
 
 void UIText::Draw(ui::Painter& painter) const
 {
-    if (!hasState || state.color.a <= 0)
+    if (!hasState || state.color.a < visibleAlpha)
         return;
     const BubbleShape shape = Shape();
     const std::vector<CaptionPoint> outline = BubbleOutline(shape);

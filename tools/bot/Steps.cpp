@@ -29,6 +29,8 @@ void StoreReturningPlayer(GameClient& game, const Json& changes)
     record.update(changes);
     game.Set("policy", 1);
     game.Set("userData", record.dump());
+    // They have read the story's prologue; its first telling is the story's own test.
+    game.Set("storyChapters", "prologue");
 }
 
 const Json& EveryRaceOpen()
@@ -110,6 +112,12 @@ void EnterRace(GameClient& game, const std::string& point)
 
 void EnterRaceByTouch(GameClient& game, const std::string& point)
 {
+    TapIntoRace(game, point);
+    WaitForRaceScene(game);
+}
+
+void TapIntoRace(GameClient& game, const std::string& point)
+{
     if (!game.CanTap("NextTarget")) {
         game.Tap("StageSelectMenu");
         ArriveAt(game, "StageSelect");
@@ -129,7 +137,6 @@ void EnterRaceByTouch(GameClient& game, const std::string& point)
     game.Tap("Proceed");
     PassTutorial(game);
     game.Tap("ProceedRace", 0, 5);
-    WaitForRaceScene(game);
 }
 
 void WaitForRaceScene(GameClient& game)

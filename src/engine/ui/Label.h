@@ -31,7 +31,8 @@ public:
 
     /// With its markup.
     const std::string& Text() const;
-    std::string PlainText() const override { return StripMarkup(Text()); }
+    /// As drawn: without markup, unless the label draws its text as it stands.
+    std::string PlainText() const override { return style.markup ? StripMarkup(Text()) : Text(); }
     /// The lines as they are set now.
     const TextLayout& Lines() const;
 
