@@ -158,4 +158,12 @@ def workshop():
     return room
 
 
+def prop_studio():
+    """The light that the placeable props are baked in: the showroom's rings above, its neon at the sides."""
+    room = Room("props", (0, 1.55, -6.9), (5, 0, 0), "#3C4478")
+    room.lamps += [Lamp((0, 3.5, 0.6), COOL_WHITE, 14, DOWN, 2), Lamp((0, 1.6, -3), COOL_WHITE, 3),
+                   Lamp((-3, 2, -0.5), MAGENTA, 5), Lamp((3, 2, -0.5), CYAN, 5)]
+    return room
+
+
 ROOMS = {"lobby": lobby, "showroom": showroom, "workshop": workshop}

@@ -154,6 +154,16 @@ ICONS = {
     "glitch": rect(14, 8, 38, 12) + rect(3, 24, 38, 7) + rect(23, 35, 38, 7) + rect(11, 46, 38, 11),
     "headlight": fill("M34 13Q61 13 61 32T34 51Q29 32 34 13Z") + line("M3 18H24M3 32H22M3 46H24", 5),
 
+    "rotate_left": line(arc(32, 34, 21, 200, 450), 7) + fill("M4 24L22 4L26 30Z"),
+    "rotate_right": line(arc(32, 34, 21, -90, 160), 7) + fill("M60 24L42 4L38 30Z"),
+    "trash": cut(fill("M12 16H52L48 60H16Z"), rect(23, 24, 4, 28) + rect(30, 24, 4, 28) + rect(37, 24, 4, 28))
+             + rect(6, 8, 52, 6, 2) + rect(25, 3, 14, 6, 2),
+    "move": BOTH_WAYS + turned(90, BOTH_WAYS) + disc(32, 32, 7),
+    "bag": cut(rect(6, 18, 52, 42, 5), rect(6, 32, 52, 4)) + line("M22 18V12Q22 6 28 6H36Q42 6 42 12V18", 5),
+    "craft": (moved("rotate(-35 32 32)", rect(27, 14, 10, 46, 3) + rect(14, 4, 36, 16, 3))
+              + fill(star(50, 50, 13, 5, 4))),
+    "sun": disc(32, 32, 13) + "".join(moved(f"rotate({a} 32 32)", rect(29, 1, 6, 11, 3)) for a in range(0, 360, 45)),
+    "moon": cut(disc(32, 32, 26), disc(44, 22, 22)),
     "race_duel": chequered_flag(),
     "race_outrun": moved("translate(13 -5) scale(.92)", CAR_TOP) + line("M35 53V63M50 53V63", 3.5)
                    + faint(0.6, moved("translate(-7 19) scale(.72)", CAR_TOP)),

@@ -5,6 +5,7 @@
 #include "garage/dealership/VehicleSelect.h"
 #include "garage/display/VehicleContainer.h"
 #include "garage/display/VehicleUnlockReward.h"
+#include "garage/editor/GarageCustomizer.h"
 #include "garage/shop/CatalogShop.h"
 #include "garage/shop/ItemShopManager.h"
 #include "garage/upgrades/PerformanceManager.h"
@@ -27,6 +28,7 @@ void AddGarage(GameManager& hub)
     hub.itemShopManager = object.Add<ItemShopManager>();
     hub.shopMenu = object.Add<ShopMenuManager>();
     hub.catalog = object.Add<CatalogShop>();
+    hub.garageCustomizer = object.Add<GarageCustomizer>();
 }
 
 } // namespace torvask

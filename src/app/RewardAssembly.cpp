@@ -2,6 +2,8 @@
 
 #include "data/GlobalUserData.h"
 #include "economy/ads/AdsManager.h"
+#include "economy/ads/AdsRewardManager.h"
+#include "economy/ads/AdvertReel.h"
 #include "economy/loot/LootRewardRace.h"
 #include "economy/loot/LootRewardRaceViewer.h"
 #include "economy/loot/Lootboxes.h"
@@ -26,6 +28,7 @@ void AddRewards(GameManager& hub)
     Object& object = hub.GetObject();
     GlobalUserData& userData = *hub.userData;
     hub.IAPManager = object.Add<IAPManager>();
+    object.Add<AdvertReel>();
     hub.adsManager = object.Add<AdsManager>();
     hub.screens.Add(Screen{.state = MenuState::Ads, .wayBack = false});
     hub.taskManager = object.Add<DailyTaskManager>(Platform::Get().store, userData.links.reports);
@@ -41,6 +44,7 @@ void AddRewards(GameManager& hub)
     hub.lootboxes = object.Add<Lootboxes>();
     hub.lootRace = object.Add<LootRewardRace>();
     hub.lootRaceViewer = object.Add<LootRewardRaceViewer>();
+    hub.adsRewardManager = object.Add<AdsRewardManager>(Platform::Get().store);
 
     // The game may never get to show what it has just saved. So no save holds half of a win, or a raised level or a
     // rewarded race without its prize.

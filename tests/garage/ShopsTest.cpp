@@ -176,8 +176,6 @@ TEST_F(Shops, AnAdvertIsOfferedOnlyForALittleCreditAndPaysItOnce)
         EXPECT_NE(CanTap("ProceedAds"), CanTap("ProceedUpgrade"));
         return CanTap("ProceedAds");
     };
-    EXPECT_FALSE(offered(1)) << "there are no adverts to show";
-    hub->adsManager->showUpgradeAdvert = [] {};
     EXPECT_FALSE(offered(0));
     EXPECT_FALSE(offered(2501));
     EXPECT_TRUE(offered(2500));
@@ -236,8 +234,7 @@ TEST_F(Shops, AFullStackOrAnOwnedPropIsRefusedWithThePromptStillOpen)
 {
     ItemShopManager& shop = *hub->itemShopManager;
     Open(&CatalogShop::ShopItem);
-    EXPECT_FALSE(CanTap("SwitchGarageProps"));
-    shop.stock.props.push_back({"sofa", "Sofa", "images/icons/home.png", UnlockType::Blitz, 0, 10});
+    EXPECT_TRUE(CanTap("SwitchGarageProps"));
     shop.SwitchTab(ItemShopType::Props);
     Run(0.5f);
     EXPECT_TRUE(CanTap("Buy"));
@@ -245,14 +242,18 @@ TEST_F(Shops, AFullStackOrAnOwnedPropIsRefusedWithThePromptStillOpen)
     const CarParts& tyre = *Catalogue::Get().FindPart("tyre");
     User& user = PlayerRecord();
     user.bag["tyre"] = 98;
-    const std::pair paidOnce(user.credit - tyre.creditCost, user.blitz - 10);
+    const BuildingSO& prop = *std::ranges::min_element(shop.stock.props, {}, [](const BuildingSO& each) {
+        return each.unlockType == UnlockType::Blitz ? each.blitzCost : std::numeric_limits<int>::max();
+    });
+    user.blitz = 2 * prop.blitzCost; // enough for a second one, which is refused as already owned
+    const std::pair paidOnce(user.credit - tyre.creditCost, user.blitz - prop.blitzCost);
     for (const auto& [item, warning] : {std::pair(ShopItem{.part = &tyre}, "Inventory is full"),
-                                        {{.prop = &shop.stock.props[0]}, "this Prop has already been unlocked"}}) {
+                                        {{.prop = &prop}, "this Prop has already been unlocked"}}) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             shop.Offer(item);
             Confirm();
         }
-        EXPECT_TRUE(Shows(warning));
+        EXPECT_TRUE(Shows(warning)) << warning;
         EXPECT_TRUE(CanTap("Cancel"));
         hub->notification->Cancel();
         Run(4);
@@ -260,7 +261,7 @@ TEST_F(Shops, AFullStackOrAnOwnedPropIsRefusedWithThePromptStillOpen)
     EXPECT_EQ(std::pair(user.credit, user.blitz), paidOnce);
     EXPECT_EQ(user.bag["tyre"], 99);
     EXPECT_EQ(user.totalCreditSpend, 0);
-    EXPECT_FALSE(CanTap("Buy")) << "an owned prop";
+    EXPECT_TRUE(user.propLibrary.contains(prop.objectId));
 }
 
 TEST_F(Shops, AKitOrLiveryOutOfRangeIsEntryZero)

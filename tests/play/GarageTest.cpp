@@ -140,8 +140,9 @@ TEST(Garage, APlayerWhoIsShortIsToldAndLosesNothing)
 
     EnterShop(game, "ShopPerformance");
     game.Tap("OpenRequirementPerformance", 0);
-    game.Tap("ProceedUpgrade");
-    expectCurrencyAlert("Not Enough Credit");
+    game.WaitUntil(
+        "the advert that makes up a small shortfall", [&] { return game.CanTap("ProceedAds"); }, 2);
+    EXPECT_FALSE(game.CanTap("ProceedUpgrade"));
     game.Tap("CloseRequirement");
     game.Tap("OpenRequirementPerformance", 2);
     game.Tap("ProceedUpgrade");

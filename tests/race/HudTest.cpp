@@ -193,6 +193,17 @@ TEST_F(HudTest, LeavingTheLessonEndsIt)
     EXPECT_EQ(ui::Ui::Root().Get("Lesson").alpha, 0);
 }
 
+TEST_F(HudTest, TheLessonsDebrisIsNotCollectedWithoutSteering)
+{
+    EnterLesson();
+    TutorialMechanic& lesson = *hub->tutorialMechanic;
+    const int goal = lesson.debrisCollect;
+    RunUntil([&] { return lesson.spawnDebris; });
+    Run(30);
+    EXPECT_GT(lesson.debrisCollect, goal / 2);
+    EXPECT_EQ(lesson.indexTutorial, TutorialMechanic::Grip);
+}
+
 TEST_F(HudTest, RestartingTheLessonStartsItAfresh)
 {
     EnterLesson();
@@ -288,6 +299,8 @@ TEST_F(HudTest, AnOutrunTheRivalStaysWithinReachOfIsLostAtItsTimeLimitAfterAWarn
     EXPECT_EQ(hub->RState, RaceState::Lose);
     EXPECT_TRUE(Shows("You Lose"));
     EXPECT_TRUE(Shows("Only a faster car shakes off this rival"));
+    EXPECT_TRUE(Shows("Gap to rival"));
+    EXPECT_TRUE(Shows("Needed 80M")) << "the gap is held against what an outrun needs";
 }
 
 TEST(RaceAids, ArrowsAndNamePlateKeepTheirBounds)

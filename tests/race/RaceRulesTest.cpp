@@ -1,5 +1,7 @@
 #include "race/flow/RaceRules.h"
 
+#include "race/gameover/LoseFigures.h"
+
 #include <gtest/gtest.h>
 
 namespace torvask {
@@ -65,6 +67,42 @@ TEST(RaceRules, CreditRoundsHalvesToEvenAndDropsOtherFractions)
     EXPECT_EQ(RaceCredit(87, 0, 0, 0), 44);
     EXPECT_EQ(RaceCredit(0, 149, 2, 0), 202);
     EXPECT_EQ(RaceCredit(190, 0, 0, 10), 104);
+}
+
+TEST(LoseFigures, EachLostRaceShowsWhatDecidedItAgainstWhatItNeeded)
+{
+    const RaceProgress progress{.dist = 42.7f, .baseDistance = 2000, .totalDistance = 1234.5f, .stopwatch = 61.25f};
+    const DriftScores scores{.player = 3100, .rival = 5200.4f, .target = 5000};
+    using enum FigureKind;
+    struct Case {
+        RaceType rule;
+        std::vector<std::pair<FigureKind, std::string>> shown; // the kind, and its value with what it needed
+    };
+    const Case cases[] = {
+        {RaceType::FreeStyle, {{Score, "0003100 Target 0005000"}, {Time, "1:23.500 "}}},
+        {RaceType::Touge, {{Score, "0003100 Rival 0005200"}, {Distance, "1234M Of 2000M"}, {Time, "1:23.500 "}}},
+        {RaceType::Duel, {{Gap, "42M "}, {Distance, "1234M Of 2000M"}, {Time, "1:23.500 "}}},
+        {RaceType::Outrun, {{Gap, "42M Gap 80M"}, {Time, "1:23.500 "}, {Score, "0003100 "}}},
+    };
+    constexpr const char* needs[] = {"", "Target", "Rival", "Gap", "Of", "Limit"};
+    for (const Case& race : cases) {
+        const std::vector<LoseFigure> figures =
+            FiguresOfLoss({.rule = race.rule, .progress = progress, .scores = scores, .raceSeconds = 83.5f});
+        ASSERT_EQ(figures.size(), race.shown.size()) << static_cast<int>(race.rule);
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const LoseFigure& figure = figures[i];
+            const std::string need = figure.need == FigureNeed::None
+                                         ? ""
+                                         : std::string(needs[static_cast<int>(figure.need)]) + " " + figure.needed;
+            EXPECT_EQ(figure.kind, race.shown[i].first) << i;
+            EXPECT_EQ(figure.value + " " + need, race.shown[i].second) << i;
+        }
+    }
+    // An outrun with a time limit holds its clock against it.
+    RaceProgress limited = progress;
+    limited.stopwatchLimit = 90;
+    const LoseFigure clock = FiguresOfLoss({.rule = RaceType::Outrun, .progress = limited}).at(1);
+    EXPECT_EQ(clock.value + " " + clock.needed, "1:01.250 1:30.000");
 }
 
 } // namespace

@@ -62,6 +62,11 @@ TEST(SpawnRulesTest, EachKindOfRaceGetsItsOwnThings)
 
     EXPECT_EQ(TrafficInterval({.race = Endless, .difficulty = Difficulty::Easy}), Vec2(4, 6));
     EXPECT_EQ(PickupLane(CurvedDirection::Left, 4.5f), Vec2(-4.5f, -2));
+    // The lesson's debris lies out of the car's way, and on the road.
+    EXPECT_EQ(DebrisLane(0, 4.5f), Vec2(2.5f, 4));
+    EXPECT_EQ(DebrisLane(1, 4.5f), Vec2(-3.5f, -1.5f));
+    EXPECT_EQ(DebrisLane(-3, 4.5f), Vec2(-0.5f, 1.5f));
+    EXPECT_EQ(DebrisLane(3.5f, 4.5f), Vec2(-1, 1));
     EXPECT_FALSE(SupplyDropComes(0.5f, 0));
     EXPECT_TRUE(SupplyDropComes(0.5f, 0.1f));
 }

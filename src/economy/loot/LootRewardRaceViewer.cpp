@@ -33,8 +33,9 @@ void LootRewardRaceViewer::Created()
     Hub().screens.Add(Screen{.state = MenuState::LootRewardRace, .back = [] { return BackKey::Kept; }});
 }
 
-void LootRewardRaceViewer::CommenceView(const LootReward& reward, float delay)
+void LootRewardRaceViewer::CommenceView(const LootReward& reward, float delay, MenuState then)
 {
+    returnTo = then;
     prize.Settle();
     prize = Prize(Hub(), reward, Prize::Statistics::Uncounted);
     isOpen = true;
@@ -156,7 +157,7 @@ Routine LootRewardRaceViewer::ReturnToMap()
 {
     GameManager& hub = Hub();
     hub.SaveGame(false);
-    hub.Transition(MenuState::StageSelect);
+    hub.Transition(returnTo);
     hub.rewardManager->HideSubCurrency();
     hub.rewardManager->ToggleCurrency(false);
     hub.rewardManager->HideMiscReward();

@@ -5,6 +5,7 @@
 #include "economy/rewards/PrizeCards.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "shell/hub/GameStates.h"
 
 #include <optional>
 
@@ -15,8 +16,8 @@ public:
     /// From `CommenceView` until the map is back. The map takes no input meanwhile.
     bool isOpen = false;
 
-    /// The bundle is the player's from now on; the screen opens after `delay` seconds.
-    void CommenceView(const LootReward& reward, float delay = 0);
+    /// The bundle is the player's from now on; the screen opens after `delay` seconds, and goes on to `then`.
+    void CommenceView(const LootReward& reward, float delay = 0, MenuState then = MenuState::StageSelect);
     /// The continue button.
     void ProceedAction();
     /// Pays what has not been shown yet.
@@ -40,6 +41,7 @@ private:
     ui::Widget* twPanel = nullptr;
     ui::Widget* buttonAction = nullptr;
     bool awaitingTap = false;
+    MenuState returnTo = MenuState::StageSelect;
 };
 
 } // namespace torvask

@@ -181,6 +181,11 @@ Routine ResultsScreen::PlaySupplyDropNotice(SupplyDropType type) const
     Collapse(notif, 0.1f).SetEase(Ease::OutExpo);
 }
 
+void ResultsScreen::StepAside(bool aside) const
+{
+    aside ? twDetails.PlayReverse() : twDetails.PlayForward();
+}
+
 void ResultsScreen::Close() const
 {
     twDetails.PlayReverse();

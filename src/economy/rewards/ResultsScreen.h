@@ -21,6 +21,8 @@ public:
     Routine PlayStars(int earned) const;
     Routine PlaySupplyDropNotice(SupplyDropType type) const;
     void Close() const;
+    /// The lines and stars fade away while another moment of the results has the screen, and come back after it.
+    void StepAside(bool aside) const;
 
 private:
     void ResetWinLabel() const;

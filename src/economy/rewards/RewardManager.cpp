@@ -54,13 +54,15 @@ void RewardManager::Created()
     results.emplace(screen);
     Hub().socialMenuManager->ShowPlayerIn(screen.Get("Avatar"));
     nextButton = &screen.OnClick("Next", [this] { Next(); });
-    rewardButton = &screen.OnClick("ShowRaceAdvert", [] { Hub().adsManager->showRaceAdvert(); });
+    rewardButton = &screen.OnClick("ShowRaceAdvert", [] { Hub().adsManager->ShowRewardAdsMult(); });
+    Hub().adsManager->OnReward(RewardAdsType::Multiplier, [this] { RewardAds(); });
     panel.OnEnter(MenuState::Menu, [this] { ToggleMiscReward(false); });
 }
 
 void RewardManager::ShowReward(const RewardData& data)
 {
     results->Reset();
+    Hub().adsManager->SetRewardAdsRace(false);
     ToggleNextButton(false);
     ToggleRewardButton(false);
     Hub().ShowRewardState();
@@ -119,6 +121,8 @@ Routine RewardManager::ResultsSequence(RewardData data)
     else
         co_await Seconds(1);
 
+    // The experience, and a level with its prize, each have the screen to themselves.
+    results->StepAside(true);
     Misc().SetPrizeLabel("");
     Misc().StandAside(true);
     ToggleCurrency(false);
@@ -126,6 +130,7 @@ Routine RewardManager::ResultsSequence(RewardData data)
     co_await Seconds(0.25f);
     co_await ExperienceSequence();
     co_await Seconds(0.1f);
+    results->StepAside(false);
 
     ToggleLvlBar(false);
     Misc().SetPrizeLabel("RACE PRIZE");
@@ -177,6 +182,7 @@ void RewardManager::Settle()
     PayExperience();
     racePrize.Settle();
     advertPrize.Settle();
+    panelPrize.Settle();
 }
 
 Routine RewardManager::OfferButtons()
@@ -225,31 +231,38 @@ void RewardManager::Next()
 
 void RewardManager::ShowRewardCredit(int credit)
 {
-    Routines::Start(TaskPrizeSequence(Prize(Hub(), credit, 0)), {.owner = this});
+    ShowPrize(credit, 0, "Daily Task Prize");
 }
 
 void RewardManager::ShowRewardBlitz(int blitz)
 {
-    Routines::Start(TaskPrizeSequence(Prize(Hub(), 0, blitz)), {.owner = this});
+    ShowPrize(0, blitz, "Daily Task Prize");
 }
 
-Routine RewardManager::TaskPrizeSequence(Prize prize)
+void RewardManager::ShowPrize(int credit, int blitz, std::string caption)
+{
+    panelPrize.Settle();
+    panelPrize = Prize(Hub(), credit, blitz);
+    Routines::Start(PrizeSequence(std::move(caption)), {.owner = this});
+}
+
+Routine RewardManager::PrizeSequence(std::string caption)
 {
     const MenuState previous = Hub().MState;
     Hub().CheckMenuState(MenuState::RewardMisc);
     Hub().panel->twMisc->PlayForward();
-    Misc().SetPrizeLabel("Daily Task Prize");
+    Misc().SetPrizeLabel(caption);
     Misc().StandAside(false);
     HideSubCurrency();
     ToggleMiscReward(true);
     co_await Seconds(0.25f);
-    co_await CountUp(prize, Credit, 3);
-    co_await CountUp(prize, Blitz, 3);
+    co_await CountUp(panelPrize, Credit, 3);
+    co_await CountUp(panelPrize, Blitz, 3);
     HideSubCurrency();
     ToggleCurrency(false);
     ToggleMiscReward(false);
-    if (previous == MenuState::TaskAchievement)
-        Hub().Transition(MenuState::TaskAchievement);
+    if (previous == MenuState::TaskAchievement || previous == MenuState::RewardAds)
+        Hub().Transition(previous);
 }
 
 Routine RewardManager::CountUp(Prize& prize, CurrencyRewardState row, float seconds)
@@ -320,9 +333,9 @@ void RewardManager::ToggleNextButton(bool show)
 
 void RewardManager::ToggleRewardButton(bool show)
 {
-    rewardButton->SetActive(show && Hub().adsManager->showRaceAdvert);
+    rewardButton->SetActive(show);
     if (show)
-        SwitchRewardButtonColor(true);
+        SwitchRewardButtonColor(!Hub().adsManager->raceAdsRewarded);
 }
 
 void RewardManager::SwitchRewardButtonColor(bool available)

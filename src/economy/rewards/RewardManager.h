@@ -8,6 +8,7 @@
 #include "worldmap/level/PlayerStatus.h"
 
 #include <optional>
+#include <string>
 
 namespace torvask {
 
@@ -32,6 +33,9 @@ public:
     /// A daily task's prize.
     void ShowRewardCredit(int credit);
     void ShowRewardBlitz(int blitz);
+    /// A prize of its own on the shared panel, under that caption: the player's from now on, shown as it counts up.
+    /// The daily tasks and the advert ladder are returned to when it is done.
+    void ShowPrize(int credit, int blitz, std::string caption);
 
     // The shared reward panel.
     /// True swaps the level header for the prize panel, and false the other way round.
@@ -57,7 +61,7 @@ private:
     Routine ResultsSequence(RewardData data);
     Routine ExperienceSequence();
     Routine AdvertSequence();
-    Routine TaskPrizeSequence(Prize prize);
+    Routine PrizeSequence(std::string caption);
     Routine OfferButtons();
     void StoreSupplyDrop();
     void PayExperience();
@@ -67,6 +71,7 @@ private:
     ui::Widget* rewardButton = nullptr;
     Prize racePrize;
     Prize advertPrize;
+    Prize panelPrize;
     std::optional<int> unpaidExp;
     std::optional<PlayerStatus::Gain> paidExp;
     std::optional<SupplyDropType> unstoredDrop;

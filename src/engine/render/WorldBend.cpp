@@ -18,6 +18,11 @@ const WorldBend* WorldBend::Active()
     return active && active->IsLive() ? active.Get() : nullptr;
 }
 
+void WorldBend::Restore(const WorldBend* bend)
+{
+    active = bend;
+}
+
 void WorldBend::Enabled()
 {
     active = this;

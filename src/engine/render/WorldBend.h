@@ -9,6 +9,8 @@ namespace torvask {
 class WorldBend : public Component {
 public:
     static const WorldBend* Active();
+    /// Puts that bend back in force, as after a picture of another place; null straightens the world.
+    static void Restore(const WorldBend* bend);
 
     /// Sideways and upward offset, in metres, for each square metre of distance.
     Vec2 Curvature() const { return Vec2(-horizontal, vertical) * strength; }

@@ -9,6 +9,7 @@
 #include "garage/dealership/UserGarage.h"
 #include "garage/display/CarFraming.h"
 #include "garage/display/VehicleContainer.h"
+#include "garage/editor/GarageCustomizer.h"
 #include "race/visuals/CarModelData.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/home/GarageRoom.h"
@@ -57,6 +58,7 @@ void VehicleSelect::Created()
     screen->OnClick("ShowDescriptionVehicle", [this] { ShowDescriptionVehicle(); });
     screen->OnClick("HideDescriptionVehicle", [this] { HideDescriptionVehicle(); });
     screen->OnClick("CloseVehicleMenu", [this] { CloseVehicleMenu(); });
+    screen->OnClick("OpenGarageEditor", [] { Hub().garageCustomizer->Open(); });
     Hub().panel->OnEnter(MenuState::VehicleSelect, [this] { Initialize(); });
     Hub().notification->OnProceed(PromptType::CarShop, [this] { Proceed(); });
     // A car's description closes before the garage does.

@@ -82,11 +82,12 @@ void ItemShop::Buy()
 {
     if (ShopsAreBusy())
         return;
-    AnalyticEventManager::SendLogEvent("ItemShop", {{"Type", item.part ? "CarPart" : "Prop"},
-                                                    {"Part", item.part ? item.part->partsName.english : item.Name()},
-                                                    {"Price", item.Price()},
-                                                    {"Qty", item.part ? item.Held() : 0},
-                                                    {"Action", "Buy"}});
+    AnalyticEventManager::SendLogEvent(
+        "ItemShop", {{"Type", item.part ? "CarPart" : "Prop"},
+                     {"Part", item.part ? item.part->partsName.english : item.prop->objectName.english},
+                     {"Price", item.Price()},
+                     {"Qty", item.part ? item.Held() : 0},
+                     {"Action", "Buy"}});
     Hub().itemShopManager->Offer(item);
 }
 

@@ -7,35 +7,20 @@
 
 namespace torvask {
 
-void Read(const ContentNode& node, BuildingSO& prop)
-{
-    node.Required("objectId", prop.objectId);
-    node.Required("objectName", prop.objectName);
-    prop.icon = node["icon"].AsFile();
-    node.Required("unlockType", prop.unlockType);
-    node.Optional("creditCost", prop.creditCost);
-    node.Optional("blitzCost", prop.blitzCost);
-}
-
 void Read(const ContentNode& node, ShopStock& stock)
 {
     for (const ContentNode& id : node["carParts"].Items())
         stock.carParts.push_back(&Catalogue::Get().PartAt(id));
-    node.Required("props", stock.props);
+    stock.props = PropLibrary::Get().props;
 }
 
 namespace {
 const Tuning<ShopStock> stock("data/garage/item_shop.json");
 }
 
-int BuildingSO::Price(const Pricing& pricing) const
-{
-    return pricing.Of(unlockType == UnlockType::Credit ? creditCost : unlockType == UnlockType::Blitz ? blitzCost : 0);
-}
-
 const std::string& ShopItem::Name() const
 {
-    return part ? InPlayerLanguage(part->partsName) : prop->objectName;
+    return InPlayerLanguage(part ? part->partsName : prop->objectName);
 }
 
 int ShopItem::Price() const

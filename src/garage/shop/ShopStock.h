@@ -2,24 +2,13 @@
 #pragma once
 
 #include "data/CarParts.h"
+#include "garage/props/BuildingSO.h"
 
 #include <vector>
 
 namespace torvask {
 
 enum class ItemShopType { Performance, Visual, Props };
-
-/// A prop, as far as the shop knows it.
-struct BuildingSO {
-    std::string objectId;
-    std::string objectName;
-    std::string icon;
-    UnlockType unlockType = UnlockType::Credit;
-    int creditCost = 0;
-    int blitzCost = 0;
-
-    int Price(const Pricing& pricing) const;
-};
 
 /// One of the two is set.
 struct ShopItem {

@@ -19,7 +19,8 @@ void ShopMenuManager::Created()
 {
     twRequirement = &ui::Load("garage/requirement", *Hub().panel->twShop);
     twRequirement->OnClick("ProceedUpgrade", [this] { ProceedUpgrade(); });
-    twRequirement->OnClick("ProceedAds", [] { Hub().adsManager->showUpgradeAdvert(); });
+    twRequirement->OnClick("ProceedAds", [] { Hub().adsManager->ShowRewardAdsRequirementUpgrade(); });
+    Hub().adsManager->OnReward(RewardAdsType::UpgradeRequirement, [this] { ProceedUpgradeWithAds(); });
     twRequirement->OnClick("CloseRequirement", [this] { CloseRequirement(); });
     twRequirement->OnClick("Outside", [this] { CloseRequirement(); });
     twPerformanceStage = &ui::Load("garage/tiers", *Hub().panel->twShop);
@@ -73,7 +74,7 @@ void ShopMenuManager::GenerateRequirementUI()
 
     debt = PlayerRecord().credit - cost->credit;
     const bool partsReady = Checkout::MissingParts(*cost).empty();
-    const bool advert = Hub().adsManager->showUpgradeAdvert && AdvertCovers(debt) && partsReady;
+    const bool advert = AdvertCovers(debt) && partsReady;
     twRequirement->Get("ProceedAds").SetActive(advert);
     twRequirement->Get("ProceedUpgrade").SetActive(!advert);
     twRequirement->Get("PartsHint").SetActive(!partsReady);

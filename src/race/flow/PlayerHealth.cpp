@@ -1,6 +1,7 @@
 #include "race/flow/PlayerHealth.h"
 
 #include "data/HarluneUtil.h"
+#include "economy/ads/AdsManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
@@ -145,8 +146,10 @@ Routine PlayerHealth::GameOverUI()
         "GameOver", {{"Score", player->scoreSystem->driftScore}, {"Racepoint", hub.worldMap->currentRaceId()}});
     if (hub.raceType() == RaceType::Endless)
         hub.gameOverHandler->ShowHighScore();
-    else
+    else {
         hub.gameOverHandler->ShowCrash();
+        hub.adsManager->ShowInterstitialAds();
+    }
 }
 
 } // namespace torvask

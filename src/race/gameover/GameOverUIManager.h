@@ -20,6 +20,7 @@ public:
 
 private:
     Routine Reveal();
+    void ShowFigures();
 
     PopUpPanel panel;
 };

@@ -1,6 +1,7 @@
 #include "race/lesson/TutorialMechanic.h"
 
 #include "data/GlobalUserData.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
@@ -101,6 +102,8 @@ void TutorialMechanic::ClearProgress()
     tutorialTextDrift.Fill(static_cast<int>(driftTimerThreshold));
     button.SetActive(false);
     separator.alpha = 0;
+    separatorWanted = false;
+    fingerSteers = !Input::OnDesktop();
 }
 
 void TutorialMechanic::StartMechanicTutorial()
@@ -131,7 +134,7 @@ Routine TutorialMechanic::StartSequence()
     SetTutorialLayer(Grip);
     co_await Seconds(1);
     ShowCountdown(goals->prepGrip);
-    separator.alpha = 0.5f;
+    separatorWanted = PlayerRecord().controllerType == ControllerType::Touch;
     allowSteering = true;
     co_await Seconds(3);
     countdownTimer->Init();
@@ -154,6 +157,7 @@ void TutorialMechanic::Frame()
         Reset();
     if (!session || Hub().TState != TutorialType::Mechanic || !GameIsPlaying())
         return;
+    ShowSeparator();
     switch (indexTutorial) {
     case Grip: CheckGrip(); break;
     case Drift: CheckDrift(); break;
@@ -316,11 +320,23 @@ void TutorialMechanic::SetTutorialLayer(int index)
         layer->Play(stage++ == index);
 }
 
+// The line splits the screen where the Touch scheme's fingers steer; for the keys it means nothing, so it shows only
+// while a finger (or the mouse) does the steering.
+void TutorialMechanic::ShowSeparator()
+{
+    constexpr float shown = 0.5f;
+    for (const TouchPoint& touch : Input::Touches())
+        if (touch.phase == TouchPhase::Began && touch.id == 0)
+            fingerSteers = !touch.synthetic;
+    const float wanted = separatorWanted && fingerSteers ? shown : 0;
+    separator.alpha = MoveTowards(separator.alpha, wanted, Time::RealDelta() * 2 * shown);
+}
+
 void TutorialMechanic::ShowFinish()
 {
     if (button.IsActive())
         return;
-    separator.alpha = 0;
+    separatorWanted = false;
     button.SetActive(true);
     button.SetShown(false);
     button.PlayForward();

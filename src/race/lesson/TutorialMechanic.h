@@ -56,6 +56,7 @@ private:
     void ShowFinish();
     /// These are true once for each step.
     bool Completes(Stage stage);
+    void ShowSeparator();
     bool BeginsHint(int hint, int analyticsStep, const char* name);
 
     ui::Widget& mechanic;
@@ -83,6 +84,8 @@ private:
     bool startTutorial = false;
     bool startDrift = false;
     bool nitroClicked = false;
+    bool separatorWanted = false; // the Touch scheme steers by the halves of the screen
+    bool fingerSteers = false;    // a real finger or the mouse, rather than the keys, steered last
     float driftTimerThreshold = 0;
     float brakeTimer = 0;
 };

@@ -253,7 +253,9 @@ Routine RoadSpawner::GenerateDebris()
 {
     while (RoadContext::LessonWantsDebris()) {
         co_await Seconds(static_cast<float>(Random::Range(1, 3)));
-        collectableSpawner->SpawnDebris(PickupPosition());
+        const Object* player = RoadContext::PlayerCar();
+        collectableSpawner->SpawnDebris(
+            SpawnPosition(DebrisLane(player ? player->Position().x : 0, settings.roadWidth)));
     }
 }
 

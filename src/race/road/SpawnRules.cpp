@@ -1,5 +1,7 @@
 #include "race/road/SpawnRules.h"
 
+#include <algorithm>
+
 namespace torvask {
 
 SpawnPlan PlanSpawns(const RoadOrders& orders)
@@ -27,6 +29,17 @@ Vec2 PickupLane(CurvedDirection bend, float roadWidth)
     if (bend == CurvedDirection::None)
         return {-middle, middle};
     return bend == CurvedDirection::Left ? Vec2(-roadWidth, -middle) : Vec2(middle, roadWidth);
+}
+
+Vec2 DebrisLane(float carX, float roadWidth)
+{
+    constexpr float nearest = 2.5f; // beyond the car's reach, so that driving on misses it
+    constexpr float farthest = 4.5f;
+    constexpr float kerb = 0.5f;
+    const float edge = roadWidth - kerb;
+    if (carX <= 0)
+        return {std::min(carX + nearest, edge), std::min(carX + farthest, edge)};
+    return {std::max(carX - farthest, -edge), std::max(carX - nearest, -edge)};
 }
 
 float SupplyDropWindow(const RoadOrders& orders)

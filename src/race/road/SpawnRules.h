@@ -21,6 +21,9 @@ SpawnPlan PlanSpawns(const RoadOrders& orders);
 Vec2 TrafficInterval(const RoadOrders& orders);
 /// The range of x: in a bend, pickups lie on the side that the car is pushed to.
 Vec2 PickupLane(CurvedDirection bend, float roadWidth);
+/// Where the lesson lays its next piece of debris: out of the car's way, on the side with more road, so that each
+/// piece asks for a turn of the wheel.
+Vec2 DebrisLane(float carX, float roadWidth);
 /// The far end of the wait for the supply drop, in seconds.
 float SupplyDropWindow(const RoadOrders& orders);
 /// Nothing is drawn: a race either always or never has its drop.

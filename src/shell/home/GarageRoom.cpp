@@ -58,6 +58,12 @@ void GarageRoom::Frame()
     if (turntable)
         turntable->SetLocalRotation(
             glm::normalize(turntable->LocalRotation() * Euler(0, -turntableSpeed * Time::Delta(), 0)));
+    if (viewOverride) {
+        rig->SetPosition(viewOverride->Position());
+        rig->SetRotation(viewOverride->Rotation());
+        rig->Get<Camera>()->lensShift = Vec2(0);
+        return;
+    }
     const Quat sway =
         Euler(0, settings->swayDegrees * static_cast<float>(std::sin(Time::Now() / settings->swayPeriod * 2 * pi)), 0);
     rig->SetPosition(sway * viewpoint->Position());

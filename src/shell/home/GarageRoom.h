@@ -17,6 +17,8 @@ public:
     Handle<Object> turntable;
     /// Slides the picture, as Camera::lensShift does, so that a screen's panels leave the car in view.
     Vec2 lensShift;
+    /// A screen that moves the camera about the room (the garage editor) sets the viewpoint that it holds to.
+    Handle<Object> viewOverride;
 
     void Frame() override;
     void Enabled() override { Frame(); }

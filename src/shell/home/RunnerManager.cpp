@@ -1,6 +1,5 @@
 #include "shell/home/RunnerManager.h"
 
-#include "engine/core/Time.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Object.h"
 
@@ -22,11 +21,11 @@ void RunnerManager::Flush()
     listGenerated.clear();
 }
 
-void RunnerManager::Step()
+void RunnerManager::Advance(float seconds)
 {
     // All move before any is relaid, or a gap of one step would open behind the last.
     for (Object* piece : listGenerated)
-        piece->SetLocalPosition(piece->LocalPosition() - Axis::forward * (speed * Time::Delta()));
+        piece->SetLocalPosition(piece->LocalPosition() - Axis::forward * (speed * seconds));
     for (Object* piece : listGenerated)
         if (piece->LocalPosition().z < -(chunkLenght + 25))
             Despawn(*piece);

@@ -60,9 +60,9 @@ ParticleSystem& AddTyreEffects(Object& car, float side)
 
 } // namespace
 
-StartCruise& BuildStartCruise()
+StartCruise& BuildStartCruise(Object* parent)
 {
-    Object& stage = Object::Create("StartStage");
+    Object& stage = Object::Create("StartStage", parent);
     stage.CreateChild("Street").Add<RunnerManager>().chunks = settings->chunks;
     stage.Add<WorldBend>().strength = settings->bendStrength;
 
@@ -96,8 +96,20 @@ void StartCruise::Enabled()
 
 void StartCruise::Step()
 {
-    seconds += Time::Delta();
-    GetObject().SetLocalPosition(GetObject().LocalPosition() + Axis::forward * (runner->speed * Time::Delta()));
+    if (!realTime)
+        Advance(Time::Delta());
+}
+
+void StartCruise::Frame()
+{
+    if (realTime)
+        Advance(Time::RealDelta());
+}
+
+void StartCruise::Advance(float delta)
+{
+    seconds += delta;
+    GetObject().SetLocalPosition(GetObject().LocalPosition() + Axis::forward * (runner->speed * delta));
     Pose();
 }
 

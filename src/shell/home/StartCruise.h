@@ -20,12 +20,16 @@ public:
     Handle<Object> pivot;
     Handle<Object> camera;
     std::vector<Handle<ParticleSystem>> tyreSmoke;
+    /// As the street's: the drive goes on while time stops.
+    bool realTime = false;
 
     void Created() override;
     void Enabled() override;
     void Step() override;
+    void Frame() override;
 
 private:
+    void Advance(float seconds);
     void Pose();
 
     Handle<RunnerManager> runner;
@@ -34,6 +38,6 @@ private:
 };
 
 /// The street, the pivot of the car and the camera rig, under a new object.
-StartCruise& BuildStartCruise();
+StartCruise& BuildStartCruise(Object* parent = nullptr);
 
 } // namespace torvask

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/Widgets.h"
 #include "platform/Platform.h"
 #include "race/audio/CarSFXManager.h"
 #include "race/audio/EngineSoundAccellerator.h"
@@ -259,6 +259,12 @@ void GameManager::FadeAlpha(float alpha)
 
 void GameManager::FadeIn(float wait)
 {
+    // A cover that comes up is a wait beginning: it shows the loading card.
+    if (panel->screenBlock->alpha <= 0) {
+        ui::Widget& card = panel->screenBlock->Get("Card");
+        card.Get<ui::Box>("Progress").fillAmount = 0;
+        LoadingScreenHandler::DealCard(card, LoadingScreenHandler::coverShare, 1);
+    }
     TweenCover(*this, 0, 1, wait);
 }
 

@@ -7,6 +7,7 @@ namespace torvask {
 
 class AchievementUnlockHandler;
 class AdsManager;
+class AdsRewardManager;
 class BGMManager;
 class CameraHandler;
 class CameraManager;
@@ -23,6 +24,7 @@ class FeedbackManager;
 class FinishRaceHandler;
 class GameOverHandler;
 class GameOverUIManager;
+class GarageCustomizer;
 class GlobalUserData;
 class HighscoreManager;
 class HudManager;
@@ -133,6 +135,7 @@ struct HubManagers {
     Handle<PerformanceManager> performanceManager;
     Handle<ShopMenuManager> shopMenu;
     Handle<ItemShopManager> itemShopManager;
+    Handle<GarageCustomizer> garageCustomizer;
 
     // Rewards and the store.
     Handle<RewardManager> rewardManager;
@@ -141,6 +144,7 @@ struct HubManagers {
     Handle<LootRewardRaceViewer> lootRaceViewer;
     Handle<torvask::IAPManager> IAPManager;
     Handle<AdsManager> adsManager;
+    Handle<AdsRewardManager> adsRewardManager;
     Handle<SupplyDropManager> supplyDropManager;
 
     // Accounts and avatars.

@@ -59,28 +59,34 @@ void LoadingScreenHandler::Start()
 {
     if (GameManager::instance)
         Hub().panel->twHUD->PlayReverse();
-    ShowTip();
+    ui::Widget& picture = screen->Get("Picture");
+    picture.Get<ui::Box>("Progress").fillAmount = GameManager::instance ? coverShare : 0;
+    DealCard(picture, 1, settings->waitTime);
     Routines::Start(LoadNextScene(), {.owner = this});
 }
 
-void LoadingScreenHandler::ShowTip()
+void LoadingScreenHandler::DealCard(ui::Widget& card, float progress, float seconds)
 {
     const GameManager* hub = GameManager::instance;
-    screen->Get("Tip").SetActive(hub != nullptr);
+    card.Get("Tip").SetActive(hub != nullptr);
+    auto& bar = card.Get<ui::Box>("Progress");
+    Tweens::Kill(bar);
+    Tweens::Field(bar, bar.fillAmount, progress, seconds).SetEase(Ease::OutQuad).SetRealTime();
     if (!hub)
         return;
     const ScreenTips& tip = Random::Pick(settings->screenTips);
-    screen->Get<ui::Label>("Tip/Text").SetText(HarluneUtil::GetLocalizedLabel(tip.tips, hub->userData->language()));
-    screen->Get<ui::Sprite>("Tip/Icon").SetImage(tip.icon);
+    card.Get<ui::Label>("Tip/Text").SetText(HarluneUtil::GetLocalizedLabel(tip.tips, hub->userData->language()));
+    card.Get<ui::Sprite>("Tip/Icon").SetImage(tip.icon);
 }
 
+// The card stays up through the load itself: what is drawn while the next scene is built is the card, never a bare
+// screen. Once that scene is up, the hub's cover, which shows the card too, fades it away.
 Routine LoadingScreenHandler::LoadNextScene()
 {
     ui::Widget& picture = screen->Get("Picture");
+    picture.fadeSeconds = fadeSeconds;
     picture.PlayForward();
-    co_await Seconds(settings->waitTime - fadeSeconds);
-    picture.PlayReverse();
-    co_await Seconds(fadeSeconds);
+    co_await Seconds(settings->waitTime);
 
     // A name that leads nowhere would leave the player on this screen for good.
     std::string next = Platform::Get().store.GetString(nextSceneKey, HarluneConstantVariable::homeScreen);

@@ -15,12 +15,15 @@ public:
     static void SetNextScene(std::string_view name);
     /// Without the hub, and so without its cover.
     static void LoadHome();
+    /// The loading card, here or on the hub's cover: a new tip, and the progress bar filling toward `progress` over
+    /// `seconds`. The cover takes the first share of a wait and this scene the rest, so the bar never runs back.
+    static void DealCard(ui::Widget& card, float progress, float seconds);
+    static constexpr float coverShare = 0.35f;
 
     void Created() override;
     void Start() override;
 
 private:
-    void ShowTip();
     Routine LoadNextScene();
 
     Handle<ui::Widget> screen;

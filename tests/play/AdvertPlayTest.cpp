@@ -1,0 +1,149 @@
+// Every advert button by touch: each pays exactly what it promises once watched to the end, and nothing when skipped.
+#include "bot/RaceDriver.h"
+#include "bot/Steps.h"
+
+#include <gtest/gtest.h>
+
+namespace torvask {
+namespace {
+
+constexpr double clipSeconds = 15;
+
+/// Taps the button, and waits until its advert has played to its end.
+void Watch(GameClient& game, const std::string& button)
+{
+    game.Tap(button);
+    game.WaitUntil(
+        "the advert", [&] { return game.Shows("Reward in"); }, 5);
+    game.Wait(clipSeconds + 0.5);
+    EXPECT_FALSE(game.Shows("Reward in")) << "the clip is over";
+}
+
+void SkipAfterFiveSeconds(GameClient& game, const std::string& button)
+{
+    game.Tap(button);
+    game.WaitUntil(
+        "the advert", [&] { return game.Shows("Reward in"); }, 5);
+    game.Wait(2);
+    EXPECT_FALSE(game.CanTap("Skip")) << "not yet";
+    game.Tap("Skip", 0, 5);
+    game.Wait(0.5);
+}
+
+int BlitzOf(GameClient& game)
+{
+    return game.Record()["blitz"];
+}
+
+TEST(AdvertPlay, TheLadderPaysEachRungOnceWatchedAndNothingForASkip)
+{
+    GameClient game;
+    StoreReturningPlayer(game, {{"blitz", 0}});
+    GoToMainMenu(game);
+    game.Tap("ShowRewardAds");
+    ArriveAt(game, "RewardAds");
+    EXPECT_TRUE(game.Shows("RESET IN : 07:59"));
+
+    SkipAfterFiveSeconds(game, "Rung1");
+    game.Wait(4);
+    EXPECT_EQ(BlitzOf(game), 0);
+    game.Tap("Rung2"); // locked: nothing plays
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("Reward in"));
+
+    int expected = 0;
+    for (const auto& [rung, blitz] : {std::pair("Rung1", 15), {"Rung2", 25}, {"Rung3", 35}, {"Rung4", 50}}) {
+        Watch(game, rung);
+        game.WaitForText("Reward", 3);
+        ArriveAt(game, "RewardAds");
+        expected += blitz;
+        EXPECT_EQ(BlitzOf(game), expected) << rung;
+    }
+    Watch(game, "Rung5");
+    game.WaitForMenu("LootRewardRace", 5);
+    game.WaitUntil(
+        "the box's prizes",
+        [&] {
+            if (game.Status().menu == "RewardAds")
+                return true;
+            for (const SeenWidget& button : game.Buttons("ProceedAction"))
+                game.TapAt(button.CentreX(), button.CentreY());
+            return false;
+        },
+        60);
+    EXPECT_EQ(Json::parse(game.Get("AdsData").get<std::string>())["indexAds"], 5);
+    EXPECT_GE(BlitzOf(game), expected) << "the box may hold blitz too";
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+TEST(AdvertPlay, TheResultsAdvertPaysTheRaceCreditTwiceMoreOnceARace)
+{
+    GameClient game;
+    LaunchIntoRace(game, "Point 1-1A", {{"credit", 0}, {"blitz", 0}});
+    RaceDriver(game).DriveRace();
+    ASSERT_EQ(game.Status().race, "Win");
+    game.WaitUntil(
+        "the bonus button", [&] { return game.CanTap("ShowRaceAdvert"); }, 60);
+    game.Wait(0.5);
+    const Json before = game.Record();
+    const int raceCredit = before["credit"];
+    ASSERT_GT(raceCredit, 0);
+
+    Watch(game, "ShowRaceAdvert");
+    game.WaitUntil(
+        "the bonus paid", [&] { return game.CanTap("Next"); }, 20);
+    EXPECT_EQ(game.Record()["credit"], raceCredit * 3);
+    EXPECT_EQ(game.Record()["blitz"], before["blitz"].get<int>() * 2);
+
+    game.Tap("ShowRaceAdvert"); // once a race
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("Reward in"));
+    EXPECT_EQ(game.Record()["credit"], raceCredit * 3);
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+TEST(AdvertPlay, TheRequirementAdvertTopsUpTheCreditForTheUpgrade)
+{
+    Json bag;
+    for (const char* part :
+         {"spark_plug",   "air_filter",   "exhaust",  "piston",    "camshaft",   "intercooler", "turbo",
+          "engine_block", "engine_oil",   "clutch",   "injector",  "flywheel",   "driveshaft",  "gearbox",
+          "ecu",          "nitro_kit",    "tyre",     "brake_pad", "spring",     "sway_bar",    "brake_disc",
+          "coilover",     "differential", "bolt_set", "toolbox",   "welding_kit"})
+        bag[part] = 20;
+    // The price of the first tier, read off the panel.
+    int price = 0;
+    {
+        GameClient game;
+        StoreReturningPlayer(game, {{"credit", 0}, {"bag", bag}});
+        GoToMainMenu(game);
+        game.Tap("ShopMenu");
+        ArriveAt(game, "Shop");
+        game.Tap("ShopPerformance");
+        game.Tap("OpenRequirementPerformance", 0);
+        game.WaitForText("Required Credit", 3);
+        const std::string text = game.TextOf("RequiredCredit");
+        price = std::stoi(text.substr(text.find(": ") + 2));
+    }
+    GameClient game;
+    StoreReturningPlayer(game, {{"credit", price - 50}, {"bag", bag}});
+    GoToMainMenu(game);
+    game.Tap("ShopMenu");
+    ArriveAt(game, "Shop");
+    game.Tap("ShopPerformance");
+    game.Tap("OpenRequirementPerformance", 0);
+    SkipAfterFiveSeconds(game, "ProceedAds");
+    EXPECT_EQ(game.Record()["credit"], price - 50) << "a skipped advert pays nothing";
+
+    Watch(game, "ProceedAds");
+    EXPECT_EQ(game.Record()["credit"], price) << "topped up";
+    game.Tap("Proceed"); // the upgrade's own prompt
+    game.Wait(2);
+    const Json record = game.Record();
+    EXPECT_EQ(record["credit"], 0) << "spent on the upgrade";
+    EXPECT_EQ(record["totalCreditSpend"], price);
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+} // namespace
+} // namespace torvask
