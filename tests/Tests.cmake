@@ -16,7 +16,7 @@ include(GoogleTest)
 torvask_tests(engine-tests FOLDERS tests/engine tests/platform LINK platform engine)
 torvask_tests(game-tests LINK ${whole_game}
   FOLDERS tests/data tests/shell tests/race tests/worldmap tests/garage tests/economy tests/online tests/cinematics tests/app)
-torvask_tests(play-tests FOLDERS tests/play LINK client stb)
+torvask_tests(play-tests FOLDERS tests/play LINK client stb PkgConfig::platform_libs)
 target_precompile_headers(play-tests-objects PRIVATE <nlohmann/json.hpp>)
 torvask_tests(server-tests FOLDERS tests/server LINK backend-server client)
 target_precompile_headers(server-tests-objects PRIVATE <nlohmann/json.hpp>)

@@ -64,8 +64,8 @@ def key(grade):
     return posed(bow + blade, yaw=16, tilt=10, roll=-42)
 
 
-def loot_box(grade):
-    """The open crate and its lid, posed to fit one another."""
+def loot_box_pieces(grade):
+    """The crate, its lid and its front latch as they stand, unposed: the crate's walls span -0.62 to 0.62 in height."""
     color, metal = GRADES[grade]
     light, enamel = finish(color, GLOW), finish(color, GLOSS)
     hull = finish("#3B3775", GLOSS)
@@ -80,11 +80,21 @@ def loot_box(grade):
             + block((1.6, 0.14, 0.16), metal, (0, -0.58, -0.97)) + block((1.9, 0.07, 0.14), light, (0, 0.62, -0.96))
             + row(2, nut(0.05, -1.1, -1).moved(y=0.3), x=1.8))
     crate = on_every_side(wall) + mesh.box((1.8, 0.1, 1.8), (0, 0.52, 0)).painted(finish(palette.mix(color, "#FFFFFF", 0.7), GLOW))
-    rim = (block((0.44, 0.42, 0.44), metal, (0.9, 0.88, -0.9)) + block((0.5, 0.3, 0.12), enamel, (0, 0.8, -1.06))
-           + block((1.1, 0.04, 0.07), light, (0, 1.06, -0.78)))
+    rim = block((0.44, 0.42, 0.44), metal, (0.9, 0.88, -0.9)) + block((1.1, 0.04, 0.07), light, (0, 1.06, -0.78))
+    plate = block((0.5, 0.3, 0.12), enamel, (0, 0.8, -1.06))
     top = upright(block((2.06, 2.06, 0.38), hull, (0, 0, 0.86)) + block((1.25, 1.25, 0.14), enamel, (0, 0, 1.1), 0.2)
                   + ring(0.3, 0.44, 1.1, 1.24, metal, sides=6) + rod(0.32, 1.1, 1.2, light, sides=6))
-    return posed(crate, yaw=30, tilt=22), posed(top + on_every_side(rim), yaw=30, tilt=22)
+    lid = top + on_every_side(rim) + mesh.merge(plate.rotated(yaw=90 * turn) for turn in (1, 2, 3))
+    latch = block((0.26, 0.34, 0.1), metal) + block((0.12, 0.2, 0.04), light, (0, 0, -0.06))
+    return crate, lid, latch
+
+
+def loot_box(grade):
+    """The open crate and its lid, posed to fit one another."""
+    crate, lid, _ = loot_box_pieces(grade)
+    color, _ = GRADES[grade]
+    front = block((0.5, 0.3, 0.12), finish(color, GLOSS), (0, 0.8, -1.06))
+    return posed(crate, yaw=30, tilt=22), posed(lid + front, yaw=30, tilt=22)
 
 
 PARTS = [bolt_set, toolbox, welding_kit, blueprint_ryujin, blueprint_tengu]

@@ -29,6 +29,11 @@ Game::Game(Platform& device, GameOptions gameOptions)
     : platform(device), options(std::move(gameOptions)), engine(options.seed)
 {
     Engine::Get<Input>().SetScreenPixels(options.window.size);
+    // A finger on the glass when the focus goes is never seen to lift.
+    platform.application.OnPause([](bool paused) {
+        if (paused)
+            Engine::Get<Input>().EndTouches();
+    });
     AddSystems();
     Content::CheckFiles();
     Content::LoadAllTunings();

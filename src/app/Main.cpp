@@ -1,7 +1,9 @@
 // The game in a window.
 #include "app/Game.h"
 #include "engine/input/Input.h"
+#include "engine/window/Window.h"
 #include "platform/Platform.h"
+#include "platform/Store.h"
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -90,7 +92,13 @@ int main(int argc, char** argv)
         options.window.size = ParseWindowSize(size);
         return Play(dataFolder, options);
     } catch (const std::exception& error) {
+        // Said twice when the player's words differ: the developer's reason names what failed.
+        const auto* store = dynamic_cast<const StoreError*>(&error);
+        const std::string forPlayer = store ? store->ForPlayer() : error.what();
         fmt::print(stderr, "torvask: {}\n", error.what());
+        if (forPlayer != error.what())
+            fmt::print(stderr, "{}\n", forPlayer);
+        ShowMessageWindow("Harlune Torvask", forPlayer);
         return 1;
     }
 }

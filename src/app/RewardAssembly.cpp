@@ -4,9 +4,13 @@
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsRewardManager.h"
 #include "economy/ads/AdvertReel.h"
+#include "economy/loot/GachaShopPrompt.h"
 #include "economy/loot/LootRewardRace.h"
 #include "economy/loot/LootRewardRaceViewer.h"
 #include "economy/loot/Lootboxes.h"
+#include "economy/loot/LootboxesGacha.h"
+#include "economy/loot/LootboxesGachaViewer.h"
+#include "economy/loot/LootboxesVisualizer.h"
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/store/IAPManager.h"
@@ -15,6 +19,7 @@
 #include "platform/Platform.h"
 #include "race/flow/RaceManager.h"
 #include "shell/hub/GameManager.h"
+#include "shell/hub/MenuDock.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/achievements/PlayerStatistics.h"
 #include "worldmap/level/LevelUpReward.h"
@@ -44,6 +49,16 @@ void AddRewards(GameManager& hub)
     hub.lootboxes = object.Add<Lootboxes>();
     hub.lootRace = object.Add<LootRewardRace>();
     hub.lootRaceViewer = object.Add<LootRewardRaceViewer>();
+    hub.lootboxVisualizer = object.Add<LootboxesVisualizer>();
+    hub.gacha = object.Add<LootboxesGacha>();
+    hub.gachaViewer = object.Add<LootboxesGachaViewer>();
+    hub.gachaPrompt = object.Add<GachaShopPrompt>();
+
+    MenuDock::Add({.layout = "rewards/dock_supplies",
+                   .order = 20,
+                   .open = [&hub] { hub.supplyDropManager->Init(); },
+                   .badge = [&hub] { return hub.supplyDropManager->notifOn(); },
+                   .refresh = [&hub] { hub.supplyDropManager->CheckStatusSupplyDrop(); }});
     hub.adsRewardManager = object.Add<AdsRewardManager>(Platform::Get().store);
 
     // The game may never get to show what it has just saved. So no save holds half of a win, or a raised level or a
@@ -53,6 +68,7 @@ void AddRewards(GameManager& hub)
         hub.raceManager->BookWin();
         hub.levelUpReward->Settle();
         hub.lootRaceViewer->Settle();
+        hub.gachaViewer->Settle();
     };
 }
 

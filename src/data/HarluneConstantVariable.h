@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace torvask {
@@ -23,6 +24,8 @@ inline constexpr const char* playfabId = "userplayfabid";
 inline constexpr const char* gamertag = "gamerTag";
 inline constexpr const char* garageId = "garageData";
 inline constexpr const char* cutsceneId = "cutsceneId";
+// As many characters as the gamer tag's field takes.
+inline constexpr std::size_t longestGamerTag = 14;
 // A record that could not be read is kept here; later ones get ".2", ".3" and so on.
 inline constexpr const char* unreadableUserData = "userData.unreadable";
 

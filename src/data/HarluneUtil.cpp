@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/text/Markup.h"
 
 #include <array>
 #include <bit>
@@ -127,6 +128,50 @@ bool IsAlphanumeric(std::string_view value)
     return std::ranges::all_of(value, [](char letter) {
         return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
     });
+}
+
+namespace {
+
+bool IsBlank(char32_t character)
+{
+    switch (character) {
+    case U' ':
+    case U'\t':
+    case 0x00A0: // no-break
+    case 0x1680: // ogham
+    case 0x180E: // Mongolian vowel separator
+    case 0x202F: // narrow no-break
+    case 0x205F: // mathematical
+    case 0x2060: // word joiner
+    case 0x3000: // ideographic
+    case 0xFEFF: // zero-width no-break
+        return true;
+    default: return character >= 0x2000 && character <= 0x200D; // the typographic spaces, and zero-width ones
+    }
+}
+
+} // namespace
+
+std::string TrimmedName(std::string_view name)
+{
+    std::size_t first = name.size();
+    std::size_t end = 0;
+    for (ui::MarkupReader reader(name, false); reader.Next();) {
+        if (IsBlank(reader.character))
+            continue;
+        const auto at = static_cast<std::size_t>(reader.bytes.data() - name.data());
+        first = std::min(first, at);
+        end = at + reader.bytes.size();
+    }
+    return first < end ? std::string(name.substr(first, end - first)) : std::string();
+}
+
+std::string FirstCharacters(std::string_view text, std::size_t characters)
+{
+    std::size_t end = 0;
+    for (ui::MarkupReader reader(text, false); characters > 0 && reader.Next(); --characters)
+        end = static_cast<std::size_t>(reader.bytes.data() - text.data()) + reader.bytes.size();
+    return std::string(text.substr(0, end));
 }
 
 void DebugMessage(DebugColor color, std::string_view msg)

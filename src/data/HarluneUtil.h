@@ -55,6 +55,11 @@ std::string ConvertTime2(int secs);
 // The layer of a mask with one bit.
 int ToLayer(int bitmask);
 bool IsAlphanumeric(std::string_view value);
+// A name without the spaces at either end, also those that draw nothing or draw wide (no-break, zero-width,
+// ideographic). Empty when it holds nothing else.
+std::string TrimmedName(std::string_view name);
+// No more than `characters` characters of UTF-8 text.
+std::string FirstCharacters(std::string_view text, std::size_t characters);
 void DebugMessage(DebugColor color, std::string_view msg);
 // Types `text` over `current` in half a second, handing each stage to `show`. It ends with `target`.
 void AnimateText(const Tracked& target, std::string current, std::string text,

@@ -3,6 +3,7 @@
 #include "data/Catalogue.h"
 #include "data/EnumNames.h"
 #include "data/HarluneConstantVariable.h"
+#include "data/HarluneUtil.h"
 #include "data/Inventory.h"
 #include "data/User.h"
 
@@ -129,6 +130,7 @@ void RepairProgress(User& user)
 
 void RepairSettings(User& user)
 {
+    user.username = HarluneUtil::FirstCharacters(user.username, HarluneConstantVariable::longestGamerTag);
     Limit(user.steeringSensitivity, HarluneConstantVariable::lowestSteeringSensitivity, 1);
     for (float* slider :
          {&user.BGMVolume, &user.SFXVolume, &user.CarSoundVolume, &user.resolutionScale, &user.postFXIntensity}) {

@@ -25,13 +25,15 @@ DataFolder::DataFolder(const std::string& folder) : path(std::filesystem::absolu
     std::error_code error;
     std::filesystem::create_directories(Cache(), error);
     lock = error ? -1 : open(File("lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock < 0)
-        throw StoreError(fmt::format("The data folder {} cannot be written: {}", path,
-                                     error ? error.message() : std::strerror(errno)));
+    if (lock < 0) {
+        const int errorNumber = error ? error.value() : errno;
+        throw StoreError(StoreError::CauseOf(errorNumber), path,
+                         fmt::format("The data folder {} cannot be written: {}", path, std::strerror(errorNumber)));
+    }
     // The kernel drops the lock with the process, however that ends.
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);
-        throw StoreError(fmt::format("Harlune Torvask is already running on {}", path));
+        throw StoreError(StoreError::Cause::InUse, path, fmt::format("Harlune Torvask is already running on {}", path));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Store.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fmt/core.h>
 #include <limits>
@@ -47,11 +48,58 @@ std::string MoveAside(const std::string& file)
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error)
-        throw StoreError(fmt::format("{} is damaged and cannot be moved aside: {}", file, error.message()));
+        throw StoreError(StoreError::CauseOf(error.value()), file,
+                         fmt::format("{} is damaged and cannot be moved aside: {}", file, error.message()));
     return aside;
 }
 
 } // namespace
+
+StoreError::Cause StoreError::CauseOf(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT: return Cause::Full;
+    case EROFS:
+    case EACCES:
+    case EPERM: return Cause::ReadOnly;
+    default: return Cause::Other;
+    }
+}
+
+StoreError::Cause StoreError::CauseOf(int sqliteResult, int errorNumber)
+{
+    switch (sqliteResult & 0xff) {
+    case SQLITE_FULL: return Cause::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return Cause::ReadOnly;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN: return CauseOf(errorNumber);
+    default: return Cause::Unusable;
+    }
+}
+
+std::string StoreError::ForPlayer() const
+{
+    switch (cause) {
+    case Cause::Full:
+        return fmt::format("There is no room left on the disk for your progress. Free some space, and start the game "
+                           "again.\n\nYour progress is kept in {}.",
+                           place);
+    case Cause::ReadOnly:
+        return fmt::format("Your progress cannot be written to {}: it is read-only. Make it writable, and start the "
+                           "game again.",
+                           place);
+    case Cause::Unusable:
+        return fmt::format("Your progress, in {}, was saved in a form that this version of the game cannot write. It "
+                           "has been left as it is: start the version that saved it, or a later one.",
+                           place);
+    case Cause::InUse: return "Harlune Torvask is already running. Switch to it, or close it and start the game again.";
+    case Cause::Other: break;
+    }
+    return what();
+}
 
 void Store::Close::operator()(sqlite3* database) const
 {
@@ -69,8 +117,11 @@ Store::Store(const std::string& file)
         damagedCopy = MoveAside(file);
         result = Open(file);
     }
-    if (result != SQLITE_OK)
-        throw StoreError(fmt::format("{} cannot be written: {}", file, sqlite3_errstr(result)));
+    if (result != SQLITE_OK) {
+        const int errorNumber = database ? sqlite3_system_errno(database.get()) : 0;
+        throw StoreError(StoreError::CauseOf(result, errorNumber), file,
+                         fmt::format("{} cannot be written: {}", file, sqlite3_errstr(result)));
+    }
 }
 
 int Store::Open(const std::string& file)
@@ -78,12 +129,59 @@ int Store::Open(const std::string& file)
     sqlite3* opened = nullptr;
     int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
-    // Setting the version is a write, so a store that cannot be written is found out now and not at the first save.
     if (result == SQLITE_OK)
         result = Execute(opened, "PRAGMA synchronous = EXTRA;"
-                                 "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value);"
-                                 "PRAGMA user_version = 1");
-    return result == SQLITE_OK ? ReadAll() : result;
+                                 "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value)");
+    if (result == SQLITE_OK)
+        result = ReadAll();
+    if (result == SQLITE_OK)
+        result = ProbeWriting();
+    // Setting the version is a write, so a disk that cannot be written is found out now and not at the first save.
+    // A later version's number stays.
+    return result == SQLITE_OK ? KeepVersion() : result;
+}
+
+int Store::KeepVersion()
+{
+    std::int64_t stored = 0;
+    if (const Statement version = Prepare(database.get(), "PRAGMA user_version");
+        version && sqlite3_step(version.get()) == SQLITE_ROW)
+        stored = sqlite3_column_int64(version.get(), 0);
+    return Execute(database.get(), fmt::format("PRAGMA user_version = {}", std::max<std::int64_t>(stored, 1)).c_str());
+}
+
+// A table that a later version has changed may refuse our rows: that, too, is found out now, and nothing is changed.
+int Store::ProbeWriting()
+{
+    if (const int result = Execute(database.get(), "BEGIN IMMEDIATE"); result != SQLITE_OK)
+        return result;
+    const std::string probe = "\x01probe";
+    int result = WriteValue(probe, Value(std::string()));
+    if (result == SQLITE_OK)
+        result = WriteValue(probe, Value(std::int64_t{0}));
+    Execute(database.get(), "ROLLBACK");
+    return result;
+}
+
+// By column name, so that a column we do not know keeps its value in the rows we change.
+int Store::WriteValue(const std::string& key, const Value& value)
+{
+    const Statement update = Prepare(database.get(), "UPDATE store SET value = ? WHERE key = ?");
+    if (!update)
+        return sqlite3_errcode(database.get());
+    std::visit([&](const auto& given) { Bind(update, 1, given); }, value);
+    Bind(update, 2, key);
+    if (const int result = sqlite3_step(update.get()); result != SQLITE_DONE)
+        return result;
+    if (sqlite3_changes(database.get()) > 0)
+        return SQLITE_OK;
+    const Statement insert = Prepare(database.get(), "INSERT INTO store (key, value) VALUES (?, ?)");
+    if (!insert)
+        return sqlite3_errcode(database.get());
+    Bind(insert, 1, key);
+    std::visit([&](const auto& given) { Bind(insert, 2, given); }, value);
+    const int result = sqlite3_step(insert.get());
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 int Store::ReadAll()
@@ -177,15 +275,16 @@ int Store::WritePending()
         return result;
     for (const std::string& key : pending) {
         const auto entry = values.find(key);
-        const bool deleted = entry == values.end();
-        const Statement change =
-            Prepare(database.get(), deleted ? "DELETE FROM store WHERE key = ?" : "REPLACE INTO store VALUES (?, ?)");
-        if (!change)
+        if (entry != values.end()) {
+            if (const int result = WriteValue(key, entry->second); result != SQLITE_OK)
+                return result;
+            continue;
+        }
+        const Statement remove = Prepare(database.get(), "DELETE FROM store WHERE key = ?");
+        if (!remove)
             return sqlite3_errcode(database.get());
-        Bind(change, 1, key);
-        if (!deleted)
-            std::visit([&](const auto& value) { Bind(change, 2, value); }, entry->second);
-        if (const int result = sqlite3_step(change.get()); result != SQLITE_DONE)
+        Bind(remove, 1, key);
+        if (const int result = sqlite3_step(remove.get()); result != SQLITE_DONE)
             return result;
     }
     return Execute(database.get(), "COMMIT");

@@ -16,9 +16,26 @@ struct sqlite3;
 
 namespace torvask {
 
+/// Why the store or its folder cannot be used. `what()` says it for a developer, `ForPlayer()` for the player.
 class StoreError : public std::runtime_error {
 public:
-    using runtime_error::runtime_error;
+    enum class Cause { Full, ReadOnly, Unusable, InUse, Other };
+
+    explicit StoreError(const std::string& message) : runtime_error(message) {}
+    StoreError(Cause why, std::string where, const std::string& message)
+        : runtime_error(message), cause(why), place(std::move(where))
+    {
+    }
+
+    /// From an operating system error number.
+    static Cause CauseOf(int errorNumber);
+    /// From a SQLite result code, and the error number behind it when the code is an input or output error.
+    static Cause CauseOf(int sqliteResult, int errorNumber);
+
+    std::string ForPlayer() const;
+
+    Cause cause = Cause::Other;
+    std::string place; ///< the folder or the file
 };
 
 /// Changes can be read back at once, and reach the disk together at the next Save.
@@ -28,7 +45,8 @@ public:
 
     /// A store that lives in memory only.
     Store();
-    /// Throws StoreError when the file cannot be opened or written. A damaged file is moved aside.
+    /// Throws StoreError when the file cannot be opened or written, or its table does not take our rows; the file is
+    /// then left as it is. A damaged file is moved aside.
     explicit Store(const std::string& file);
 
     bool Has(std::string_view key) const { return values.contains(key); }
@@ -63,6 +81,9 @@ private:
     int Open(const std::string& file);
     int ReadAll();
     int WritePending();
+    int WriteValue(const std::string& key, const Value& value);
+    int ProbeWriting();
+    int KeepVersion();
     void MarkChanged(std::string_view key);
 
     std::unique_ptr<sqlite3, Close> database;

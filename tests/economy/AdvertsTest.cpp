@@ -3,6 +3,7 @@
 #include "economy/ads/AdsLadder.h"
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsRewardManager.h"
+#include "economy/loot/LootboxesGachaViewer.h"
 #include "economy/store/IAPManager.h"
 #include "engine/scene/Object.h"
 #include "shell/HubTest.h"
@@ -29,6 +30,14 @@ protected:
         Ladder().PressButtonAds(Ladder().indexAds());
         Run(17);
         Run(9);
+        TakePrize();
+    }
+
+    /// The blitz reveal holds its count until the player taps on.
+    void TakePrize()
+    {
+        hub->gachaViewer->ProceedAction();
+        Run(1);
     }
 };
 
@@ -64,6 +73,8 @@ TEST_F(Adverts, ARungPaysOnlyAnAdvertWatchedToItsEndAndAFailureLeavesTheStoreUsa
         Run(17);
         network.reachable = true;
         Run(9);
+        if (pays)
+            TakePrize();
         EXPECT_FALSE(Ads().isAdsActive);
         EXPECT_EQ(Blitz(), pays ? blitz + 15 : blitz);
         EXPECT_EQ(Ladder().indexAds(), pays ? 1 : 0);
@@ -82,7 +93,7 @@ TEST_F(Adverts, TheWholeLadderPaysItsBlitzAndABoxAndIsSavedDone)
 
     Ladder().PressButtonAds(boxRung);
     Run(16);
-    EXPECT_EQ(hub->MState, MenuState::LootRewardRace);
+    EXPECT_TRUE(CanTap("OpenBoxes")) << "a Rare box stands on the pedestal";
     const auto stored = ReadAdsPlayerData(platform.store.GetString(AdsRewardManager::key));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->indexAds, 5);

@@ -27,6 +27,35 @@ TEST_F(InputTest, APressAndReleaseBetweenTwoFramesIsSeenInTurn)
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+// A finger whose lifting was never seen, after a loss of focus or by the device, must not hold the next press.
+TEST_F(InputTest, ANewPressOfAFingerOrALossOfFocusEndsItsOldTouch)
+{
+    for (const bool focusLost : {false, true}) {
+        SCOPED_TRACE(focusLost ? "focus lost" : "pressed again");
+        input.FeedTouch(0, Input::FingerAction::Down, {10, 10});
+        engine.RunFrame();
+        engine.RunFrame();
+        if (focusLost) {
+            input.EndTouches();
+            engine.RunFrame();
+            ASSERT_EQ(Input::TouchCount(), 1);
+            EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+        }
+        input.FeedTouch(0, Input::FingerAction::Down, {50, 20});
+        input.FeedTouch(0, Input::FingerAction::Up, {50, 20});
+        std::vector<TouchPhase> phases;
+        for (int frame = 0; frame < 4; ++frame) {
+            engine.RunFrame();
+            if (const TouchPoint* touch = Input::FindTouch(0))
+                phases.push_back(touch->phase);
+        }
+        const std::vector<TouchPhase> pressedAgain = {TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended};
+        const std::vector<TouchPhase> afterFocus = {TouchPhase::Began, TouchPhase::Ended};
+        EXPECT_EQ(phases, focusLost ? afterFocus : pressedAgain);
+        EXPECT_EQ(Input::TouchCount(), 0);
+    }
+}
+
 TEST_F(InputTest, KeysGlideAFingerAddASecondAndSwipeUp)
 {
     Input::Desktop().steering = DesktopMapping::Steering::Finger;

@@ -81,8 +81,8 @@ TEST_F(TweenTest, AYoyoAndAShakeEndWhereTheyBegan)
 TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump)
 {
     for (int ease = 0; ease <= static_cast<int>(Ease::InFlash); ++ease)
-        for (int i = 0; i < 1000; ++i)
-            ASSERT_NEAR(Evaluate(Ease(ease), i / 1000.0f), Evaluate(Ease(ease), (i + 1) / 1000.0f), 0.01) << ease;
+        for (int i = 0; i < 10000; ++i) // fine steps, as a spring is steep but never jumps
+            ASSERT_NEAR(Evaluate(Ease(ease), i / 10000.0f), Evaluate(Ease(ease), (i + 1) / 10000.0f), 0.01) << ease;
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include <csignal>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -101,6 +103,92 @@ TEST_F(StoreTest, AFullDiskIsReportedAndTheSaveSucceedsLater)
     EXPECT_EQ(Store(file).GetString("record"), "old");
     EXPECT_TRUE(store.Save());
     EXPECT_TRUE(Store(file).GetString("record") == RecordNumber(0));
+}
+
+void Execute(const std::string& file, const char* sql)
+{
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+std::string Query(const std::string& file, const char* sql)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    std::string found;
+    sqlite3_exec(
+        database, sql,
+        [](void* into, int columns, char** values, char**) {
+            for (int column = 0; column < columns; ++column)
+                *static_cast<std::string*>(into) += std::string(values[column] ? values[column] : "null") + ";";
+            return 0;
+        },
+        &found, nullptr);
+    sqlite3_close(database);
+    return found;
+}
+
+// A later version may add a column: this one reads and writes only the two it knows, and leaves the rest alone.
+TEST_F(StoreTest, ATableWithAColumnMoreIsReadAndWrittenAndKeepsIt)
+{
+    Execute(file, "CREATE TABLE store (origin TEXT DEFAULT 'later', key TEXT PRIMARY KEY, value);"
+                  "INSERT INTO store VALUES ('cloud', 'kept', 'old'), ('cloud', 'changed', 'old');"
+                  "PRAGMA user_version = 2");
+    {
+        Store store(file);
+        EXPECT_EQ(store.GetString("kept"), "old");
+        int failures = 0;
+        store.onSaveFailed = [&](const std::string&) { ++failures; };
+        store.SetString("changed", "new");
+        store.SetInt("added", 3);
+        EXPECT_TRUE(store.Save());
+        store.Delete("kept");
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(failures, 0);
+    }
+    EXPECT_EQ(Query(file, "SELECT origin, key, value FROM store ORDER BY key"), "later;added;3;cloud;changed;new;");
+    EXPECT_EQ(Query(file, "PRAGMA user_version"), "2;");
+}
+
+// Found out when the game starts, not at each save.
+TEST_F(StoreTest, ATableThatCannotBeWrittenIsRefusedAtOnceAndKept)
+{
+    Execute(file, "CREATE TABLE store (key TEXT PRIMARY KEY, value, origin TEXT NOT NULL);"
+                  "INSERT INTO store VALUES ('kept', 'old', 'cloud')");
+    try {
+        const Store store(file);
+        ADD_FAILURE() << "it opened";
+    } catch (const StoreError& refused) {
+        EXPECT_EQ(refused.cause, StoreError::Cause::Unusable);
+        EXPECT_EQ(refused.place, file);
+    }
+    EXPECT_EQ(Query(file, "SELECT * FROM store"), "kept;old;cloud;");
+}
+
+// What the player is told when the game cannot start, by what stopped it.
+TEST(StoreError, TellsThePlayerWhatToDoInTheirOwnWords)
+{
+    using Cause = StoreError::Cause;
+    const struct {
+        Cause cause;
+        const char* words;
+    } cases[] = {
+        {StoreError::CauseOf(ENOSPC), "There is no room left on the disk for your progress. Free some space"},
+        {StoreError::CauseOf(SQLITE_FULL, 0), "There is no room left on the disk"},
+        {StoreError::CauseOf(SQLITE_IOERR_WRITE, ENOSPC), "There is no room left on the disk"},
+        {StoreError::CauseOf(EROFS), "Your progress cannot be written to /data: it is read-only. Make it writable"},
+        {StoreError::CauseOf(EACCES), "it is read-only"},
+        {StoreError::CauseOf(SQLITE_READONLY, 0), "it is read-only"},
+        {StoreError::CauseOf(SQLITE_CONSTRAINT_NOTNULL, 0), "in a form that this version of the game cannot write"},
+        {StoreError::CauseOf(SQLITE_ERROR, 0), "It has been left as it is"},
+        {Cause::InUse, "Harlune Torvask is already running"},
+        {StoreError::CauseOf(ENOENT), "cannot be written: gone"},
+    };
+    for (const auto& [cause, words] : cases)
+        EXPECT_THAT(StoreError(cause, "/data", "/data cannot be written: gone").ForPlayer(), testing::HasSubstr(words))
+            << words;
 }
 
 TEST_F(StoreTest, ADamagedFileIsMovedAsideNotOverwritten)

@@ -55,22 +55,27 @@ TEST(AdvertPlay, TheLadderPaysEachRungOnceWatchedAndNothingForASkip)
     for (const auto& [rung, blitz] : {std::pair("Rung1", 15), {"Rung2", 25}, {"Rung3", 35}, {"Rung4", 50}}) {
         Watch(game, rung);
         game.WaitForText("Reward", 3);
+        game.Tap("ProceedAction", 0, 5); // the blitz counts up, then waits for a tap
         ArriveAt(game, "RewardAds");
         expected += blitz;
         EXPECT_EQ(BlitzOf(game), expected) << rung;
     }
     Watch(game, "Rung5");
-    game.WaitForMenu("LootRewardRace", 5);
+    game.Tap("OpenBoxes", 0, 5); // a Rare box on the pedestal
+    game.WaitForText("Your box holds", 20);
+    int quiet = 0;
     game.WaitUntil(
         "the box's prizes",
         [&] {
-            if (game.Status().menu == "RewardAds")
-                return true;
-            for (const SeenWidget& button : game.Buttons("ProceedAction"))
+            const std::vector<SeenWidget> buttons = game.Buttons("ProceedAction");
+            for (const SeenWidget& button : buttons)
                 game.TapAt(button.CentreX(), button.CentreY());
-            return false;
+            quiet = buttons.empty() && !game.Shows("Your box holds") ? quiet + 1 : 0;
+            game.Wait(0.4);
+            return quiet > 3;
         },
         60);
+    EXPECT_EQ(game.Status().menu, "RewardAds");
     EXPECT_EQ(Json::parse(game.Get("AdsData").get<std::string>())["indexAds"], 5);
     EXPECT_GE(BlitzOf(game), expected) << "the box may hold blitz too";
     EXPECT_EQ(game.Status().errors, 0) << game.Log();

@@ -29,13 +29,27 @@ protected:
 
 TEST_F(AvatarCreation, ThereIsNoWayOnWithoutAName)
 {
+    // Blanks, and the spaces that draw nothing or draw wide: no-break, zero-width and ideographic.
+    for (const char* blank : {"   ", "\u00a0\u200b\u3000", " \u3000 "}) {
+        game.Tap("NameField");
+        game.Type(blank);
+        game.Tap("Proceed");
+        game.WaitForText("Gamertag name is required !");
+        game.PressKey("Escape");
+        game.Wait(2);
+        EXPECT_EQ(game.Status().menu, "AvatarCreation") << blank;
+    }
+}
+
+// A name is text: its brackets are drawn as typed, never read as colour.
+TEST_F(AvatarCreation, ANameIsShownAsItWasTyped)
+{
     game.Tap("NameField");
-    game.Type("   ");
+    game.Type("[FF0000]Ace[-]");
     game.Tap("Proceed");
-    game.WaitForText("Gamertag name is required !");
-    game.PressKey("Escape");
-    game.Wait(2);
-    EXPECT_EQ(game.Status().menu, "AvatarCreation");
+    ArriveAt(game, "Menu");
+    EXPECT_EQ(game.TextOf("GamerTag"), "[FF0000]Ace[-]");
+    EXPECT_EQ(game.Record()["username"], "[FF0000]Ace[-]");
 }
 
 TEST_F(AvatarCreation, EachGenderKeepsItsChoicesAndTheLastSurviveAPowerCut)

@@ -16,8 +16,10 @@ struct Refused {
     std::string message;
 };
 
-Refused Launch(const std::string& dataFolder, const std::vector<std::string>& environment)
+Refused Launch(const std::string& dataFolder, std::vector<std::string> environment)
 {
+    // With no display, the reason is not shown in a window that would wait for a player.
+    environment.insert(environment.begin(), {"DISPLAY", "WAYLAND_DISPLAY"});
     const TempFolder logs;
     Process game({Process::Sibling("torvask"), "--data", dataFolder}, environment, logs.File("errors"));
     return {game.Wait(), ReadFile(logs.File("errors"))};

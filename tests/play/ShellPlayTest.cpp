@@ -114,12 +114,50 @@ TEST(ShellPlay, TheStartUpSpeaksTheStoredLanguage)
 
 TEST(ShellPlay, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold)
 {
-    const std::string cutShort = R"({"username": "Ace", "credit": 9)";
+    const struct {
+        std::string stored;
+        const char* told;
+        Json username; ///< kept from the record, or a new one's
+    } cases[] = {
+        {R"({"username": "Ace", "credit": 9)", "A copy was kept, and a new game has begun.", nullptr},
+        {R"({"username": "Ace", "credit": 9.5})", "Part of your saved game could not be read", "Ace"},
+    };
+    for (const auto& [stored, told, username] : cases) {
+        GameClient game;
+        game.Set("userData", stored);
+        game.WaitForText(told);
+        EXPECT_EQ(game.Get("userData.unreadable"), stored);
+        EXPECT_EQ(game.StoredRecord()["credit"], 20000);
+        EXPECT_EQ(game.StoredRecord()["username"], username);
+    }
+}
+
+// The finger went down on nothing and its lifting was lost: the next tap on a button still presses it.
+TEST(ShellPlay, AFingerThatNeverCameUpDoesNotSwallowTheNextTap)
+{
+    for (const bool focusLost : {false, true}) {
+        GameClient game;
+        StoreReturningPlayer(game);
+        ArriveAt(game, "Start");
+        game.Touch("down", 40, 40);
+        game.WaitFrames(2);
+        if (focusLost) {
+            game.Ask("device", {{"focus", false}});
+            game.WaitFrames(2);
+            game.Ask("device", {{"focus", true}});
+        }
+        game.Tap("StartGame");
+        ArriveAt(game, "Menu");
+    }
+}
+
+TEST(ShellPlay, AStoredNameIsShownAsTextAndCutToTheField)
+{
     GameClient game;
-    game.Set("userData", cutShort);
-    game.WaitForText("could not be read");
-    EXPECT_EQ(game.Get("userData.unreadable"), cutShort);
-    EXPECT_EQ(game.StoredRecord()["credit"], 20000);
+    StoreReturningPlayer(game, {{"username", "[00FF00]Ace of the night"}});
+    GoToMainMenu(game);
+    EXPECT_EQ(game.TextOf("GamerTag"), "[00FF00]Ace of");
+    EXPECT_EQ(game.Record()["username"], "[00FF00]Ace of");
 }
 
 TEST(ShellPlay, ARecordWithAnUnknownCarPlaysOnWithTheStarter)

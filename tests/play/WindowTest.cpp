@@ -4,6 +4,8 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
+#include <sqlite3.h>
 #include <sstream>
 #include <thread>
 
@@ -62,6 +64,60 @@ TEST(RealWindow, TheStartButtonTakesAClickAndClosingSaves)
     server.Wait();
     driver.Relaunch();
     EXPECT_GT(driver.StoredRecord()["playtime"], playtimeBefore);
+}
+
+/// The lines that a program writes to its standard output.
+std::string OutputOf(const std::vector<std::string>& command, const std::vector<std::string>& environment)
+{
+    Process program(command, environment);
+    std::string output;
+    while (const std::optional<std::string> line = program.ReadLine())
+        output += *line + "\n";
+    program.Wait();
+    return output;
+}
+
+// Before there is a game window the reason has a window of its own, which the player closes; the file stays as it was.
+TEST(RealWindow, AStoreThatCannotBeUsedIsExplainedInAMessageWindowAndKept)
+{
+    const TempFolder data;
+    const std::string file = data.File("save.sqlite");
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "CREATE TABLE store (key TEXT PRIMARY KEY, value, origin TEXT NOT NULL);"
+                           "INSERT INTO store VALUES ('userData', '{}', 'cloud')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    const std::string before = Contents(file);
+
+    const std::string log = data.File("window.log");
+    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}, {}, log);
+    const std::optional<std::string> display = server.ReadLine();
+    ASSERT_TRUE(display) << Contents(log);
+    const std::vector<std::string> environment = {"DISPLAY=:" + *display, "ALSOFT_DRIVERS=null"};
+    Process game({Process::Sibling("torvask"), "--data", data.Path()}, environment, log);
+
+    // The window's line in the tree ends with its size and place: "Harlune Torvask": ()  471x127+404+197
+    const std::regex line(R"("Harlune Torvask": \(\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
+    std::smatch found;
+    std::string windows;
+    for (int tries = 0; tries < 400 && !std::regex_search(windows, found, line); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        windows = OutputOf({"xwininfo", "-root", "-tree"}, environment);
+    }
+    ASSERT_FALSE(found.empty()) << Contents(log);
+    EXPECT_TRUE(LogShows(log, "was saved in a form that this version of the game cannot write"));
+    // Its one button takes the return key from under the pointer, which stands in the middle of it.
+    const auto middle = [&found](int size, int place) {
+        return std::to_string(std::stoi(found[place]) + std::stoi(found[size]) / 2);
+    };
+    Process({"xdotool", "mousemove", middle(1, 3), middle(2, 4), "key", "Return"}, environment, log).Wait();
+    EXPECT_EQ(game.Wait(), 1) << Contents(log);
+    server.Signal(SIGTERM);
+    server.Wait();
+    EXPECT_TRUE(Contents(file) == before);
 }
 
 } // namespace

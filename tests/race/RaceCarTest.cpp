@@ -1,4 +1,5 @@
 // The player's car and the rival in a real race scene, put into the situations that are hard to reach by driving.
+#include "data/User.h"
 #include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/View.h"
@@ -11,6 +12,8 @@
 #include "race/driving/CarEffects.h"
 #include "race/driving/CarEngine.h"
 #include "race/driving/PlayerHandler.h"
+#include "race/flow/Positioning.h"
+#include "race/hud/HudManager.h"
 #include "race/rival/RivalAI.h"
 #include "race/rival/RivalCar.h"
 #include "race/road/RaceMapData.h"
@@ -111,6 +114,33 @@ TEST_F(RaceCarTest, BonusesStackAndAWallBreaksTheChainAndSlowsTheCar)
     EXPECT_GT(car->GetObject().Position().x, -6);
     EXPECT_LT(car->accel, 0.6f * car->topSpeed);
     EXPECT_FALSE(car->isHitSomething);
+}
+
+// The car drifts on over the line and clips a bonus after it: the result, and so its credit line, counts only what was
+// scored until the race was decided.
+TEST_F(RaceCarTest, NothingIsScoredOnceTheRaceIsDecided)
+{
+    Input& input = Engine::Get<Input>();
+    const auto drift = [&](float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            car->carEngine->sideways = 0;
+            Cruise(Time::frameSeconds);
+            KeepInLane();
+        }
+    };
+    input.FeedTouch(0, Input::FingerAction::Down, {1100, 400});
+    drift(3);
+    hub->hudManager->positioning->PlayWin();
+    const int decided = score->driftScore;
+    ASSERT_GT(decided, 0);
+    drift(0.3f);
+    score->SetBonusScore(2000);
+    drift(0.5f);
+    input.FeedTouch(0, Input::FingerAction::Up, {1100, 400});
+    Cruise(0.5f);
+
+    EXPECT_EQ(score->driftScore, decided);
+    EXPECT_EQ(PlayerRecord().longestDrift, decided) << "the result counts it";
 }
 
 // Held hard toward a wall, the pose would swing the nose through it: the body shows less of the pose there, and a

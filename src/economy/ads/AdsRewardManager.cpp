@@ -3,9 +3,10 @@
 #include "data/HarluneUtil.h"
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdvertTerms.h"
-#include "economy/loot/LootRewardRaceViewer.h"
 #include "economy/loot/Lootboxes.h"
-#include "economy/rewards/RewardManager.h"
+#include "economy/loot/LootboxesGachaViewer.h"
+#include "economy/loot/LootboxesVisualizer.h"
+#include "economy/rewards/MiscRewardContainer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Widgets.h"
@@ -123,7 +124,8 @@ void AdsRewardManager::PressButtonAds(int rung)
 void AdsRewardManager::PayBlitz()
 {
     ProceedUnlockNextAds();
-    Hub().rewardManager->ShowPrize(0, Hub().adsManager->blitzReward, "Reward");
+    Hub().miscReward->SetPrizeLabel("Reward");
+    Hub().gachaViewer->CommenceViewRewardBlitz(Hub().adsManager->blitzReward, false);
 }
 
 void AdsRewardManager::PayBox()
@@ -131,11 +133,8 @@ void AdsRewardManager::PayBox()
     SetDoneVideoBox();
     SaveAdsPlayerData();
     RefreshRungs();
-    Lootboxes& roll = *Hub().lootboxes;
-    roll.SetLootChance(LootBoxType::Rare);
-    roll.GenerateLoot();
-    if (roll.reward)
-        Hub().lootRaceViewer->CommenceView(*roll.reward, 0, MenuState::RewardAds);
+    Hub().miscReward->SetPrizeLabel("Reward");
+    Hub().lootboxVisualizer->InitViewGachaBoxes(LootBoxType::Rare);
 }
 
 void AdsRewardManager::ProceedUnlockNextAds()

@@ -1,7 +1,9 @@
 #include "economy/rewards/Prize.h"
 
 #include "data/GlobalUserData.h"
+#include "data/HarluneConstantVariable.h"
 #include "garage/dealership/UserGarage.h"
+#include "garage/visual/VisualManager.h"
 #include "shell/hub/GameManager.h"
 
 #include <algorithm>
@@ -14,6 +16,13 @@ Prize::Prize(GameManager& owner, LootReward bundle, Statistics counting)
     : hub(&owner), whole(std::move(bundle)), statistics(counting)
 {
     std::erase_if(whole.loot, [](const Loot& line) { return !line.carParts || line.quantity <= 0; });
+    if (whole.prizeCar.car && whole.prizeCar.unlockVisual) {
+        packCar = whole.prizeCar.car;
+        packs = whole.prizeCar.visualPacks;
+        kitPaid.assign(packs.size(), false);
+        for (const VisualPack& pack : packs)
+            liveryPaid.emplace_back(pack.liveryUnlock.size(), false);
+    }
     if (whole.prizeCar.car && hub->userData->data.garage.contains(whole.prizeCar.car->carId))
         whole.prizeCar = {};
     whole.rewardCredit = std::max(whole.rewardCredit, 0);
@@ -65,6 +74,29 @@ void Prize::PayCar()
         hub->garage->AddUnlockedCars(car->carId, CarAttributes(*car));
 }
 
+void Prize::PayKit(std::size_t pack)
+{
+    if (pack >= packs.size() || kitPaid[pack])
+        return;
+    kitPaid[pack] = true;
+    const int kit = HarluneConstantVariable::KitIndex(static_cast<int>(packs[pack].visualKitTierUnlock));
+    CarAttributes& car = hub->userData->data.cars[packCar->carId];
+    car.UpgradeVisualTier(kit);
+    car.AddUnlockedVisualStage(kit);
+}
+
+void Prize::PayLivery(std::size_t pack, std::size_t livery)
+{
+    if (pack >= packs.size() || livery >= liveryPaid[pack].size() || liveryPaid[pack][livery])
+        return;
+    liveryPaid[pack][livery] = true;
+    const int kit = HarluneConstantVariable::KitIndex(static_cast<int>(packs[pack].visualKitTierUnlock));
+    const int position = packs[pack].liveryUnlock[livery].indexLivery;
+    CarAttributes& car = hub->userData->data.cars[packCar->carId];
+    car.SetLiveryIndex(position);
+    car.AddUnlockedLivery(VisualManager::liveryIndexInfo(*packCar, kit, position));
+}
+
 void Prize::Pay(CurrencyRewardState currency)
 {
     const int credit = currency == CurrencyRewardState::Credit ? std::exchange(unpaid.rewardCredit, 0) : 0;
@@ -90,6 +122,11 @@ void Prize::Settle()
     for (std::size_t line = 0; line < unpaid.loot.size(); ++line)
         PayLoot(line);
     PayCar();
+    for (std::size_t pack = 0; pack < packs.size(); ++pack) {
+        PayKit(pack);
+        for (std::size_t livery = 0; livery < packs[pack].liveryUnlock.size(); ++livery)
+            PayLivery(pack, livery);
+    }
     Pay(CurrencyRewardState::Credit);
     Pay(CurrencyRewardState::Blitz);
 }

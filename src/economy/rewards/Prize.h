@@ -28,6 +28,14 @@ public:
 
     void PayLoot(std::size_t line);
     void PayCar();
+    /// The car that the bundle's kits and liveries are for: the prize car, also when the player owns it already.
+    /// Null when the bundle unlocks no kits.
+    const CarObjStat* PackCar() const { return packCar; }
+    const std::vector<VisualPack>& Packs() const { return packs; }
+    /// Puts the kit of that pack on the car, and unlocks it.
+    void PayKit(std::size_t pack);
+    /// Puts that livery of the pack on the car, and unlocks it.
+    void PayLivery(std::size_t pack, std::size_t livery);
     void Pay(CurrencyRewardState currency);
     /// Pays all that is left.
     void Settle();
@@ -38,6 +46,10 @@ private:
     GameManager* hub = nullptr;
     LootReward whole;
     LootReward unpaid;
+    const CarObjStat* packCar = nullptr;
+    std::vector<VisualPack> packs;
+    std::vector<bool> kitPaid;
+    std::vector<std::vector<bool>> liveryPaid;
     Statistics statistics = Statistics::Counted;
     int paidCredit = 0;
     int paidBlitz = 0;

@@ -36,7 +36,31 @@ void PrizeCards::ShowCar(const CarObjStat& car) const
     showcase.ShowCarReward(car.carId);
     twCarPrize.Get<ui::Sprite>("Picture").SetTexture(showcase.Picture());
     twCarPrize.Get<ui::Label>("PrizeLabel").Fill(car.carId);
+    ShowCarCaption(false);
     Present(twCarPrize);
+}
+
+void PrizeCards::ShowCarLook(const CarObjStat& car, int kit, int liveryPos, std::string_view caption) const
+{
+    VehicleUnlockReward& showcase = *GameManager::instance->vehicleReward;
+    showcase.ShowCarReward(car.carId);
+    if (liveryPos < 0)
+        showcase.ShowVisualKitReward(car.carId, kit);
+    else
+        showcase.ShowLiveryReward(car.carId, kit, liveryPos);
+    twCarPrize.Get<ui::Sprite>("Picture").SetTexture(showcase.Picture());
+    twCarPrize.Get<ui::Label>("UnlockLabel").SetText(caption);
+    ShowCarCaption(true);
+    Present(twCarPrize);
+}
+
+// The car's own caption and description, or a kit's or livery's in their place.
+void PrizeCards::ShowCarCaption(bool unlocked) const
+{
+    for (const char* name : {"PrizeLabel", "Description"})
+        twCarPrize.Get(name).SetActive(!unlocked);
+    for (const char* name : {"UnlockLabel", "UnlockNote"})
+        twCarPrize.Get(name).SetActive(unlocked);
 }
 
 void PrizeCards::Present(ui::Widget& strip) const

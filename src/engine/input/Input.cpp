@@ -42,6 +42,16 @@ void Input::FeedTouch(int id, FingerAction action, Vec2 position, bool synthetic
     pendingTouches.push_back({id, action, position, synthetic});
 }
 
+void Input::EndTouches()
+{
+    for (const TouchPoint& touch : touches)
+        FeedTouch(touch.id, FingerAction::Up, touch.position, touch.synthetic);
+    for (std::size_t index = 0, count = pendingTouches.size(); index < count; ++index)
+        if (pendingTouches[index].action == FingerAction::Down)
+            FeedTouch(pendingTouches[index].id, FingerAction::Up, pendingTouches[index].position,
+                      pendingTouches[index].synthetic);
+}
+
 void Input::FeedKey(std::string_view name, bool down)
 {
     pendingKeys.push_back({std::string(name), down});
@@ -86,6 +96,11 @@ bool Input::Apply(const TouchEvent& event)
     }
     if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended)
         return false;
+    // The finger was lifted unseen: the old touch ends where it was, and the new one begins in the next frame.
+    if (event.action == FingerAction::Down) {
+        touch->phase = TouchPhase::Ended;
+        return false;
+    }
     touch->delta += event.position - touch->position;
     touch->position = event.position;
     if (event.action == FingerAction::Up)

@@ -64,6 +64,8 @@ public:
     // The window, the driver and the desktop mapping feed these. They show from the next frame on.
     enum class FingerAction { Down, Move, Up };
     void FeedTouch(int id, FingerAction action, Vec2 position, bool synthetic = false);
+    /// Lifts every finger where it is: after a loss of focus none of their ends would be seen.
+    void EndTouches();
     void FeedKey(std::string_view name, bool down);
     void FeedText(std::string_view text) { pendingText += text; }
     void FeedTilt(Vec3 value) { tilt = value; }

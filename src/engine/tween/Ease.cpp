@@ -44,6 +44,13 @@ float Bounce(float t)
     return std::max({hop(0, 1), hop(1.5f, 0.25f), hop(2.25f, 0.0625f), hop(2.625f, 0.015625f)});
 }
 
+// A spring wound back three times before it lets go.
+float Elastic(float t)
+{
+    constexpr float period = 0.3f;
+    return -std::exp2(10 * (t - 1)) * std::sin((t - 1 - period / 4) * 2 * pi / period);
+}
+
 float Flash(float t)
 {
     return Quad(1 - std::abs(Repeat(t * 3, 2) - 1));
@@ -68,7 +75,7 @@ float Evaluate(Ease ease, float t)
         return Flash(t);
 
     // The rest come in families of three: in, out, in-out.
-    constexpr float (*families[])(float) = {Sine, Quad, Cubic, Quart, Quint, Expo, Back, Bounce};
+    constexpr float (*families[])(float) = {Sine, Quad, Cubic, Quart, Quint, Expo, Back, Bounce, Elastic};
     const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     const auto in = families[index / 3];
     return index % 3 == 0 ? in(t) : index % 3 == 1 ? Out(in, t) : InOut(in, t);

@@ -29,6 +29,9 @@ enum class Ease {
     InBounce,
     OutBounce,
     InOutBounce,
+    InElastic,
+    OutElastic,
+    InOutElastic,
     InFlash, ///< flickers on and off on its way to the end
 };
 

@@ -53,6 +53,29 @@ void NoteWindowEvent(const SDL_WindowEvent& event, Input& input, WindowEvents& e
 
 } // namespace
 
+bool ShowMessageWindow(const std::string& title, const std::string& text)
+{
+    // Some displays draw each line as it stands, however long: it is broken at the spaces here.
+    constexpr std::size_t widest = 64;
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t wordEnd = std::min(text.find_first_of(" \n", at), text.size());
+        if (wrapped.size() > lineStart && wordEnd - at + wrapped.size() - lineStart >= widest) {
+            wrapped.back() = '\n';
+            lineStart = wrapped.size();
+        }
+        wrapped.append(text, at, wordEnd - at);
+        if (wordEnd < text.size()) {
+            wrapped += text[wordEnd];
+            if (text[wordEnd] == '\n')
+                lineStart = wrapped.size();
+        }
+        at = wordEnd + 1;
+    }
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr) == 0;
+}
+
 Window::Window(const WindowOptions& options)
 {
     if (options.offscreen)

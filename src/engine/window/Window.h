@@ -33,6 +33,10 @@ struct WindowEvents {
     std::optional<bool> focus;
 };
 
+/// A window of its own that tells the player why the game must stop, and waits for them to close it. Needs no
+/// `Window`; false where there is no display to show it on.
+bool ShowMessageWindow(const std::string& title, const std::string& text);
+
 class Window {
 public:
     /// Makes its context current; throws WindowError when there is none to be had.

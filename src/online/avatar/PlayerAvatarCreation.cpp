@@ -1,6 +1,7 @@
 #include "online/avatar/PlayerAvatarCreation.h"
 
 #include "data/GlobalUserData.h"
+#include "data/HarluneUtil.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "online/avatar/SelectAvatarPartMenu.h"
@@ -36,23 +37,10 @@ void PlayerAvatarCreation::Hide()
     twPanel->PlayReverse();
 }
 
-namespace {
-
-/// Without the blanks at either end, which would only make a name look empty or misplaced.
-std::string Trimmed(std::string_view name)
-{
-    constexpr std::string_view blanks = " \t";
-    const auto first = name.find_first_not_of(blanks);
-    return first == std::string_view::npos ? ""
-                                           : std::string(name.substr(first, name.find_last_not_of(blanks) - first + 1));
-}
-
-} // namespace
-
 void PlayerAvatarCreation::Proceed()
 {
     GameManager& hub = Hub();
-    const std::string name = Trimmed(textfield->Value());
+    const std::string name = HarluneUtil::TrimmedName(textfield->Value());
     if (name.empty()) {
         hub.notification->AlertNotification("Gamertag name is required !");
         SoundSFX::PlayAlertSFXButton();

@@ -45,7 +45,8 @@ const DriftLadder& PlayerScoreSystem::Ladder() const
 
 void PlayerScoreSystem::CalculateDrift()
 {
-    if (stayBreak)
+    // Once the race is decided its result is counted: what the car does on the way to the results scores nothing.
+    if (stayBreak || !RaceIsOn())
         return;
     breakDrift = false;
     if (!std::exchange(displayShown, true))
@@ -174,7 +175,7 @@ void PlayerScoreSystem::BreakDriftContinously()
 
 void PlayerScoreSystem::SetBonusScore(int score)
 {
-    if (stayBreak)
+    if (stayBreak || !RaceIsOn())
         return;
     bonusScore += score;
     driftScore += bonusScore;

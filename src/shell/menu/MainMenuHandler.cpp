@@ -1,11 +1,13 @@
 #include "shell/menu/MainMenuHandler.h"
 
 #include "data/GlobalUserData.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "online/social/SocialMenuManager.h"
 #include "platform/Platform.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/hub/MenuDock.h"
 #include "shell/menu/CustomBlinkNotification.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
@@ -65,10 +67,41 @@ void MainMenuHandler::BindButtons()
     screen->OnClick("BackToStart", [&hub] { hub.BackToStart(); });
 }
 
+// The features register their buttons as they are assembled, so the dock is laid out on the way in.
+void MainMenuHandler::FillDock()
+{
+    ui::Widget& dock = screen->Get("Dock");
+    const std::span<const DockEntry> entries = MenuDock::Entries();
+    if (docked == entries.size())
+        return;
+    while (!dock.Children().empty())
+        dock.Children().front()->Destroy();
+    std::erase_if(blinks, [](const Handle<CustomBlinkNotification>& badge) { return !badge; });
+    for (Handle<CustomBlinkNotification>& badge : dockBlinks)
+        if (badge)
+            badge->GetObject().Destroy();
+    dockBlinks.clear();
+    for (const DockEntry& entry : entries) {
+        ui::Widget& button = ui::Load(entry.layout, dock);
+        MainMenuButton(dynamic_cast<ui::Button&>(button), entry.open);
+        if (entry.badge) {
+            auto& blink =
+                GetObject().CreateChild(button.name).Add<CustomBlinkNotification>(button.Get("Badge"), entry.badge);
+            blink.refresh = entry.refresh;
+            dockBlinks.emplace_back(blink);
+            blinks.emplace_back(blink);
+        }
+    }
+    docked = entries.size();
+}
+
 void MainMenuHandler::Init()
 {
+    FillDock();
     const GlobalUserData& userData = *Hub().userData;
-    screen->Get<ui::Label>("GamerTag").SetText(userData.gamerTag());
+    auto& gamerTag = screen->Get<ui::Label>("GamerTag");
+    gamerTag.style.markup = false; // a name is text, brackets and all
+    gamerTag.SetText(userData.gamerTag());
     screen->Get<ui::Label>("StreetCred").SetText(userData.streetCredTitle());
     for (CustomBlinkNotification* badge : blinks)
         badge->InitBlip();

@@ -24,6 +24,10 @@ public:
 
 private:
     void BindButtons();
+    void FillDock();
+
+    std::vector<Handle<CustomBlinkNotification>> dockBlinks;
+    std::size_t docked = 0;
 };
 
 } // namespace torvask
