@@ -9,6 +9,7 @@
 #include "app/WorldMapAssembly.h"
 #include "cinematics/HallOfFame.h"
 #include "cinematics/Story.h"
+#include "cinematics/showreel/FilmScreen.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
 #include "data/HarluneConstantVariable.h"
@@ -72,6 +73,7 @@ void AddShell(GameManager& hub)
     hub.playerCarContainer = object.Add<PlayerCarContainer>();
     object.Add<StartScreen>();
     object.Add<HallOfFame>();
+    object.Add<FilmScreen>();
     object.Add<SaveWatcher>();
 
     // A screen's tutorial is read to its end.

@@ -80,7 +80,7 @@ void SplineWalker::Frame()
 {
     if (!path)
         return;
-    distance += speed * Time::Delta();
+    distance += speed * (realTime ? Time::RealDelta() : Time::Delta());
     if (!path->IsClosed() && loop && distance > path->Length())
         distance = Repeat(distance, path->Length());
     Place();
@@ -91,9 +91,9 @@ void SplineWalker::Place()
     if (!path)
         return;
     const SplinePath::Sample sample = path->At(distance);
-    GetObject().SetPosition(sample.position);
+    GetObject().SetLocalPosition(sample.position);
     if (orient)
-        GetObject().SetRotation(LookRotation(sample.forward));
+        GetObject().SetLocalRotation(LookRotation(sample.forward));
 }
 
 } // namespace torvask

@@ -45,10 +45,12 @@ public:
     bool loop = false;
     /// Turns the object to face along the path.
     bool orient = true;
+    /// Walks on while the game's time stands still.
+    bool realTime = false;
 
     bool Finished() const;
     void Frame() override;
-    /// Puts the object where `distance` says, without moving on.
+    /// Puts the object where `distance` says, in its parent's space, without moving on.
     void Place();
 };
 
