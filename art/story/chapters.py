@@ -126,8 +126,8 @@ def prologue():
             panel(place("garage"), car("akumagt", x=-0.16, y=-0.28, height=0.5), person("mika", x=0.26),
                   captions=[say("There you are, [PLAYER NAME]! The engine's warm and the city's wide awake.",
                                 "Akhirnya datang juga, [PLAYER NAME]! Mesinnya sudah panas dan kota masih terjaga.", at=0.26)]),
-            panel(place("garage"), person("driver", x=0.02, height=1.3),
-                  captions=[say("So who do we race first?", "Jadi, siapa lawan pertama kita?", at=0.02, width=240)]),
+            panel(place("garage"), person("driver", x=0.02, y=-0.34, height=1.3),
+                  captions=[say("So who do we race first?", "Jadi, siapa lawan pertama kita?", at=0.02, side=0, height=0.3, width=240)]),
         ]),
         ("three", [
             panel(place("street"), boss(1, x=0.25), captions=[narrate(
@@ -146,8 +146,8 @@ def prologue():
             panel(place("expressway"), car("akumagt", y=-0.2, height=0.75), sheet("speed_lines"),
                   captions=[narrate("Midnight. The lights go green.", "Tengah malam. Lampu berubah hijau.")],
                   camera={"fov": 44, "position": [0, -6]}),
-            panel(place("expressway"), person("driver_focus", x=0.02, height=1.3),
-                  captions=[say("Then let's not keep him waiting.", "Kalau begitu, jangan biarkan dia menunggu.", at=0.02, width=240)]),
+            panel(place("expressway"), person("driver_focus", x=0.02, y=-0.34, height=1.3),
+                  captions=[say("Then let's not keep him waiting.", "Kalau begitu, jangan biarkan dia menunggu.", at=0.02, side=0, height=0.3, width=240)]),
         ]),
         ("one", [
             panel(place("city_night"), car("akumagt", x=-0.18, y=-0.26, height=0.5), person("mika_wink", x=0.3, height=1.15),
@@ -178,8 +178,8 @@ def first_boss():
             panel(place("garage"), person("mika_shock", x=0.2),
                   captions=[say("You actually did it! The PG21St are handing over the East Exit!",
                                 "Kamu benar-benar berhasil! PG21St menyerahkan East Exit!", at=0.2, kind="shout", width=360)]),
-            panel(place("garage"), person("driver", x=0.02, height=1.3),
-                  captions=[say("One district. Fourteen to go.", "Satu distrik. Tinggal empat belas.", at=0.02, width=240)]),
+            panel(place("garage"), person("driver", x=0.02, y=-0.34, height=1.3),
+                  captions=[say("One district. Fourteen to go.", "Satu distrik. Tinggal empat belas.", at=0.02, side=0, height=0.3, width=240)]),
         ]),
         ("three", [
             panel(place("street"), person("kenta", x=0.24, height=1.2),
@@ -220,8 +220,8 @@ def the_heir():
             panel(place("bridge"), boss(8, x=0.2, height=1.1), captions=[say(
                 "My father will hear of this. He will race you himself.", "Ayah akan mendengar ini. Dia sendiri yang akan menantangmu.",
                 at=0.2, width=340)]),
-            panel(place("bridge"), person("driver_focus", x=0.02, height=1.3),
-                  captions=[say("Good. Tell him I'm coming.", "Bagus. Bilang padanya aku akan datang.", at=0.02, width=240)]),
+            panel(place("bridge"), person("driver_focus", x=0.02, y=-0.34, height=1.3),
+                  captions=[say("Good. Tell him I'm coming.", "Bagus. Bilang padanya aku akan datang.", at=0.02, side=0, height=0.3, width=240)]),
         ]),
         ("three", [
             panel(place("garage"), person("mika", x=0.24), captions=[narrate(
@@ -278,8 +278,8 @@ def finale():
             panel(place("dawn"), person("mika_wink", x=0.2), captions=[say(
                 "So, [PLAYER NAME]... same time tomorrow night?", "Jadi, [PLAYER NAME]... besok malam, jam yang sama?",
                 at=0.2, width=320)]),
-            panel(place("dawn"), person("driver_grin", x=0.02, height=1.3), captions=[
-                say("Wouldn't miss it.", "Tak akan kulewatkan.", at=0.02, width=220),
+            panel(place("dawn"), person("driver_grin", x=0.02, y=-0.34, height=1.3), captions=[
+                say("Wouldn't miss it.", "Tak akan kulewatkan.", at=0.02, side=0, height=0.3, width=220),
                 narrate("The end... of the beginning.", "Tamat... untuk sebuah awal.", place="bottom-left")]),
         ]),
     ], "dawn", sounds=[(3, "impact"), (4, "crowd")], effects=[(3, "Flash"), (4, "Zoom"), (5, "Fade")],
