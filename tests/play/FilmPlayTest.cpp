@@ -34,7 +34,7 @@ TEST(Films, EachTrailerPlaysToItsEndWithItsCutsAndCarActionsAndTheBackKeyStopsOn
     EXPECT_EQ(trailers[0].text, "Midnight Run");
 
     // Each of a showreel's zones is entered once by its car, which runs its actions there: cuts, drifts, nitro.
-    const std::pair<const char*, int> showreels[] = {{"Midnight Run", 7}, {"Rivals at the Harbour", 9}};
+    const std::pair<const char*, int> showreels[] = {{"Midnight Run", 7}, {"Harbour Rivals", 9}};
     for (const auto& [title, zones] : showreels) {
         const int before = Count(game.Log(), "Entering Zone");
         game.Tap(title);
@@ -46,7 +46,7 @@ TEST(Films, EachTrailerPlaysToItsEndWithItsCutsAndCarActionsAndTheBackKeyStopsOn
         EXPECT_EQ(game.Status().menu, "Settings");
     }
 
-    game.Tap("Showcase: Kits and Liveries");
+    game.Tap("Kits and Liveries");
     game.Wait(2);
     EXPECT_TRUE(game.CanTap("CloseFilm"));
     game.PressKey("Escape");
@@ -64,7 +64,7 @@ TEST(Films, TheDeveloperOptionsListTheEffectsShowpiece)
     GoToMainMenu(game);
     OpenCredits(game);
     EXPECT_EQ(game.Buttons("WatchTrailer").size(), 5u);
-    game.Tap("Effects: Dissolve, Print and Glow");
+    game.Tap("Scene Effects");
     game.Wait(1);
     EXPECT_TRUE(game.CanTap("CloseFilm"));
     game.Tap("CloseFilm");

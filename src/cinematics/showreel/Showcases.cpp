@@ -70,9 +70,10 @@ Routine CarVisualAnimation::Parade()
             co_await Seconds(transition);
         const std::vector<int>& paints = liveries[static_cast<std::size_t>(kit)];
         ShowKit(kit, paints.empty() ? 0 : paints.front());
-        for (const int livery : paints) {
-            if (car)
-                car->Dress(kit, livery);
+        for (std::size_t i = 0; i < paints.size(); ++i) {
+            // The first paint came with the kit: a second dressing would take the dissolving copies away.
+            if (i > 0 && car)
+                car->Dress(kit, paints[i]);
             co_await Seconds(delay);
         }
     }
