@@ -14,6 +14,9 @@
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/store/IAPManager.h"
+#include "economy/store/IAPOfferManager.h"
+#include "economy/store/IAPShopManager.h"
+#include "economy/store/StoreSheet.h"
 #include "economy/supply/SupplyDropManager.h"
 #include "engine/scene/Object.h"
 #include "platform/Platform.h"
@@ -32,7 +35,7 @@ void AddRewards(GameManager& hub)
 {
     Object& object = hub.GetObject();
     GlobalUserData& userData = *hub.userData;
-    hub.IAPManager = object.Add<IAPManager>();
+    hub.IAPManager = object.Add<IAPManager>(Platform::Get().purchases, Platform::Get().store);
     object.Add<AdvertReel>();
     hub.adsManager = object.Add<AdsManager>();
     hub.screens.Add(Screen{.state = MenuState::Ads, .wayBack = false});
@@ -60,6 +63,9 @@ void AddRewards(GameManager& hub)
                    .badge = [&hub] { return hub.supplyDropManager->notifOn(); },
                    .refresh = [&hub] { hub.supplyDropManager->CheckStatusSupplyDrop(); }});
     hub.adsRewardManager = object.Add<AdsRewardManager>(Platform::Get().store);
+    object.Add<StoreSheet>();
+    hub.popUpOffersManager = object.Add<IAPOfferManager>(Platform::Get().store);
+    hub.iapShopManager = object.Add<IAPShopManager>();
 
     // The game may never get to show what it has just saved. So no save holds half of a win, or a raised level or a
     // rewarded race without its prize.

@@ -1,6 +1,7 @@
 #include "app/ShellAssembly.h"
 
 #include "app/AudioAssembly.h"
+#include "app/DailyAssembly.h"
 #include "app/GarageAssembly.h"
 #include "app/RaceAssembly.h"
 #include "app/RewardAssembly.h"
@@ -94,6 +95,7 @@ void BuildHub()
     AddWorldMap(hub);
     AddSettings(hub);
     AddRewards(hub);
+    AddDaily(hub);
 }
 
 CameraManager& BuildCameraRigs(Object& startCamera)

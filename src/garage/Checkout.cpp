@@ -44,10 +44,15 @@ bool Check(const Cost& cost)
     return CheckRequirementParts(cost) && CheckRequirementFinance(cost);
 }
 
-void Ask(PromptType type, std::string_view question)
+PromptSubject Subject(std::string name, std::string icon, const Cost& cost)
+{
+    return {.name = std::move(name), .icon = std::move(icon), .credit = cost.credit, .blitz = cost.blitz};
+}
+
+void Ask(PromptType type, std::string_view question, const PromptSubject& subject)
 {
     Hub().notification->type = type;
-    Hub().notification->PromptNotification(question);
+    Hub().notification->PromptNotification(question, subject);
     SoundSFX::PlaySFXButton();
 }
 

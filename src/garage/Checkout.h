@@ -24,7 +24,9 @@ bool CheckRequirementParts(const Cost& cost);
 bool CheckRequirementFinance(const Cost& cost);
 bool Check(const Cost& cost);
 
-void Ask(PromptType type, std::string_view question);
+/// What the prompt shows under its question: the thing and its price.
+PromptSubject Subject(std::string name, std::string icon, const Cost& cost);
+void Ask(PromptType type, std::string_view question, const PromptSubject& subject = {});
 /// Takes the parts and both currencies, and tells of the spending (`CreditSpent`).
 void Pay(const Cost& cost);
 

@@ -56,6 +56,22 @@ std::string DateTime::ToString() const
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(ticks / ticksPerSecond - secondsFromYearOneTo1970));
 }
 
+std::string DateTime::ToIso8601() const
+{
+    // The zone's offset at this local time: asked at the moment it would be in UTC, then at the moment it is.
+    const std::int64_t asIfUtc = ticks / ticksPerSecond - secondsFromYearOneTo1970;
+    long offset = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::time_t moment = asIfUtc - offset;
+        std::tm local{};
+        localtime_r(&moment, &local);
+        offset = local.tm_gmtoff;
+    }
+    const long minutes = std::labs(offset) / 60;
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:07}{}{:02}:{:02}", fmt::gmtime(asIfUtc), ticks % ticksPerSecond,
+                       offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
 DateTime SystemClock::Now() const
 {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();

@@ -24,6 +24,8 @@ struct DateTime {
     DateTime AddSeconds(std::int64_t count) const { return AddTicks(count * ticksPerSecond); }
     /// "2024-05-01 21:30:15"
     std::string ToString() const;
+    /// The round-trip form that FromIso8601 reads back: "2024-05-01T21:30:15.1234567+07:00".
+    std::string ToIso8601() const;
 
     auto operator<=>(const DateTime&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/Analytics.h"
+#include "platform/GameServices.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Mail.h"
 #include "platform/ShareSheet.h"
@@ -10,11 +11,12 @@ namespace torvask {
 
 Platform::Platform(const std::string& folder, const Clock& deviceClock, const Network& deviceNetwork)
     : dataFolder(folder), store(dataFolder.File("save.sqlite")), clock(deviceClock), network(deviceNetwork),
-      networkClock(clock, background),
+      networkClock(clock, background), purchases(dataFolder.File("receipts.sqlite"), background, network),
       analytics(std::make_unique<AnalyticsFile>(dataFolder.File("analytics.jsonl"), clock)),
       notifications(std::make_unique<StoredNotifications>(store, clock)),
       mail(std::make_unique<SmtpMail>(MailAccount::FromEnvironment(), background)),
-      share(std::make_unique<NoShareSheet>(background)), review(std::make_unique<SilentStoreReview>(background))
+      share(std::make_unique<NoShareSheet>(background)), review(std::make_unique<SilentStoreReview>(background)),
+      gameServices(std::make_unique<LocalGameServices>(store, background))
 {
     current = this;
 }

@@ -7,11 +7,13 @@
 #include "platform/DataFolder.h"
 #include "platform/Network.h"
 #include "platform/NetworkClock.h"
+#include "platform/Purchases.h"
 #include "platform/Store.h"
 
 namespace torvask {
 
 class Analytics;
+class GameServices;
 class LocalNotifications;
 class Mail;
 class ShareSheet;
@@ -33,12 +35,15 @@ public:
     BackgroundWork background;
     NetworkClock networkClock;
     Application application;
+    /// Its receipts are a file of their own, which a reset of the game leaves alone.
+    Purchases purchases;
     // Each starts as the desktop's own; another device puts its services in their place.
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<Mail> mail;
     std::unique_ptr<ShareSheet> share;
     std::unique_ptr<StoreReview> review;
+    std::unique_ptr<GameServices> gameServices;
 
 private:
     static inline Platform* current = nullptr;

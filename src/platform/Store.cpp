@@ -219,6 +219,14 @@ int Store::GetInt(std::string_view key, int fallback) const
     return number ? static_cast<int>(std::clamp<std::int64_t>(*number, Limits::min(), Limits::max())) : fallback;
 }
 
+std::vector<std::pair<std::string, Store::Value>> Store::Entries(std::string_view prefix) const
+{
+    std::vector<std::pair<std::string, Value>> found;
+    for (auto entry = values.lower_bound(prefix); entry != values.end() && entry->first.starts_with(prefix); ++entry)
+        found.emplace_back(entry->first, entry->second);
+    return found;
+}
+
 void Store::Set(std::string_view key, Value value)
 {
     if (const auto entry = values.find(key); entry != values.end() && entry->second == value)

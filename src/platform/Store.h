@@ -10,7 +10,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -54,6 +56,8 @@ public:
     /// A value of the other kind reads as the fallback.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
+    /// Those whose key begins so, in the keys' order.
+    std::vector<std::pair<std::string, Value>> Entries(std::string_view prefix) const;
 
     void Set(std::string_view key, Value value);
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }

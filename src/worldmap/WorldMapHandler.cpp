@@ -123,6 +123,7 @@ void WorldMapHandler::Proceed()
         return;
     if (race->IsOrdinary() && !isUnlocked()) {
         SoundSFX::PlayAlertSFXButton();
+        Hub().notification->AlertNotification(LockReason(*race));
         return;
     }
     SoundSFX::PlaySFXButton();

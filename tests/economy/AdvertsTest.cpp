@@ -148,12 +148,12 @@ TEST_F(Adverts, TheBackKeyClosesTheLadder)
 
 TEST_F(Adverts, AVipSeesNoInterstitialAndOthersCanSkipOneAtOnce)
 {
-    hub->IAPManager->purchases.insert(IAPManager::vipProduct);
+    hub->IAPManager->owned.insert(IAPManager::vipProduct);
     Ads().ShowInterstitialAds();
     Run(0.1f);
     EXPECT_FALSE(Ads().isAdsActive);
 
-    hub->IAPManager->purchases.clear();
+    hub->IAPManager->owned.clear();
     const int blitz = Blitz();
     Ads().ShowInterstitialAds();
     Run(0.1f);

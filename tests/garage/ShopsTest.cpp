@@ -101,7 +101,7 @@ TEST_F(Shops, TheDealershipPagesRoundAndGreysWhatIsLocked)
 TEST_F(Shops, ACarIsPaidOnceInItsOwnCurrencyAndNeverDiscounted)
 {
     User& user = PlayerRecord();
-    hub->IAPManager->purchases.insert(IAPManager::vipProduct);
+    hub->IAPManager->owned.insert(IAPManager::vipProduct);
     const CarObjStat& kitsune = *Catalogue::Get().FindCar("Kitsune");
     const CarObjStat& tengu = *Catalogue::Get().FindCar("Tengu");
     user.credit = kitsune.creditPrice;
@@ -126,7 +126,7 @@ TEST_F(Shops, ACarIsPaidOnceInItsOwnCurrencyAndNeverDiscounted)
 TEST_F(Shops, AHandlingAboveOneIsUpgradedAndChargedLikeAnyOther)
 {
     StockUp();
-    hub->IAPManager->purchases.insert(IAPManager::vipProduct);
+    hub->IAPManager->owned.insert(IAPManager::vipProduct);
     SavedCar().handlingResponseTime = 1.2f;
     const int listed = SavedCarStat().requirement.performance[0].requiredCredit;
     const int tyres = hub->userData->inventory.CheckQuantity("tyre");

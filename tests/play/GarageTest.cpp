@@ -4,7 +4,11 @@
 #include "bot/Shopper.h"
 #include "bot/Steps.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace torvask {
 namespace {
@@ -172,6 +176,35 @@ TEST(Garage, APlayerWhoIsShortIsToldAndLosesNothing)
     EXPECT_EQ(Belongings(game), before);
 }
 
+// A tier that asks for blitz says so on the panel that asks for it, and takes what it said.
+TEST(Garage, TheRequirementPanelShowsTheBlitzThatATierCharges)
+{
+    const TempFolder content;
+    LinkContent(content.Path());
+    const std::string carsFile = content.File("data/cars.json");
+    std::string cars = ReadFile(carsFile);
+    const std::string firstTier = R"("requiredCredit": 2000, "requiredBlitz": 0)";
+    cars.replace(cars.find(firstTier), firstTier.size(), R"("requiredCredit": 2000, "requiredBlitz": 40)");
+    std::filesystem::remove(carsFile);
+    std::ofstream(carsFile) << cars;
+
+    GameClient game({.environment = {"TORVASK_CONTENT=" + content.Path()}});
+    LaunchWith(game, {{"credit", 100000},
+                      {"blitz", 100},
+                      {"bag", {{"spark_plug", 1}, {"bolt_set", 1}, {"air_filter", 1}, {"exhaust", 1}}}});
+    EnterShop(game, "ShopPerformance");
+    game.Tap("OpenRequirementPerformance", 0);
+    game.WaitForText("Required Blitz : 40", 2);
+    game.Tap("ProceedUpgrade");
+    game.Tap("Proceed");
+    game.Wait(1);
+    EXPECT_EQ(game.Record()["blitz"], 60);
+
+    game.Tap("OpenRequirementPerformance", 0);
+    game.WaitForText("Required Credit : 4000", 2);
+    EXPECT_FALSE(game.Shows("Required Blitz")) << "the next tier asks for none";
+}
+
 TEST(Garage, TheBackKeyClosesAPageOverTheGarageOrTheWorkshopBeforeLeavingIt)
 {
     GameClient game;
@@ -288,6 +321,22 @@ TEST_P(EachPurchase, HammeringPaysOnce)
     hammer(button);
     hammer(game.Buttons("Proceed").at(0));
     EXPECT_EQ(Settled(game), boughtOnce);
+}
+
+TEST_P(EachPurchase, ItsPromptNamesTheThingAndThePriceThatIsThenPaid)
+{
+    GameClient game;
+    Ask(game, Approach(game));
+    const auto shown = [&game](const std::string& name) {
+        const auto widgets = game.Widgets();
+        const auto found = std::ranges::find(widgets, name, &SeenWidget::name);
+        return found == widgets.end() ? std::string() : found->text;
+    };
+    EXPECT_FALSE(shown("SubjectName").empty());
+    for (const auto& [currency, figure] : {std::pair("credit", "SubjectCredit"), {"blitz", "SubjectBlitz"}}) {
+        const long long paid = untouched.at(currency).get<long long>() - boughtOnce.at(currency).get<long long>();
+        EXPECT_EQ(shown(figure), paid > 0 ? std::to_string(paid) : "") << currency;
+    }
 }
 
 TEST_P(EachPurchase, TheBackKeyAtAnyMomentLeavesItWholeOrUndone)

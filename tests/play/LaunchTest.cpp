@@ -25,16 +25,6 @@ Refused Launch(const std::string& dataFolder, std::vector<std::string> environme
     return {game.Wait(), ReadFile(logs.File("errors"))};
 }
 
-/// The game's content, as links that a test can replace.
-void LinkContent(const std::string& folder)
-{
-    const fs::path content = fs::canonical(Process::Sibling("../content"));
-    for (const auto& entry : fs::recursive_directory_iterator(content)) {
-        const fs::path link = folder / entry.path().lexically_relative(content);
-        entry.is_directory() ? void(fs::create_directory(link)) : fs::create_symlink(entry, link);
-    }
-}
-
 TEST(Launch, BadContentStopsItWithTheFileAndThePlace)
 {
     struct Case {

@@ -92,8 +92,8 @@ TEST(ShellPlay, TheBackKeyClosesAPanelOverTheMapBeforeTheMap)
     GoToMainMenu(game);
     game.Tap("StageSelectMenu");
     ArriveAt(game, "StageSelect");
-    EXPECT_TRUE(game.Shows("Double-click a race")) << "the driver plays as on a desktop";
-    EXPECT_FALSE(game.Shows("Double-tap a race"));
+    EXPECT_TRUE(game.Shows("Pick a race, then")) << "the driver plays as on a desktop";
+    EXPECT_FALSE(game.Shows("Tap a race, then"));
     game.Tap("ShowDistrictRules");
     game.WaitForText("District rules");
     game.PressKey("Escape");

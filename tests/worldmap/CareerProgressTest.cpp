@@ -108,6 +108,18 @@ TEST_F(Career, TheBossStaysShutWithoutFullReputation)
     EXPECT_EQ(map.districtState(), DistrictState::AlertBossZone);
 }
 
+TEST_F(Career, ALockedRaceSaysWhatItWaitsFor)
+{
+    EXPECT_EQ(map.LockReason(Point("1-1C")), "Win " + Point("1-1B").data.header + " first");
+    const DistrictContainer& next = map.DistrictOf(Point("2-1A"));
+    ASSERT_NE(next.requiredBossData, nullptr);
+    EXPECT_EQ(map.LockReason(Point("2-1A")), "Beat " + next.requiredBossData->bossName + " to open this district");
+    Win({"1-1A", "1-1B", "1-1C", "1-2A", "1-2B"});
+    user.SetReputationDistrict("district_shinjuku", 0);
+    Win({"1-2C"});
+    EXPECT_EQ(map.LockReason(Point("1-3A")), "your reputation is not enough to unlock boss zone");
+}
+
 TEST_F(Career, ABossCountsOnceAndItsLootIsPaidOnce)
 {
     Win({"1-1A", "1-1B", "1-1C", "1-2A", "1-2B", "1-2C"});

@@ -286,6 +286,8 @@ void Menus(Camera& camera)
     Settled(camera, *game, "item_shop_ask", 0.5);
     game->Tap("Proceed");
     Settled(camera, *game, "item_shop_bought", 0.8);
+    game->PressKey("Escape"); // to the workshop's front page
+    game->Wait(0.5);
     game->PressKey("Escape");
     ArriveAt(*game, "Menu");
 
@@ -464,6 +466,8 @@ void RaceEnds(Camera& camera)
     RaceDriver(*game, {.style = DrivingStyle::Grip}).DriveRace();
     game->Wait(0.6);
     camera.Shot(*game, "finish");
+    game->Wait(0.6); // the banner at its full
+    camera.Shot(*game, "finish_banner");
     ShootTheReturn(camera, *game, "won");
     Settled(camera, *game, "map_after_win", 1);
 

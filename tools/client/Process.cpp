@@ -99,4 +99,14 @@ int Process::Wait()
     return *status;
 }
 
+void LinkContent(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path content = fs::canonical(Process::Sibling("../content"));
+    for (const auto& entry : fs::recursive_directory_iterator(content)) {
+        const fs::path link = folder / entry.path().lexically_relative(content);
+        entry.is_directory() ? void(fs::create_directory(link)) : fs::create_symlink(entry, link);
+    }
+}
+
 } // namespace torvask

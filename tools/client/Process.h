@@ -35,4 +35,7 @@ private:
     std::optional<int> status;
 };
 
+/// The game's content, as links in `folder` that a test can replace one by one.
+void LinkContent(const std::string& folder);
+
 } // namespace torvask

@@ -28,7 +28,7 @@ void AdsManager::Created()
 
 void AdsManager::ShowInterstitialAds()
 {
-    if (Hub().IAPManager->VIP_Pass()) {
+    if (Hub().IAPManager->NoInterstitials()) {
         Log::Info("<color=yellow>VIP Pass</color>");
         return;
     }

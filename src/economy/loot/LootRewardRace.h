@@ -3,12 +3,14 @@
 
 #include "data/Enums.h"
 #include "engine/scene/Component.h"
+#include "shell/hub/GameStates.h"
 
 namespace torvask {
 
 class LootRewardRace : public Component {
 public:
-    void GenerateReward(LootBoxType type);
+    /// The reveal ends on `then`.
+    void GenerateReward(LootBoxType type, MenuState then = MenuState::StageSelect);
 };
 
 } // namespace torvask

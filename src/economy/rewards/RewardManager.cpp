@@ -261,7 +261,8 @@ Routine RewardManager::PrizeSequence(std::string caption)
     HideSubCurrency();
     ToggleCurrency(false);
     ToggleMiscReward(false);
-    if (previous == MenuState::TaskAchievement || previous == MenuState::RewardAds)
+    if (previous == MenuState::TaskAchievement || previous == MenuState::RewardAds ||
+        previous == MenuState::DailyReward)
         Hub().Transition(previous);
 }
 

@@ -32,6 +32,13 @@ struct PriceTag {
     std::string text;
 };
 
+PromptSubject Subject(const CarObjStat& stat)
+{
+    const Cost cost{.credit = stat.unlockType == UnlockType::Credit ? stat.creditPrice : 0,
+                    .blitz = stat.unlockType == UnlockType::Blitz ? stat.blitzPrice : 0};
+    return Checkout::Subject(stat.carName, CarModelData::Of(stat.carId).thumb, cost);
+}
+
 PriceTag PriceTagOf(const CarObjStat& stat)
 {
     switch (stat.unlockType) {
@@ -141,7 +148,7 @@ void VehicleSelect::SelectCar()
         Hub().SaveGame(false);
         CloseVehicleMenu();
     } else if (UserGarageManager::checkPrize(stat())) {
-        Checkout::Ask(PromptType::CarShop, "Are you sure to buy this car ?");
+        Checkout::Ask(PromptType::CarShop, "Are you sure to buy this car ?", Subject(stat()));
     } else {
         SoundSFX::PlayCancelSFXButton();
     }

@@ -98,10 +98,17 @@ void ItemShopManager::Close()
     isOpen = false;
 }
 
+PromptSubject ItemShopManager::SelectedSubject() const
+{
+    const bool blitz = selected.Currency() == UnlockType::Blitz;
+    return Checkout::Subject(selected.Name(), selected.Icon(),
+                             {.credit = blitz ? 0 : selected.Price(), .blitz = blitz ? selected.Price() : 0});
+}
+
 void ItemShopManager::Offer(ShopItem item)
 {
     selected = item;
-    Checkout::Ask(PromptType::ItemShop, question);
+    Checkout::Ask(PromptType::ItemShop, question, SelectedSubject());
 }
 
 void ItemShopManager::Proceed()
@@ -132,7 +139,7 @@ void ItemShopManager::Refuse(std::string_view warning)
 {
     Hub().notification->AlertWarning(warning);
     // Asking again keeps the prompt open.
-    Hub().notification->PromptNotification(question);
+    Hub().notification->PromptNotification(question, SelectedSubject());
 }
 
 } // namespace torvask

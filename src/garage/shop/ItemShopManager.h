@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
 #include "garage/shop/ShopStock.h"
+#include "shell/notification/NotificationManager.h"
 
 namespace torvask {
 
@@ -29,6 +30,7 @@ public:
     void Created() override;
 
 private:
+    PromptSubject SelectedSubject() const;
     void GenerateItems();
     Routine RefreshPanel();
     void RepositionContainer();

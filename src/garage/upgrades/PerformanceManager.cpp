@@ -44,7 +44,7 @@ void PerformanceManager::RequestUpgrade(PerformanceType statistic)
         AlertMaxedOut(statistic);
     } else if (Checkout::Check(*cost)) {
         type = statistic;
-        Checkout::Ask(PromptType::Performance, "Are you sure to proceed ?");
+        Checkout::Ask(PromptType::Performance, "Are you sure to proceed ?", Hub().shopMenu->Subject(*cost));
     }
 }
 

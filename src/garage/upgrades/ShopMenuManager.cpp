@@ -18,6 +18,7 @@ namespace torvask {
 void ShopMenuManager::Created()
 {
     twRequirement = &ui::Load("garage/requirement", *Hub().panel->twShop);
+    sheetSize = twRequirement->Get("Sheet").Size();
     twRequirement->OnClick("ProceedUpgrade", [this] { ProceedUpgrade(); });
     twRequirement->OnClick("ProceedAds", [] { Hub().adsManager->ShowRewardAdsRequirementUpgrade(); });
     Hub().adsManager->OnReward(RewardAdsType::UpgradeRequirement, [this] { ProceedUpgradeWithAds(); });
@@ -80,6 +81,7 @@ void ShopMenuManager::GenerateRequirementUI()
     twRequirement->Get("PartsHint").SetActive(!partsReady);
     SetHeading();
     SetCreditRequiredLabel(cost->credit);
+    SetBlitzRequiredLabel(cost->blitz);
     ShowRequirement(true);
     SoundSFX::PlaySFXButton();
 }
@@ -95,6 +97,20 @@ void ShopMenuManager::SetHeading()
     headings.Get<ui::Label>(WidgetNameOf(performanceType)).Fill(TierIndex(SavedCar(), performanceType) + 1);
 }
 
+PromptSubject ShopMenuManager::Subject(const Cost& cost) const
+{
+    const bool kit = upgradeType == UpgradeType::Visual;
+    const std::string_view heading = kit ? "Kit" : WidgetNameOf(performanceType);
+    constexpr std::string_view statIcons[] = {"icons/speed", "icons/acceleration", "icons/steering"};
+    std::string icon(statIcons[static_cast<int>(performanceType)]);
+    if (kit) {
+        const std::vector<KitArt>& kits = CarModelData::Of(SavedCarStat().carId).kits;
+        const KitArt& stage = kits[EntryOrFirst(kits, Hub().visualManager->kitIndex)];
+        icon = stage.liveries.empty() ? "icons/car" : stage.liveries.front().thumb;
+    }
+    return Checkout::Subject(twRequirement->Get("Headings").Get(heading).PlainText(), icon, cost);
+}
+
 void ShopMenuManager::SetCreditRequiredLabel(int credit)
 {
     auto& creditLabel = twRequirement->Get<ui::Label>("RequiredCredit");
@@ -103,6 +119,15 @@ void ShopMenuManager::SetCreditRequiredLabel(int credit)
     auto& userCredit = twRequirement->Get<ui::Label>("UserCredit");
     userCredit.Fill(PlayerRecord().credit);
     userCredit.color = ui::NamedPaint(debt < 0 ? "red" : "pale");
+}
+
+// What is charged is shown: a price in blitz has a line of its own, for which the sheet grows.
+void ShopMenuManager::SetBlitzRequiredLabel(int blitz)
+{
+    auto& blitzLabel = twRequirement->Get<ui::Label>("RequiredBlitz");
+    blitzLabel.SetActive(blitz != 0);
+    blitzLabel.Fill(blitz);
+    twRequirement->Get("Sheet").SetSize(sheetSize + Vec2(0, blitz != 0 ? blitzLabel.Size().y : 0));
 }
 
 void ShopMenuManager::ShowRequirement(bool open)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "garage/Checkout.h"
 #include "garage/upgrades/UpgradeWidgets.h"
 
 #include <vector>
@@ -22,6 +23,9 @@ public:
     void ProceedUpgradeWithAds();
     void CloseRequirement();
     bool IsRequirementOpen() const { return requirementOpen; }
+    /// The purchase that the panel shows, for its prompt: the heading the player read, with the stat's or the kit's
+    /// picture, and the price.
+    PromptSubject Subject(const Cost& cost) const;
 
     void OpenPerformanceStage(PerformanceType type);
     void ClosePerformanceStage();
@@ -39,6 +43,7 @@ private:
     void GenerateRequirementUI();
     void SetHeading();
     void SetCreditRequiredLabel(int credit);
+    void SetBlitzRequiredLabel(int blitz);
     void ShowRequirement(bool open);
 
     ui::Widget* twRequirement = nullptr;
@@ -46,6 +51,8 @@ private:
     std::vector<UpgradeShopCustomButton> customButtons;
     std::vector<StageIndexContainer> stages;
     bool requirementOpen = false;
+    /// The sheet's size as laid out, with no line for blitz.
+    Vec2 sheetSize;
 };
 
 } // namespace torvask

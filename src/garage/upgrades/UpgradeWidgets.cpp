@@ -3,6 +3,7 @@
 #include "data/GlobalUserData.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
+#include "garage/upgrades/PerformanceManager.h"
 #include "garage/upgrades/ShopMenuManager.h"
 
 namespace torvask {
@@ -39,6 +40,11 @@ void UpgradeShopCustomButton::Init() const
     const int tier = TierIndex(SavedCar(), performanceType);
     card->Get<ui::Label>("StageIndex").SetNumber(tier);
     card->Get("Maxed").SetActive(tier >= TierCount());
+    const std::optional<Cost> next = PerformanceManager::NextTier(performanceType);
+    ui::Widget& price = card->Get("Price");
+    price.SetActive(next && next->credit > 0);
+    if (next)
+        price.Get<ui::Label>("Figure").SetNumber(next->credit);
 }
 
 StageIndexContainer::StageIndexContainer(ui::Widget& panel, PerformanceType statistic)

@@ -5,6 +5,7 @@
 #include "garage/GarageContext.h"
 #include "garage/display/VehicleContainer.h"
 #include "garage/upgrades/ShopMenuManager.h"
+#include "race/visuals/CarModelData.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/panels/PanelManager.h"
 
@@ -134,7 +135,7 @@ bool VisualManager::MayBuyStage() const
 void VisualManager::BuyVisualUpgrade()
 {
     if (!ShopsAreBusy() && MayBuyStage())
-        Checkout::Ask(PromptType::Visual, "Are you sure to proceed ?");
+        Checkout::Ask(PromptType::Visual, "Are you sure to proceed ?", Hub().shopMenu->Subject(*StageCost()));
 }
 
 void VisualManager::ProceedVisual()
@@ -186,7 +187,7 @@ void VisualManager::ChooseLivery(int position, int globalIndex, bool preview)
     else if (preview)
         PreviewLivery();
     else
-        Checkout::Ask(PromptType::Livery, "Are you sure to buy this livery ?");
+        Checkout::Ask(PromptType::Livery, "Are you sure to buy this livery ?", LiverySubject());
     SoundSFX::PlaySFXButton();
 }
 
@@ -205,6 +206,15 @@ void VisualManager::PreviewLivery()
     Hub().vehicleContainer->InitVisualLiveryPreview(PlayerRecord().indexCar, kitIndex, liveryPosIndex);
     InitLiveryButtons(liveryPosIndex);
     SoundSFX::PlayServoSFX();
+}
+
+PromptSubject VisualManager::LiverySubject() const
+{
+    const Livery& livery = SavedCarStat().requirement.LiveriesOf(kitIndex).at(static_cast<std::size_t>(liveryPosIndex));
+    const std::vector<KitArt>& kits = CarModelData::Of(SavedCarStat().carId).kits;
+    const std::vector<LiveryArt>& arts = kits[EntryOrFirst(kits, kitIndex)].liveries;
+    const LiveryArt& art = arts[EntryOrFirst(arts, liveryPosIndex)];
+    return Checkout::Subject(art.name, art.thumb, {.blitz = livery.GetPrice(ShopPricing())});
 }
 
 void VisualManager::ProceedLivery()

@@ -53,6 +53,7 @@ private:
     void InitLiveryButtons(int shownPosition);
     void ApplyLivery();
     void PreviewLivery();
+    PromptSubject LiverySubject() const;
 
     std::vector<VisualIndexItem> stage;
     std::vector<LiveryIndexItem> liverys;

@@ -44,6 +44,9 @@ struct AdvertWatched {};
 /// A loot box was opened and its contents added to the bag.
 struct BoxOpened {};
 
+/// The player is signed in to the game service.
+struct GameServiceSignedIn {};
+
 class GameEvents {
 public:
     /// Until `owner` is gone. Listeners hear an event in the order they listened.

@@ -163,7 +163,8 @@ void GameManager::StartGame()
     } else {
         if (demo)
             userData->inventory.Cheat();
-        Transition(MenuState::Menu);
+        if (!offerAtStart || !offerAtStart())
+            Transition(MenuState::Menu);
     }
     currency->Refresh();
 }

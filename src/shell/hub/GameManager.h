@@ -60,6 +60,9 @@ public:
     bool debugClash = false;
     bool useLocalOnly = false;
 
+    /// On leaving the start screen: shows a timed offer that is due instead of the main menu, and says whether it did.
+    std::function<bool()> offerAtStart;
+
     /// Changes screen half-way through a one-second wipe. Dropped while a wipe is running.
     void Transition(MenuState state, bool spawn = true);
     /// Changes screen at once.

@@ -5,6 +5,7 @@
 
 namespace torvask {
 
+class AchievementManager;
 class AchievementUnlockHandler;
 class AdsManager;
 class AdsRewardManager;
@@ -16,7 +17,9 @@ class CatalogShop;
 class ComboDriftManager;
 class CountdownResume;
 class CurrencyManager;
+class DailyRewardManager;
 class DailyTaskManager;
+class DailyTaskMileageHandler;
 class DriftCamera;
 class DriftFXManager;
 class DriftRunManager;
@@ -29,6 +32,8 @@ class GlobalUserData;
 class HighscoreManager;
 class HudManager;
 class IAPManager;
+class IAPOfferManager;
+class IAPShopManager;
 class InAppReview;
 class ItemShopManager;
 class LevelUpReward;
@@ -131,6 +136,9 @@ struct HubManagers {
     Handle<ZoneEffectManager> zoneFX;
     Handle<DailyTaskManager> taskManager;
     Handle<AchievementUnlockHandler> achievementUnlocker;
+    Handle<AchievementManager> achievementManager;
+    Handle<DailyTaskMileageHandler> blockerHandler; // the task menu's shell
+    Handle<DailyRewardManager> dailyRewardManager;
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.
@@ -157,6 +165,8 @@ struct HubManagers {
     Handle<NewsletterUIManager> newsLetter;
     Handle<ReedemCodeController> reedemCode;
     Handle<torvask::IAPManager> IAPManager;
+    Handle<IAPShopManager> iapShopManager;
+    Handle<IAPOfferManager> popUpOffersManager;
     Handle<AdsManager> adsManager;
     Handle<AdsRewardManager> adsRewardManager;
     Handle<SupplyDropManager> supplyDropManager;

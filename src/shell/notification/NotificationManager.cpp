@@ -11,6 +11,7 @@
 #include "shell/panels/PanelManager.h"
 
 #include <filesystem>
+#include <tuple>
 
 namespace torvask {
 
@@ -22,6 +23,8 @@ constexpr float toastSeconds = 3.5f;
 constexpr float alertHeight = 132;
 constexpr float alertLineHeight = 30;
 constexpr float loadingFadeSeconds = 0.25f;
+// With a subject under it, the question moves up.
+constexpr float questionAboveSubject = 70;
 
 /// On real time, so that the prompt also opens over a paused race.
 void ScaleTo(ui::Widget& root, Vec2 scale, Ease ease)
@@ -112,10 +115,24 @@ void NotificationManager::OnOpenStore(std::function<void(ShopType)> open)
     currencyAlert.root->Get("OpenIAPShopButton").SetActive(true);
 }
 
-void NotificationManager::PromptNotification(std::string_view message)
+void NotificationManager::PromptNotification(std::string_view message, const PromptSubject& subject)
 {
     awaitingAnswer = true;
     prompt.SetText("Message", message);
+    ui::Widget& about = prompt.root->Get("Subject");
+    const bool named = !subject.name.empty();
+    about.SetActive(named);
+    prompt.root->Get("Message").position.y = named ? questionAboveSubject : 22;
+    if (named) {
+        about.Get<ui::Label>("SubjectName").SetText(subject.name);
+        about.Get<ui::Sprite>("Icon").SetImage(subject.icon);
+        about.Get("Icon").SetActive(!subject.icon.empty());
+        for (const auto& [row, figure, amount] :
+             {std::tuple("Credit", "SubjectCredit", subject.credit), {"Blitz", "SubjectBlitz", subject.blitz}}) {
+            about.Get(row).SetActive(amount > 0);
+            about.Get(row).Get<ui::Label>(figure).SetNumber(amount);
+        }
+    }
     prompt.fade->PlayForward();
     ScaleTo(*prompt.root, {1, 1}, Ease::InOutQuad);
 }

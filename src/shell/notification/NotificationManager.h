@@ -37,6 +37,14 @@ struct VehicleNotifData {
 
 std::string VehicleNoticeText(const VehicleNotifData& data);
 
+/// What a purchase prompt is about: the thing, in the player's language, its picture, and what it costs.
+struct PromptSubject {
+    std::string name;
+    std::string icon;
+    int credit = 0;
+    int blitz = 0;
+};
+
 class NotificationManager : public Component {
 public:
     /// A toast, the currency alert or the loading overlay is showing, or the prompt is closing.
@@ -53,7 +61,8 @@ public:
     /// As isOpen, or the prompt is waiting for its answer.
     bool IsBusy() const { return isOpen || awaitingAnswer; }
 
-    void PromptNotification(std::string_view message);
+    /// With a subject, the prompt names the thing and shows its price under the question.
+    void PromptNotification(std::string_view message, const PromptSubject& subject = {});
     void Proceed();
     void Cancel();
     void ClosePromptNotification();

@@ -1,46 +1,35 @@
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 
 #include "data/GlobalUserData.h"
-#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "shell/hub/GameManager.h"
 
 namespace torvask {
-namespace {
-
-struct Achievement {
-    std::string achievementId;
-    AchievementType type = AchievementType::FinishRace;
-    int score = 0;
-};
-
-void Read(const ContentNode& node, Achievement& achievement)
-{
-    node.Required("achievementId", achievement.achievementId);
-    node.Required("score", achievement.score);
-    achievement.type = node["type"].AsEnum<AchievementType>(
-        {"FinishRace", "NearMiss", "Drifting", "CleanRace", "UpgradeCarPerformance", "UpgradeCarVisual",
-         "ChangeCarLivery", "DefeatBosses", "HaveCar", "FullyUpgradeCar", "DailyRun", "CompleteRace", "BuyCar"});
-}
-
-const Tuning<std::vector<Achievement>> achievements("data/rewards/achievements.json");
-
-} // namespace
 
 void AchievementUnlockHandler::Created()
 {
-    Hub().events.Listen<UpgradeApplied>(*this, [this](const UpgradeApplied& upgrade) {
+    GameEvents& events = Hub().events;
+    events.Listen<UpgradeApplied>(*this, [this](const UpgradeApplied& upgrade) {
         UnlockAchievement(upgrade.kind == UpgradeKind::Performance ? AchievementType::UpgradeCarPerformance
                                                                    : AchievementType::UpgradeCarVisual);
     });
+    events.Listen<GameServiceSignedIn>(*this, [this](const GameServiceSignedIn&) { CheckStatsAllAchievement(); });
 }
 
 void AchievementUnlockHandler::UnlockAchievement(AchievementType type)
 {
-    for (const Achievement& goal : *achievements) {
-        if (goal.type == type && goal.score <= UserScore(type) && reached.insert(goal.achievementId).second)
+    for (const Achievement& goal : AchievementList())
+        if (goal.type == type && goal.score <= UserScore(type)) {
             Log::Info("Achievement reached: {}", goal.achievementId);
-    }
+            GameServicesManager::UnlockAchievement(GameServicesConstant::AchievementId(goal.GPSId));
+        }
+}
+
+void AchievementUnlockHandler::CheckStatsAllAchievement()
+{
+    for (const Achievement& goal : AchievementList())
+        if (goal.score <= UserScore(goal.type))
+            GameServicesManager::UnlockAchievement(GameServicesConstant::AchievementId(goal.GPSId));
 }
 
 int AchievementUnlockHandler::UserScore(AchievementType type) const

@@ -1,40 +1,21 @@
-// Checks the achievements of one kind against the player's lifetime statistics.
+// Reports the achievements whose targets the player's lifetime statistics have reached to the game service.
 #pragma once
 
 #include "engine/scene/Component.h"
-
-#include <set>
-#include <string>
+#include "worldmap/achievements/Achievements.h"
 
 namespace torvask {
 
 class GlobalUserData;
 
-enum class AchievementType {
-    FinishRace,
-    NearMiss,
-    Drifting,
-    CleanRace,
-    UpgradeCarPerformance,
-    UpgradeCarVisual,
-    ChangeCarLivery,
-    DefeatBosses,
-    HaveCar,
-    FullyUpgradeCar,
-    DailyRun,
-    CompleteRace,
-    BuyCar
-};
-
 class AchievementUnlockHandler : public Component {
 public:
     explicit AchievementUnlockHandler(const GlobalUserData& record) : userData(record) {}
 
-    /// The ids of the achievements that were found reached. No game service is connected to hear of them.
-    std::set<std::string> reached;
-
-    /// Call after changing the statistic that `type` measures.
+    /// Call after changing the statistic that `type` measures. Every reached achievement of it is reported again.
     void UnlockAchievement(AchievementType type);
+    /// Every reached achievement: after a sign-in, the service hears of what was reached while it was away.
+    void CheckStatsAllAchievement();
     int UserScore(AchievementType type) const;
 
     void Created() override;

@@ -5,7 +5,10 @@
 #include "engine/core/Random.h"
 #include "worldmap/career/GangNames.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace torvask {
@@ -115,6 +118,19 @@ void CareerProgress::UnlockNewZone()
     } else if (nextZone && !nextZone->AllPoints(&RacePoints::unlock)) {
         UnlockAndSelectNextRace();
     }
+}
+
+std::string CareerProgress::LockReason(const RacePoints& point)
+{
+    DistrictContainer& home = DistrictOf(point);
+    if (!home.unlocked && home.requiredBossData)
+        return fmt::format("Beat {} to open this district", home.requiredBossData->bossName);
+    if (&ZoneOf(point) == &home.zones.back() && &home == &currentDistrict() && !reputationMaxed())
+        return "your reputation is not enough to unlock boss zone";
+    const auto at = std::ranges::find(racePointContainer, &point);
+    if (at != racePointContainer.begin() && at != racePointContainer.end())
+        return fmt::format("Win {} first", (*std::prev(at))->data.header);
+    return "Locked";
 }
 
 int CareerProgress::districtReputation()

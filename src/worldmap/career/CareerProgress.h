@@ -47,6 +47,9 @@ public:
     // A clash that is still on when its race is over was lost, unless the race was won.
     void EndClash(bool won);
 
+    // What a locked point waits for, in words for the player.
+    std::string LockReason(const RacePoints& point);
+
     int districtReputation();
     bool reputationMaxed() { return districtReputation() >= districtData().reputation; }
     bool CheckAvailbilityBossZone();

@@ -96,6 +96,9 @@ Routine PlayerStatus::LevelUpSequence()
     Pop(Hub().miscReward->twLevelBar->Get("Badge"), 1.6f, 0.4f);
     SoundSFX::PlayRewardSFX();
     co_await Seconds(0.5f);
+    // The level's prize waits until the bar has gone, so that the two are never seen through each other.
+    Hub().rewardManager->ToggleLvlBar(false);
+    co_await Seconds(Hub().miscReward->twLevelBar->fadeSeconds + 0.1f);
     ShowReward();
 }
 

@@ -29,15 +29,6 @@ void SetImage(const ui::Widget& panel, std::string_view sprite, std::string_view
     panel.Get<ui::Sprite>(sprite).SetImage(image);
 }
 
-void SetDifficultyBadge(const ui::Widget& panel, Difficulty difficulty)
-{
-    constexpr Color fills[] = {{0, 1, 0, 1}, {1, 235.0f / 255, 4.0f / 255, 1}, {1, 0, 0, 1}};
-    panel.Get("Difficulty").accent = fills[static_cast<int>(difficulty)];
-    ui::Label& label = panel.Get<ui::Label>("Difficulty/Label");
-    label.color = difficulty == Difficulty::Hard ? Color(1) : Color(0, 0, 0, 1);
-    label.SetText(Translated(NameOf(difficulty)));
-}
-
 // What the race panel and the boss panel have in common.
 void SetTerms(const ui::Widget& panel, const RacePoints& point)
 {

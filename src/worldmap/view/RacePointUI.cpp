@@ -1,5 +1,6 @@
 #include "worldmap/view/RacePointUI.h"
 
+#include "data/EnumNames.h"
 #include "engine/ui/Widgets.h"
 #include "shell/notification/Phrasebook.h"
 #include "worldmap/career/RacePoints.h"
@@ -21,6 +22,15 @@ Color MarkerColor(const RacePoints& point)
 }
 
 } // namespace
+
+void SetDifficultyBadge(const ui::Widget& panel, Difficulty difficulty)
+{
+    constexpr Color fills[] = {{0, 1, 0, 1}, {1, 235.0f / 255, 4.0f / 255, 1}, {1, 0, 0, 1}};
+    panel.Get("Difficulty").accent = fills[static_cast<int>(difficulty)];
+    ui::Label& label = panel.Get<ui::Label>("Difficulty/Label");
+    label.color = difficulty == Difficulty::Hard ? Color(1) : Color(0, 0, 0, 1);
+    label.SetText(Translated(NameOf(difficulty)));
+}
 
 std::string_view RaceIcon(RaceType type)
 {
@@ -53,6 +63,28 @@ void RacePointUI::Init() const
     for (int star = 1; star <= 3; ++star)
         marker->Get(fmt::format("Star{}", star)).alpha = point.Star() >= star ? 1 : 0;
     marker->Get<ui::Label>("RaceLabel").SetText(Translated(point.RacePointStatus()));
+
+    ui::Widget& card = marker->Get("Card");
+    const bool ordinary = point.IsOrdinary();
+    for (const char* row : {"Kind", "Prizes"})
+        card.Get(row).SetActive(ordinary);
+    // A daily or drift run says only what it is.
+    constexpr Vec2 fullCard{300, 126}, nameOnly{220, 54};
+    card.SetSize(ordinary ? fullCard : nameOnly);
+    card.position.y = ordinary ? -84 : -36;
+    card.Get("RaceLabel").SetActive(true);
+    card.Get("RaceLabel").position.y = ordinary ? -42 : -4;
+    if (!ordinary)
+        return;
+    card.Get<ui::Sprite>("KindIcon").SetImage(RaceIcon(point.type()));
+    const bool boss = point.type() == RaceType::BossRace;
+    card.Get<ui::Label>("KindName")
+        .SetText(Translated(boss ? fmt::format("{} Race", NameOf(point.raceDataObj.raceBossType))
+                                 : std::string(NameOf(point.type()))));
+    SetDifficultyBadge(card, point.data.difficulty);
+    card.Get<ui::Label>("PrizeCredit").SetNumber(point.data.rewardCredit);
+    card.Get<ui::Label>("PrizeBlitz").SetNumber(point.data.rewardBlitz);
+    card.Get<ui::Label>("PrizeExp").SetNumber(point.data.rewardExp);
 }
 
 void RacePointUI::ShowAttributesUI(bool show)

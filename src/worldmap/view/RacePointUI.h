@@ -12,6 +12,8 @@ class RacePoints;
 
 // The image for a kind of race; empty for one that the map does not offer.
 std::string_view RaceIcon(RaceType type);
+// Colours the chip named "Difficulty" in the panel, and names the difficulty on it.
+void SetDifficultyBadge(const ui::Widget& panel, Difficulty difficulty);
 
 class RacePointUI {
 public:

@@ -1,0 +1,155 @@
+// The store in the running game: grants, saves, then confirms; the timed offers' clocks, pop-ups and locks.
+#include "data/GlobalUserData.h"
+#include "economy/store/IAPManager.h"
+#include "economy/store/IAPOfferManager.h"
+#include "economy/store/StoreSheet.h"
+#include "engine/scene/Object.h"
+#include "shell/HubTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace torvask {
+namespace {
+
+class StoreGame : public HubTest {
+protected:
+    IAPManager& Shop() { return *hub->IAPManager; }
+    IAPOfferManager& Offers() { return *hub->popUpOffersManager; }
+    StoreSheet& Sheet() { return *hub->GetObject().Get<StoreSheet>(); }
+    User& Record() { return hub->userData->data; }
+
+    /// Buys through the sheet, answering it so.
+    void Buy(const std::string& product, bool yes = true, std::function<void()> then = {})
+    {
+        Shop().BuyProductID(product, std::move(then));
+        Run(0.1f);
+        ASSERT_TRUE(Sheet().IsOpen());
+        Sheet().Answer(yes);
+        Run(0.1f);
+    }
+};
+
+TEST_F(StoreGame, AGrantIsSavedBeforeTheStoreIsToldAndItsActionIsItsOwnProducts)
+{
+    Record().credit = 1000;
+    bool vipAction = false;
+    bool offerAction = false;
+    Buy("offer.a", false, [&] { offerAction = true; });
+    Buy("vip.member", true, [&] { vipAction = true; });
+    EXPECT_TRUE(vipAction);
+    EXPECT_FALSE(offerAction) << "a cancelled purchase's action is dropped, and no other purchase runs it";
+    EXPECT_TRUE(Shop().VIP_Pass());
+    EXPECT_TRUE(Shop().NoInterstitials());
+
+    Buy("credit.65000");
+    EXPECT_EQ(Record().credit, 66000);
+    const auto saved = nlohmann::json::parse(platform.store.GetString("userData"));
+    EXPECT_EQ(saved["credit"], 66000) << "saved before it was confirmed";
+    EXPECT_TRUE(platform.purchases.Pending().empty()) << "and confirmed once saved";
+
+    Buy("loot.b");
+    EXPECT_EQ(*Record().lootboxKeys.Find("rare"), 1);
+}
+
+// The game was killed with a purchase paid and not confirmed: before its grant was saved, or after.
+TEST(StoreRelaunch, AnUnconfirmedPurchaseIsGrantedOnceAtTheNextStart)
+{
+    for (const bool grantWasSaved : {false, true}) {
+        SCOPED_TRACE(grantWasSaved);
+        TempFolder folder;
+        {
+            Store receipts(folder.File("receipts.sqlite"));
+            receipts.SetString("pending.sandbox-7", "credit.10000");
+            receipts.SetInt("transactions", 7);
+            ASSERT_TRUE(receipts.Save());
+        }
+        ManualClock clock;
+        ManualNetwork network;
+        Platform platform{folder.Path(), clock, network};
+        platform.store.SetInt("policy", 1);
+        platform.store.SetString("userData",
+                                 fmt::format(R"({{"username": "Ace", "credit": {}}})", grantWasSaved ? 10500 : 500));
+        if (grantWasSaved)
+            platform.store.SetString(IAPManager::grantsKey, R"(["sandbox-7"])");
+        Game game{platform, {}};
+        Scenes::Load("Home");
+        for (int frame = 0; frame < 120; ++frame)
+            game.RunFrame();
+        EXPECT_EQ(GameManager::instance->userData->data.credit, 10500);
+        EXPECT_TRUE(platform.purchases.Pending().empty());
+        EXPECT_EQ(platform.store.GetString(IAPManager::grantsKey, "[]"), "[]");
+    }
+}
+
+TEST(OfferRules, TimerTextAndThePriceBeforeTheDiscount)
+{
+    EXPECT_EQ(OfferTimerText(3600), "[b][i]      01:00:00.00[i][b]");
+    EXPECT_EQ(OfferTimerText(2 * 86400 + 3 * 3600 + 4 * 60 + 5.5f), "[b][i]2Days, 03:04:05.50[i][b]");
+    EXPECT_EQ(OfferTimerText(-3), "[b][i]      00:00:00.00[i][b]");
+    EXPECT_EQ(PriceBeforeDiscount(499, 60), 798);
+    EXPECT_EQ(PriceBeforeDiscount(799, 0), 799);
+}
+
+TEST(OfferRules, ARecordIsReadBackOrRefusedWhole)
+{
+    const std::map<std::string, Offer> offers = {{"offer.a", {123, true}}, {"offer.b", {456, false}}};
+    const auto back = ReadOffers(WriteOffers(offers));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->at("offer.a").timeOpen, 123);
+    EXPECT_TRUE(back->at("offer.a").isPoped);
+    for (const char* damaged :
+         {"", "[]", R"({"offer.a": 3})", R"({"offer.a": {"timeOpen": "x", "isPoped": true}})",
+          R"({"offer.a": {"timeOpen": 1}})", R"({"offer.a": {"timeOpen": 1.5, "isPoped": false}})"})
+        EXPECT_FALSE(ReadOffers(damaged)) << damaged;
+}
+
+TEST_F(StoreGame, ALimitedOfferCountsDownOnTheNetworkClockAndLocksAtItsEnd)
+{
+    Offers().Load();
+    const float fresh = Offers().Countdown("offer.a");
+    EXPECT_NEAR(fresh, 48 * 3600, 5);
+    clock.Advance(47LL * 3600 * 10'000'000);
+    Run(0.1f);
+    EXPECT_NEAR(Offers().Countdown("offer.a"), 3600, 5);
+    EXPECT_FALSE(Offers().Locked("offer.a"));
+    clock.Advance(3601LL * 10'000'000);
+    Run(0.1f);
+    EXPECT_TRUE(Offers().Locked("offer.a")) << "a Limited offer ends";
+    clock.Advance(30LL * 3600 * 10'000'000);
+    Run(0.1f);
+    EXPECT_FALSE(Offers().Locked("offer.b")) << "a Reguler one does not";
+    network.reachable = false;
+    EXPECT_EQ(Offers().Countdown("offer.a"), 0);
+    network.reachable = true;
+    Buy("offer.b");
+    EXPECT_TRUE(Offers().Locked("offer.b")) << "bought, it is sold out";
+}
+
+TEST_F(StoreGame, EachPopUpShowsOnceInItsPlayTimeWindow)
+{
+    struct Case {
+        float playtime;
+        bool shows;
+    };
+    for (const auto [playtime, shows] : {Case{600, false}, Case{700, true}, Case{1000, false}, Case{1830, false},
+                                         Case{2000, true}, Case{3000, false}, Case{3700, false}}) {
+        SCOPED_TRACE(playtime);
+        EXPECT_EQ(Offers().PopUpAtStart(playtime), shows);
+        Run(1.2f);
+        EXPECT_EQ(hub->MState == MenuState::PopUpOffers, shows);
+        Offers().Close();
+        Run(1.2f);
+    }
+}
+
+TEST_F(StoreGame, ADamagedOffersRecordIsKeptAsideAndTheOffersStartAnew)
+{
+    platform.store.SetString(IAPOfferManager::key, "{\"offer.a\": ");
+    Offers().Load();
+    EXPECT_EQ(platform.store.GetString("offers.unreadable"), "{\"offer.a\": ");
+    EXPECT_TRUE(ReadOffers(platform.store.GetString(IAPOfferManager::key)));
+    EXPECT_NEAR(Offers().Countdown("offer.a"), 48 * 3600, 5);
+}
+
+} // namespace
+} // namespace torvask

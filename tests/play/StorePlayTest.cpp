@@ -1,0 +1,285 @@
+// The sandbox store by touch: every product grants what its name says, once; what is kept for good is restored after
+// a reset and never sold twice; a purchase cut off by a kill is granted once, or not at all and not confirmed.
+#include "bot/Steps.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <iostream>
+#include <random>
+
+namespace torvask {
+namespace {
+
+void OpenStore(GameClient& game)
+{
+    game.Tap("OpenStore");
+    ArriveAt(game, "Gacha");
+}
+
+/// Taps the product's card, and answers the store's own sheet.
+void Buy(GameClient& game, const std::string& product, bool confirm = true)
+{
+    game.Tap(product);
+    game.WaitUntil(
+        "the store's sheet", [&] { return game.CanTap("ConfirmPurchase"); }, 5);
+    EXPECT_TRUE(game.Shows("Nothing is charged"));
+    game.Tap(confirm ? "ConfirmPurchase" : "CancelPurchase");
+    game.Wait(0.5);
+}
+
+std::string ShotPath(const std::string& name)
+{
+    const char* folder = std::getenv("TORVASK_SHOTS");
+    return folder ? std::string(folder) + "/" + name : "";
+}
+
+void ShotIfAsked(GameClient& game, const std::string& name)
+{
+    if (const std::string path = ShotPath(name); !path.empty())
+        game.Shot(path);
+}
+
+TEST(StorePlay, EveryProductGrantsWhatItsNameSaysOnceAndNothingWhenCancelled)
+{
+    GameClient game;
+    StoreReturningPlayer(game, {{"credit", 1000}, {"blitz", 0}});
+    GoToMainMenu(game);
+    OpenStore(game);
+    game.Tap("ShowOfferList");
+    game.Wait(0.5);
+    ShotIfAsked(game, "store_offers.png");
+    game.Tap("ShowMainStoreList");
+    game.Wait(0.5);
+    ShotIfAsked(game, "store_main.png");
+
+    Buy(game, "credit.65000", false);
+    EXPECT_EQ(game.Record()["credit"], 1000) << "a cancelled purchase grants nothing";
+
+    struct Case {
+        const char* product;
+        const char* field;
+        const char* key;
+        int added;
+    };
+    const Case cases[] = {
+        {"credit.10000", "credit", nullptr, 10000}, {"credit.50000", "credit", nullptr, 50000},
+        {"credit.65000", "credit", nullptr, 65000}, {"credit.100000", "credit", nullptr, 100000},
+        {"blitz.350", "blitz", nullptr, 350},       {"blitz.1000", "blitz", nullptr, 1000},
+        {"blitz.1250", "blitz", nullptr, 1250},     {"blitz.2500", "blitz", nullptr, 2500},
+        {"loot.a", "lootboxKeys", "common", 1},     {"loot.b", "lootboxKeys", "rare", 1},
+        {"loot.c", "lootboxKeys", "epic", 1},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.product);
+        const Json before = game.Record();
+        Buy(game, item.product);
+        const Json after = game.StoredRecord();
+        if (item.key)
+            EXPECT_EQ(after[item.field][item.key].get<int>(), before[item.field][item.key].get<int>() + item.added);
+        else
+            EXPECT_EQ(after[item.field].get<int>(), before[item.field].get<int>() + item.added);
+    }
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+/// What the player owns for good shows on its card.
+bool Owns(GameClient& game, const std::string& product)
+{
+    game.Tap("ShowOfferList");
+    game.Wait(0.5);
+    for (const SeenWidget& widget : game.Widgets())
+        if (widget.name == "OwnedLabel") {
+            const SeenWidget card = game.Buttons(product).at(0);
+            if (widget.x >= card.x && widget.x <= card.x + card.width)
+                return true;
+        }
+    return false;
+}
+
+TEST(StorePlay, APassIsSoldOnceAndAResetAndARestoreBringItBackButNotTheCurrency)
+{
+    GameClient game;
+    StoreReturningPlayer(game, {{"credit", 0}, {"blitz", 0}});
+    GoToMainMenu(game);
+    OpenStore(game);
+    game.Tap("ShowOfferList");
+    Buy(game, "vip.member");
+    Buy(game, "offer.a");
+    game.WaitForMenu("LootRewardRace", 5);
+    ShotIfAsked(game, "offer_reveal.png");
+    const Json paid = game.StoredRecord();
+    EXPECT_EQ(paid["credit"], 25000) << "the offer's bundle, paid before the reveal shows it";
+    EXPECT_EQ(paid["blitz"], 150);
+    ASSERT_TRUE(paid["cars"].contains("Raiden"));
+    game.WaitUntil(
+        "the reveal's end",
+        [&] {
+            if (game.Status().menu == "Gacha")
+                return true;
+            for (const SeenWidget& button : game.Buttons("ProceedAction"))
+                game.TapAt(button.CentreX(), button.CentreY());
+            return false;
+        },
+        60);
+    EXPECT_TRUE(Owns(game, "vip.member"));
+    EXPECT_TRUE(Owns(game, "offer.a"));
+    EXPECT_FALSE(Owns(game, "removeads"));
+    game.Tap("vip.member"); // owned: the sheet does not open
+    game.Wait(1);
+    EXPECT_FALSE(game.CanTap("ConfirmPurchase")) << "a pass is never sold twice";
+    game.Tap("ShowMainStoreList");
+    Buy(game, "credit.10000");
+    EXPECT_EQ(game.StoredRecord()["credit"], 35000);
+
+    // The reset forgets the record, and the store's receipts stay.
+    game.Tap("CloseIAPShop");
+    ArriveAt(game, "Menu");
+    game.Tap("MenuSettings");
+    ArriveAt(game, "Settings");
+    game.Tap("TabGameplay");
+    game.Wait(0.5);
+    game.Tap("ResetGame");
+    game.Tap("Proceed");
+    EXPECT_FALSE(game.Wait(1).running);
+    StoreReturningPlayer(game, {{"credit", 0}, {"blitz", 0}});
+    game.Relaunch();
+    GoToMainMenu(game);
+    OpenStore(game);
+    EXPECT_TRUE(Owns(game, "vip.member"));
+    EXPECT_TRUE(Owns(game, "offer.a"));
+    game.Tap("RestorePurchases");
+    game.Wait(1);
+    const Json restored = game.Record();
+    EXPECT_EQ(restored["credit"], 0) << "currency is not restored";
+    EXPECT_EQ(restored["blitz"], 0);
+    ASSERT_TRUE(restored["cars"].contains("Raiden")) << "the offer's car is";
+    EXPECT_GE(restored["cars"]["Raiden"]["visualUpgrades"].size(), 2u) << "with its body kits";
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+int HoursLeft(const std::string& countdown)
+{
+    // "1Days, 23:59:58.28" or "      07:59:58.28", as drawn without its markup.
+    const auto comma = countdown.find("Days, ");
+    const int days = comma == std::string::npos ? 0 : std::stoi(countdown.substr(0, comma));
+    const std::string clock = comma == std::string::npos ? countdown : countdown.substr(comma + 6);
+    return days * 24 + std::stoi(clock.substr(clock.find_first_not_of(' ')));
+}
+
+TEST(StorePlay, ATimedOfferPopsAtItsPlayTimeCountsDownOnTheNetworkClockAndSellsOnce)
+{
+    GameClient game;
+    StoreReturningPlayer(game, {{"credit", 0}, {"blitz", 0}, {"playtime", 700}});
+    ArriveAt(game, "Start");
+    game.Tap("StartGame");
+    ArriveAt(game, "PopUpOffers");
+    ShotIfAsked(game, "offer_popup.png");
+    EXPECT_TRUE(game.Shows("Special offer #2"));
+    const int fresh = HoursLeft(game.TextOf("CountdownLabel"));
+    EXPECT_EQ(fresh, 71);
+    game.Ask("device", {{"hours", 8}});
+    game.Wait(0.5);
+    EXPECT_EQ(HoursLeft(game.TextOf("CountdownLabel")), fresh - 8);
+
+    game.Tap("BuyOffer");
+    game.WaitUntil(
+        "the store's sheet", [&] { return game.CanTap("ConfirmPurchase"); }, 5);
+    ShotIfAsked(game, "store_sheet.png");
+    EXPECT_TRUE(game.Shows("$7.99"));
+    game.Tap("ConfirmPurchase");
+    game.WaitForMenu("LootRewardRace", 5);
+    EXPECT_EQ(game.StoredRecord()["credit"], 60000);
+    game.WaitUntil(
+        "the reveal's end",
+        [&] {
+            if (game.Status().menu == "Menu")
+                return true;
+            for (const SeenWidget& button : game.Buttons("ProceedAction"))
+                game.TapAt(button.CentreX(), button.CentreY());
+            return false;
+        },
+        60);
+
+    // Never again, and sold out in the store.
+    game.Tap("BackToStart");
+    ArriveAt(game, "Start");
+    game.Tap("StartGame");
+    ArriveAt(game, "Menu");
+    OpenStore(game);
+    EXPECT_TRUE(Owns(game, "offer.b"));
+    EXPECT_TRUE(game.Shows("Purchased"));
+    game.Tap("offer.b");
+    game.Wait(1);
+    EXPECT_FALSE(game.CanTap("ConfirmPurchase"));
+    EXPECT_EQ(game.Record()["credit"], 60000);
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+/// Kills the game while the sheet's Buy is answered and the purchase is granted, at `delay`.
+void KillWhileBuying(GameClient& game, const std::string& product, std::chrono::microseconds delay)
+{
+    game.Tap(product);
+    game.WaitUntil(
+        "the store's sheet", [&] { return game.CanTap("ConfirmPurchase"); }, 5);
+    const SeenWidget buy = game.Buttons("ConfirmPurchase").at(0);
+    const Json down = {{"do", "touch"}, {"id", 0}, {"phase", "down"}, {"x", buy.CentreX()}, {"y", buy.CentreY()}};
+    Json up = down;
+    up["phase"] = "up";
+    game.KillDuring({down, {{"do", "wait"}, {"frames", 1}}, up, {{"do", "wait"}, {"frames", 6}}}, delay);
+}
+
+// TORVASK_PURCHASE_KILLS sets how many a product; the game is relaunched twice after each.
+TEST(StorePlay, AKillInTheMiddleOfAPurchaseGrantsItOnceAfterARelaunchOrNotAtAll)
+{
+    const char* asked = std::getenv("TORVASK_PURCHASE_KILLS");
+    const int kills = asked ? std::atoi(asked) : 6;
+    std::mt19937 random(5);
+    struct Case {
+        const char* product;
+        const char* field;
+        int amount;
+    };
+    int granted = 0;
+    int total = 0;
+    for (const Case& item :
+         {Case{"credit.50000", "credit", 50000}, Case{"blitz.1000", "blitz", 1000}, Case{"offer.b", "credit", 60000}}) {
+        GameClient game;
+        StoreReturningPlayer(game, {{"credit", 0}, {"blitz", 0}});
+        int expected = 0;
+        for (int kill = 0; kill < kills; ++kill) {
+            SCOPED_TRACE(fmt::format("{}, kill {}", item.product, kill));
+            GoToMainMenu(game);
+            OpenStore(game);
+            if (std::string(item.product).starts_with("offer"))
+                game.Tap("ShowOfferList");
+            else
+                game.Tap("ShowMainStoreList");
+            game.Wait(0.3);
+            if (std::string(item.product).starts_with("offer") && expected > 0)
+                break; // sold once: it is owned now
+            // From 16 us to 130 ms: the receipt, the grant and its save each take a few milliseconds.
+            const double delay = std::exp2(std::uniform_real_distribution(4.0, 17.0)(random));
+            KillWhileBuying(game, item.product, std::chrono::microseconds(std::lround(delay)));
+            game.Relaunch();
+            ArriveAt(game, "Start");
+            game.Wait(1);
+            const int after = game.StoredRecord()[item.field];
+            ASSERT_TRUE(after == expected || after == expected + item.amount) << after;
+            granted += after != expected;
+            ++total;
+            expected = after;
+            game.Relaunch();
+            ArriveAt(game, "Start");
+            game.Wait(1);
+            ASSERT_EQ(game.StoredRecord()[item.field], expected) << "nothing is granted late, or twice";
+        }
+    }
+    std::cout << granted << " of " << total << " purchases cut off by a kill had been paid\n";
+}
+
+} // namespace
+} // namespace torvask
