@@ -44,8 +44,12 @@ def sheet(name):
     return {"image": f"images/story/sheets/{name}.png", "depth": 0.1, "cover": True, "height": 1.2}
 
 
-def narrate(en, id_, place="top-left"):
-    return {"kind": "narration", "text": {"english": en, "indonesia": id_}, "place": place}
+def narrate(en, id_, place="top-left", render=None):
+    """A caption box. `render` "immediate" draws it in the comic's immediate-mode pass, not as a bubble widget."""
+    caption = {"kind": "narration", "text": {"english": en, "indonesia": id_}, "place": place}
+    if render:
+        caption["render"] = render
+    return caption
 
 
 def say(en, id_, at=0.22, side=-1, kind="speech", height=0.4, width=330):
@@ -280,7 +284,8 @@ def finale():
                 at=0.2, width=320)]),
             panel(place("dawn"), person("driver_grin", x=0.02, y=-0.34, height=1.3), captions=[
                 say("Wouldn't miss it.", "Tak akan kulewatkan.", at=0.02, side=0, height=0.3, width=220),
-                narrate("The end... of the beginning.", "Tamat... untuk sebuah awal.", place="bottom-left")]),
+                narrate("The end... of the beginning.", "Tamat... untuk sebuah awal.", place="bottom-left",
+                        render="immediate")]),
         ]),
     ], "dawn", sounds=[(3, "impact"), (4, "crowd")], effects=[(3, "Flash"), (4, "Zoom"), (5, "Fade")],
         triggers=[{"page": 1, "panel": 1, "layer": 1, "motion": "Pop", "step": 4}])

@@ -15,6 +15,10 @@ namespace torvask {
 class SimplePanel;
 class UIText;
 
+namespace ui {
+class ImmediateLayer;
+}
+
 /// Looks texts up by key; this one hands the key back.
 class AbstractLocalizer {
 public:
@@ -44,6 +48,11 @@ public:
     CaptionState comp;
     CaptionBlend blend;
     float tailProgress = 0;
+    /// The immediate-mode drawing's working values: where the tail's tip is, and how far from it the bubble sits.
+    Rect pixelPosition;
+    Vec2 tailTipOffset{0};
+    Vec2 dropShadowOffset{0};
+    float rotOffset = -90;
 
     void Created() override;
     void Enabled() override;
@@ -54,6 +63,9 @@ public:
     void UpdateLayout();
     /// The blended look; false when it cannot be worked out this frame, which leaves the last one.
     bool Calculate();
+    /// Draws a caption that has no bubble of its own (`LegacyGUI`) in the comic's immediate-mode pass, which may run
+    /// more than once a frame.
+    void Render(ui::ImmediateLayer& gui);
     void HandleTargetStepChanged(int oldStep, int newStep);
     void CreateUICaption();
     void DestroyUICaption();

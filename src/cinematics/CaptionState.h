@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/render/Texture.h"
 
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ struct CaptionState {
     std::string text = "Hello world.";
     Vec2 dropShadow{0, 0};
     Color dropShadowColor{0, 0, 0, 1};
+    /// Drawn only by the immediate-mode path.
+    TexturePtr tail;
     float tailWidth = 40;
     float tailHeight = 200;
     /// Degrees.

@@ -110,6 +110,12 @@ void ReadShownCaption(const ContentNode& node, Reader& reader, CutsceneCaption& 
     off.color.a = 0;
     caption.script.states = {off, on};
     caption.dialog = kind != "narration";
+    if (const auto render = node.Find("render")) {
+        const std::string how = render->As<std::string>();
+        if (how != "canvas" && how != "immediate")
+            render->Fail("expected canvas or immediate");
+        caption.immediate = how == "immediate";
+    }
     for (int step = 0; step < reader.scene.stepCount; ++step) {
         const char* wanted = step < steps[0] || step > steps[1] ? "Off" : "On";
         const bool changes = step == 0 || (step == steps[0]) || (step == steps[1] + 1);

@@ -42,6 +42,8 @@ struct CutsceneCaption {
     bool useFade = false;
     int fadeStep = 0;
     Color fadeColor{1};
+    /// Drawn by the comic's immediate-mode pass rather than as a bubble of its own.
+    bool immediate = false;
 };
 
 /// A sound's volume on each step ("Hold" keeps the last); a one-shot plays when its step is reached going forward.

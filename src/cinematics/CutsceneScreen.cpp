@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Box.h"
+#include "engine/ui/Immediate.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
@@ -87,6 +88,8 @@ void CutsceneScreen::Created()
     screen = ui::Load("story/cutscene");
     screen->DestroyWith(*this);
     comicView = screen->Get("Comic");
+    // Over the comic and its bubbles.
+    gui = screen->Add<ui::ImmediateLayer>("Immediate");
     screen->Get<ui::Label>("Title").SetText(ui::Ui::Language() == "id" ? chapter.title.indonesia
                                                                        : chapter.title.english);
 
@@ -178,6 +181,8 @@ void CutsceneScreen::BuildCaptions(Object& root)
         caption.useFade = source.useFade;
         caption.targetStep = source.fadeStep;
         caption.targetColor = source.fadeColor;
+        caption.renderingMethod = source.immediate ? RenderingMethod::LegacyGUI : RenderingMethod::Canvas;
+        captions.emplace_back(caption);
     }
 }
 
@@ -252,6 +257,13 @@ void CutsceneScreen::Frame()
         for (const Handle<SimplePanel>& panel : panels[p])
             if (panel)
                 panel->homePosition.x = (static_cast<float>(p) - page) * size.x;
+
+    // The comic's immediate-mode pass: the captions that have no bubble of their own.
+    gui->Begin();
+    for (const Handle<Caption>& caption : captions)
+        if (caption && caption->IsEnabled() && caption->renderingMethod == RenderingMethod::LegacyGUI)
+            caption->Render(*gui);
+    gui->End();
 
     const float read = (at + 1) / static_cast<float>(scene.stepCount);
     screen->Get<ui::Box>("Progress").fillAmount = read;

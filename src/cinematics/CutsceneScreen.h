@@ -12,6 +12,10 @@ namespace torvask {
 class CutsceneController;
 class SimplePanel;
 
+namespace ui {
+class ImmediateLayer;
+}
+
 /// Hands the captions the texts of the language the player reads.
 class StoryLocalizer : public AbstractLocalizer {
 public:
@@ -46,6 +50,8 @@ private:
     Handle<ui::Widget> screen;
     Handle<ui::Widget> comicView;
     Handle<CutsceneController> controller;
+    Handle<ui::ImmediateLayer> gui;
+    std::vector<Handle<Caption>> captions;
     /// Each page's panels.
     std::vector<std::vector<Handle<SimplePanel>>> panels;
     float page = 0;

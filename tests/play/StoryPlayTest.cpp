@@ -123,5 +123,37 @@ TEST(Story, TheHallOfFamePlaysAToldChapterAgainByKeysOrThumbnailsAndASkipEndsIt)
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
+TEST(Story, TheMiddleAndTheLastChaptersReadToTheirEndsInIndonesianAndHandBackToTheStartScreen)
+{
+    GameClient game;
+    StoreReturningPlayer(game);
+    game.Set("storyChapters", "prologue,first_boss,the_heir,finale");
+    game.Set("gamerTag", "Rubah");
+    game.Set("language", "Indonesian");
+    GoToMainMenu(game);
+
+    const std::pair<int, const char*> chapters[] = {{2, "StoryTheHeir"}, {3, "StoryFinale"}};
+    for (const auto& [card, scene] : chapters) {
+        game.Tap("Profile");
+        ArriveAt(game, "Profile");
+        game.Tap("WatchChapter", static_cast<std::size_t>(card));
+        game.WaitUntil(scene, [&] { return game.Status().scene == scene; });
+        game.Wait(1);
+        EXPECT_TRUE(game.Shows("Lewati")) << "the skip button speaks the player's language";
+        bool named = false;
+        const int turns = ReadToTheEnd(
+            game, [&] { card == 2 ? game.Drag(1000, 360, 300, 380, 8) : game.PressKey("Right"); },
+            [&] { named |= game.Shows("Rubah"); });
+        EXPECT_EQ(turns, card == 2 ? 9 : 10) << scene;
+        if (card == 3) {
+            EXPECT_TRUE(named) << "the finale names the player";
+        }
+        game.WaitForMenu("Start");
+        GoToMainMenu(game);
+    }
+    EXPECT_EQ(game.Get("cutsceneId"), 2);
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
 } // namespace
 } // namespace torvask
