@@ -1,6 +1,7 @@
-// From the 3D picture to the window: edge smoothing or speed blur, bloom, the grading and the vignette.
+// From the 3D picture to the window: edge smoothing or speed blur, bloom, the grading, the vignette and the interface.
 uniform sampler2D mainTexture;
 uniform sampler2D bloomTexture;
+uniform sampler2D interfaceTexture; // the window's size, its colour multiplied by its alpha
 uniform vec4 settings; // xy: the picture's size, z: bloom, w: blur
 uniform vec4 lens;     // x: vignette, y: grading
 
@@ -70,5 +71,10 @@ void main()
 #endif
     if (lens.y > 0.0)
         rgb = mix(rgb, Graded(rgb), lens.y);
-    fragment = vec4(rgb * (1.0 - lens.x * radius * radius), 1.0);
+    rgb *= 1.0 - lens.x * radius * radius;
+#ifdef INTERFACE
+    vec4 above = texelFetch(interfaceTexture, ivec2(gl_FragCoord.xy), 0);
+    rgb = rgb * (1.0 - above.a) + above.rgb;
+#endif
+    fragment = vec4(rgb, 1.0);
 }

@@ -10,6 +10,7 @@
 #include "engine/render/WorldBend.h"
 #include "engine/window/Window.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace torvask {
@@ -223,7 +224,7 @@ TEST_F(PictureTest, TheCanvasBatchesTexturesClipsAndSeesUpdates)
     AddRectangle({.clip = {.bottom = 10}}, 40, 0, 20);
 
     Draw();
-    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+    EXPECT_EQ(renderer.Stats().interfaceCalls, 2);
     EXPECT_EQ(std::vector({At(10, 2), At(10, 10), At(30, 10), At(50, 5), At(50, 15)}),
               std::vector({red, blue, Color(1), Color(1), black}));
 
@@ -242,7 +243,7 @@ TEST_F(PictureTest, CanvasShapesShareADrawCallOnlyWhereThatKeepsTheirOrder)
     AddRectangle({&second}, 50, 0, 40);
     AddRectangle({&first}, 100, 0, 40);
     Draw();
-    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+    EXPECT_EQ(renderer.Stats().interfaceCalls, 2);
 
     AddRectangle({&second}, 110, 0, 40);
     AddRectangle({&first}, 60, 10, 40);
@@ -294,6 +295,75 @@ double MeanDifference(const Screenshot& one, const Screenshot& other)
     return difference / static_cast<double>(one.pixels.size());
 }
 
+TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfresh)
+{
+    Texture paint(1, 1);
+    paint.Update(0, 0, 1, 1, std::vector<std::uint8_t>{255, 255, 0, 255});
+    const auto square = [&](Canvas& on, float scale, const CanvasBrush& brush, float x, float y, float side,
+                            std::uint8_t alpha = 255) {
+        const auto corner = [&](float cx, float cy, float u, float v) {
+            return CanvasVertex{cx * scale, cy * scale, u, v, 255, 255, 255, alpha};
+        };
+        on.AddQuad(brush, corner(x, y, 0, 0), corner(x + side, y, 1, 0), corner(x + side, y + side, 1, 1),
+                   corner(x, y + side, 0, 1));
+    };
+    Texture white(1, 1), black(1, 1);
+    white.Update(0, 0, 1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    black.Update(0, 0, 1, 1, std::vector<std::uint8_t>{0, 0, 0, 255});
+    // Each paints the canvas at a scale, before and after the change.
+    using Paint = std::function<void(Canvas&, float, bool)>;
+    const std::vector<std::pair<const char*, Paint>> changes{
+        {"a shape moves",
+         [&](Canvas& on, float scale, bool after) {
+             square(on, scale, {&white}, 0, 0, 60, 128);
+             square(on, scale, {&paint}, after ? 40 : 10, 10, 20);
+             square(on, scale, {&black}, 120, 60, 20);
+         }},
+        {"a shape is taken away and one at the other end changes",
+         [&](Canvas& on, float scale, bool after) {
+             square(on, scale, {&white}, 0, 0, 30, after ? 255 : 60);
+             square(on, scale, {&black}, 50, 20, 30);
+             if (!after)
+                 square(on, scale, {&paint}, 100, 40, 40);
+         }},
+        {"two shapes trade places in the order",
+         [&](Canvas& on, float scale, bool after) {
+             square(on, scale, {&white}, 20, 20, 40);
+             square(on, scale, {after ? &paint : &black}, 40, 30, 40);
+             square(on, scale, {after ? &black : &paint}, 40, 30, 40);
+         }},
+        {"a picture is painted over",
+         [&](Canvas& on, float scale, bool after) {
+             paint.Update(0, 0, 1, 1,
+                          after ? std::vector<std::uint8_t>{0, 255, 255, 200}
+                                : std::vector<std::uint8_t>{255, 255, 0, 255});
+             square(on, scale, {&paint}, 60, 10, 50);
+             square(on, scale, {.clip = {.right = 80 * scale}}, 70, 60, 30);
+         }},
+    };
+    AddCard({0, 0, 5}, red, 3);
+    for (const auto& [change, paintCanvas] : changes) {
+        const auto drawn = [&](float scale, bool after) {
+            canvas.Reset(static_cast<float>(size.x) * scale, static_cast<float>(size.y) * scale);
+            paintCanvas(canvas, scale, after);
+            return Draw();
+        };
+        // A canvas of another size is drawn afresh, in the same pixels.
+        const Screenshot afresh = drawn(2, true);
+        drawn(1, false);
+        EXPECT_EQ(MeanDifference(drawn(1, true), afresh), 0) << change;
+        EXPECT_GT(renderer.Stats().interfaceCalls, 0) << change;
+    }
+
+    // A still interface draws none of its shapes again, over the 3D picture or over none.
+    for (const bool world : {true, false}) {
+        camera.SetEnabled(world);
+        const Screenshot first = Draw();
+        EXPECT_EQ(MeanDifference(Draw(), first), 0);
+        EXPECT_EQ(renderer.Stats().interfaceCalls, 0);
+    }
+}
+
 /// Large enough that the smallest render scale gives a smaller picture.
 class WindowPictureTest : public PictureTest {
 protected:
@@ -329,13 +399,13 @@ TEST_F(WindowPictureTest, SmallPicturesFromFilesShareOneTextureAndLookAsTheirOwn
     for (std::size_t i = 0; i < icons.size(); ++i)
         AddRectangle({icons[i].get()}, static_cast<float>(i % 4) * 160, static_cast<float>(i / 4) * 180, 160);
     const Screenshot gathered = Draw();
-    const int gatheredCalls = renderer.Stats().drawCalls;
+    const int gatheredCalls = renderer.Stats().interfaceCalls;
 
     // A repeating picture keeps its own texture, which reads the same inside it.
     for (const TexturePtr& icon : icons)
         icon->sampling.repeat = true;
     const Screenshot apart = Draw();
-    const int apartCalls = renderer.Stats().drawCalls;
+    const int apartCalls = renderer.Stats().interfaceCalls;
     for (const TexturePtr& icon : icons)
         icon->sampling.repeat = false;
 

@@ -14,9 +14,14 @@ int main(int argc, char** argv)
 {
     using namespace torvask;
 
-    int runs = 3;
+    SpeedOptions speed;
     CLI::App commandLine("Measures Harlune Torvask through the driver. With no command, its speed.", "bench");
-    commandLine.add_option("--runs", runs, "How often to measure")->check(CLI::PositiveNumber)->capture_default_str();
+    commandLine.add_option("--runs", speed.runs, "How often to measure")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    commandLine.add_option("--only", speed.only, "Only the places whose names contain one of these, such as harbour");
+    commandLine.add_flag("--default", speed.defaultOnly, "Only on the default settings");
+    commandLine.add_flag("--highest", speed.highestOnly, "Only on the highest settings");
     BalanceOptions balance;
     CLI::App* career =
         commandLine.add_subcommand("career", "Have the bot play the whole career, and print its win rates");
@@ -51,9 +56,9 @@ int main(int argc, char** argv)
     pictures->add_option("DIR", gallery.folder, "Where the pictures go")->required();
     pictures->add_option("--only", gallery.only, "Only these sets: first, guides, menus, map, races, ends, run");
     pictures->add_flag("--indonesian", gallery.indonesian, "Also in Indonesian");
-    bool highest = false;
     CLI::App* profile = commandLine.add_subcommand("profile", "Print where the drawing time goes in each place");
-    profile->add_flag("--highest", highest, "On the highest settings");
+    profile->add_flag("--highest", speed.highestOnly, "On the highest settings");
+    profile->add_option("--only", speed.only, "Only the places whose names contain one of these");
     ServerLoadOptions serverLoad;
     CLI::App* server =
         commandLine.add_subcommand("server", "Load our back-end server with many simulated players at once");
@@ -72,8 +77,8 @@ int main(int argc, char** argv)
         if (*server)
             return PrintServerLoad(serverLoad) ? 0 : 1;
         if (*profile)
-            return PrintProfile(highest), 0;
-        *races ? PrintRaces(balance) : PrintSpeed(runs);
+            return PrintProfile(speed), 0;
+        *races ? PrintRaces(balance) : PrintSpeed(speed);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';

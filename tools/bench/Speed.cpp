@@ -7,26 +7,39 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/core.h>
+#include <functional>
+#include <limits>
 #include <map>
 
 namespace torvask {
 namespace {
 
-constexpr const char* raceWithRivalAndTraffic = "Point 1-2B";
 constexpr int framesMeasured = 600;
+constexpr double defaultFrameMs = 14, highestFrameMs = 28;
+
+/// A race on each scene, with its rival, and traffic where the scene has any.
+struct SceneRace {
+    const char* scene;
+    const char* point;
+};
+constexpr SceneRace sceneRaces[] = {
+    {"expressway", "Point 1-2B"}, {"harbour", "Point 1-1C"}, {"pass", "Point 1-2A"}, {"descent", "Point 1-2C"}};
 
 const Json highestSettings = {{"graphic", 2}, {"postFX", 2}, {"useBloom", true}, {"resolutionScale", 1.0}};
 
 struct Figure {
     std::string name;
     double value;
-    double target;
+    double target; ///< NaN where the figure is only for reading
     const char* unit;
 };
 using Figures = std::vector<Figure>;
+constexpr double noTarget = std::numeric_limits<double>::quiet_NaN();
 
 double Percentile(std::vector<double> samples, double share)
 {
+    if (samples.empty())
+        return 0;
     std::ranges::sort(samples);
     return samples[static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size()))) - 1];
 }
@@ -50,8 +63,10 @@ public:
                 continue;
             }
             frameMs.push_back(stats["frameMs"]["max"]);
+            cpuMs.push_back(stats["cpuMs"]["max"]);
             logicMs.push_back(stats["logicMs"]["max"]);
-            allocations.push_back(stats["allocations"]);
+            allocations.push_back(stats["allocations"].get<double>() + stats["drawAllocations"].get<double>());
+            driverAllocations.push_back(stats["driverAllocations"]);
             drawCalls = std::max<double>(drawCalls, stats["drawCalls"]);
             triangles = std::max<double>(triangles, stats["triangles"]);
             rssMb = std::max<double>(rssMb, stats["rssMb"]);
@@ -65,17 +80,18 @@ public:
             figures.push_back(
                 {fmt::format("{}, {}: {}", place, highest ? "highest" : "default", name), value, target, unit});
         };
-        add("frame, median", median, highest ? 40 : 16.7, "ms");
-        add("frame, 99th percentile", Percentile(frameMs, 0.99) / median, 2, "x median");
-        add("resident memory", rssMb, 250, "MB");
+        add("frame, median", median, highest ? highestFrameMs : defaultFrameMs, "ms");
+        add("frame, 99th percentile", Percentile(frameMs, 0.99) / median, 1.5, "x median");
+        add("processor time of all threads, median", Percentile(cpuMs, 0.5), noTarget, "ms");
+        add("graphics driver's allocations, median", Percentile(driverAllocations, 0.5), noTarget, "");
+        add("resident memory", rssMb, highest ? 250 : 220, "MB");
+        add("frames that allocate",
+            static_cast<double>(std::ranges::count_if(allocations, [](double count) { return count > 0; })), 0, "");
         if (highest)
             return;
         add("draw calls", drawCalls, 80, "");
         add("triangles", triangles, 18000, "");
         add("logic, median", Percentile(logicMs, 0.5), 0.25, "ms");
-        add("allocations, median", Percentile(allocations, 0.5), 0, "");
-        add("frames that allocate",
-            static_cast<double>(std::ranges::count_if(allocations, [](double count) { return count > 0; })), 0, "");
     }
 
     void PrintProfile(const std::string& place) const
@@ -98,6 +114,7 @@ public:
             if (ms >= 0.05)
                 fmt::print("{:>9} {:>9.2f} {:>6.3g}  {}\n", saved, ms, profileCounts.at(label), label);
         }
+        fflush(stdout);
     }
 
 private:
@@ -128,7 +145,7 @@ private:
     std::map<std::string, std::vector<double>> skippedMs;
     std::map<std::string, std::vector<double>> profileMs;
     std::map<std::string, double> profileCounts;
-    std::vector<double> frameMs, logicMs, allocations;
+    std::vector<double> frameMs, cpuMs, logicMs, allocations, driverAllocations;
     double drawCalls = 0, triangles = 0, rssMb = 0;
 };
 
@@ -137,10 +154,10 @@ double DrawnSeconds(GameClient& game)
     return game.Ask("stats", {{"frames", 1}})["frameMs"]["max"].get<double>() / 1000;
 }
 
-/// The frame that builds the scene and the two after it, in which its pictures and shaders are first used.
-double LoadRace(GameClient& game)
+/// Once a scene has been asked for: the frame that builds it and the two after it, in which its pictures and shaders
+/// are first used.
+double SecondsToLoad(GameClient& game)
 {
-    game.Ask("race", {{"point", raceWithRivalAndTraffic}});
     game.WaitUntil("the loading screen", [&] { return game.Status().scene == "LoadingScreen"; });
     Json stats;
     do
@@ -149,7 +166,7 @@ double LoadRace(GameClient& game)
     return stats["frameMs"]["max"].get<double>() / 1000 + DrawnSeconds(game) + DrawnSeconds(game);
 }
 
-Sample MeasureRace(GameClient& game, bool profiled = false)
+Sample MeasureRace(GameClient& game, bool profiled)
 {
     game.WaitUntil("the start", [&] { return IsRacing(game); });
     RaceDriver driver(game);
@@ -160,37 +177,88 @@ Sample MeasureRace(GameClient& game, bool profiled = false)
         driver.Tick();
         sample.Measure(game, 3);
     }
+    driver.GetHands().LetGo();
     return sample;
 }
 
-Sample MeasureScreen(GameClient& game, const std::string& button, const std::string& menu, bool profiled = false)
+Sample MeasureStill(GameClient& game, bool profiled)
 {
-    game.Tap(button);
-    ArriveAt(game, menu);
     game.Wait(2);
     game.Ask("stats", {{"frames", 5}});
     Sample sample;
     sample.profiled = profiled;
     sample.Measure(game, profiled ? framesMeasured * 2 : framesMeasured / 3);
+    return sample;
+}
+
+Sample MeasureScreen(GameClient& game, const std::string& button, const std::string& menu, bool profiled)
+{
+    game.Tap(button);
+    ArriveAt(game, menu);
+    Sample sample = MeasureStill(game, profiled);
     game.PressKey("Escape");
     ArriveAt(game, "Menu");
     return sample;
 }
 
+struct Tour {
+    bool highest = false;
+    bool profiled = false;
+    /// Only the places whose names contain one of these; all when it is empty.
+    std::vector<std::string> only;
+    std::function<void(const std::string& place, const Sample&)> measured;
+    std::function<void(const std::string& scene, double seconds)> loaded;
+
+    bool Visits(const std::string& place) const
+    {
+        return only.empty() || std::ranges::any_of(only, [&](const std::string& part) {
+                   return place.find(part) != std::string::npos;
+               });
+    }
+};
+
 /// One visit to each place in one process, so that the memory is that of a player who has seen them all.
-void MeasureTour(bool highest, Figures& figures)
+void Go(const Tour& tour)
 {
     GameClient game;
-    Json record = highest ? highestSettings : Json::object();
+    Json record = tour.highest ? highestSettings : Json::object();
     record.update(EveryRaceOpen());
     StoreReturningPlayer(game, record);
+    game.WaitUntil("the start screen", [&] { return game.CanTap("StartGame"); });
+    if (tour.Visits("start screen"))
+        tour.measured("start screen", MeasureStill(game, tour.profiled));
     GoToMainMenu(game);
-    MeasureScreen(game, "StageSelectMenu", "StageSelect").Report("map", highest, figures);
-    MeasureScreen(game, "SelectVehicleMenu", "VehicleSelect").Report("dealership", highest, figures);
-    const double load = LoadRace(game);
-    MeasureRace(game).Report("race", highest, figures);
+    if (tour.Visits("menu"))
+        tour.measured("menu", MeasureStill(game, tour.profiled));
+    if (tour.Visits("map"))
+        tour.measured("map", MeasureScreen(game, "StageSelectMenu", "StageSelect", tour.profiled));
+    if (tour.Visits("dealership"))
+        tour.measured("dealership", MeasureScreen(game, "SelectVehicleMenu", "VehicleSelect", tour.profiled));
+    for (const SceneRace& race : sceneRaces) {
+        const std::string place = fmt::format("race, {}", race.scene);
+        if (!tour.Visits(place))
+            continue;
+        game.Ask("race", {{"point", race.point}});
+        tour.loaded(fmt::format("the race, {}", race.scene), SecondsToLoad(game));
+        tour.measured(place, MeasureRace(game, tour.profiled));
+        game.Tap("PauseGame");
+        ArriveAt(game, "Pause");
+        game.Tap("BackToHome");
+        tour.loaded("the home scene", SecondsToLoad(game));
+        GoToMainMenu(game);
+    }
+}
+
+void MeasureTour(bool highest, const std::vector<std::string>& only, Figures& figures)
+{
+    std::map<std::string, double> loads;
+    Go({.highest = highest,
+        .only = only,
+        .measured = [&](const std::string& place, const Sample& sample) { sample.Report(place, highest, figures); },
+        .loaded = [&](const std::string& scene, double seconds) { loads[scene] = std::max(loads[scene], seconds); }});
     if (!highest)
-        figures.push_back({"loading a race scene", load, 0.5, "s"});
+        for (const auto& [scene, seconds] : loads)
+            figures.push_back({"loading " + scene, seconds, 0.5, "s"});
 }
 
 double SecondsToFirstFrame()
@@ -209,46 +277,52 @@ double ContentMegabytes()
     return bytes / (1024 * 1024);
 }
 
-Figures MeasureAll()
+Figures MeasureAll(const SpeedOptions& options)
 {
     Figures figures{{"launch to the first frame", SecondsToFirstFrame(), 1, "s"},
                     {"content/", ContentMegabytes(), 60, "MB"}};
-    MeasureTour(false, figures);
-    MeasureTour(true, figures);
+    if (!options.highestOnly)
+        MeasureTour(false, options.only, figures);
+    if (!options.defaultOnly)
+        MeasureTour(true, options.only, figures);
     return figures;
 }
 
 } // namespace
 
-void PrintProfile(bool highest)
+void PrintProfile(const SpeedOptions& options)
 {
     setenv("LP_NUM_THREADS", "8", 0);
-    GameClient game;
-    Json record = highest ? highestSettings : Json::object();
-    record.update(EveryRaceOpen());
-    StoreReturningPlayer(game, record);
-    GoToMainMenu(game);
-    MeasureScreen(game, "StageSelectMenu", "StageSelect", true).PrintProfile("map");
-    MeasureScreen(game, "SelectVehicleMenu", "VehicleSelect", true).PrintProfile("dealership");
-    LoadRace(game);
-    MeasureRace(game, true).PrintProfile("race");
+    Go({.highest = options.highestOnly,
+        .profiled = true,
+        .only = options.only,
+        .measured = [](const std::string& place, const Sample& sample) { sample.PrintProfile(place); },
+        .loaded = [](const std::string&, double) {}});
 }
 
-void PrintSpeed(int runs)
+void PrintSpeed(const SpeedOptions& options)
 {
     // The software renderer takes every core it finds; the figures are those of a machine with eight.
     setenv("LP_NUM_THREADS", "8", 0);
-    Figures best = MeasureAll();
-    for (int run = 1; run < runs; ++run) {
-        const Figures again = MeasureAll();
+    Figures best = MeasureAll(options);
+    for (int run = 1; run < options.runs; ++run) {
+        const Figures again = MeasureAll(options);
         for (std::size_t i = 0; i < best.size(); ++i)
             best[i].value = std::min(best[i].value, again[i].value);
     }
-    fmt::print("At 1280x720 on {} rendering threads, the best of {} runs\n{:<48} {:>9} {:>9}\n",
-               std::getenv("LP_NUM_THREADS"), runs, "", "measured", "target");
-    for (const Figure& figure : best)
-        fmt::print("{:<48} {:>9.5g} {:>9} {:<9}{}\n", figure.name, std::round(figure.value * 100) / 100, figure.target,
-                   figure.unit, figure.value > figure.target ? "MISSED" : "");
+    fmt::print("At 1280x720 on {} rendering threads, the best of {} runs\n{:<52} {:>9} {:>9}\n",
+               std::getenv("LP_NUM_THREADS"), options.runs, "", "measured", "target");
+    std::vector<std::string> missed;
+    for (const Figure& figure : best) {
+        const bool misses = figure.value > figure.target;
+        fmt::print("{:<52} {:>9.5g} {:>9} {:<9}{}\n", figure.name, std::round(figure.value * 100) / 100,
+                   std::isnan(figure.target) ? "" : fmt::format("{}", figure.target), figure.unit,
+                   misses ? "MISSED" : "");
+        if (misses)
+            missed.push_back(figure.name);
+    }
+    fmt::print("{} of {} targets missed\n", missed.size(),
+               std::ranges::count_if(best, [](const Figure& figure) { return !std::isnan(figure.target); }));
 }
 
 } // namespace torvask

@@ -1,14 +1,70 @@
 #include "driver/Allocations.h"
 
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <link.h>
+#include <string_view>
+
 namespace {
 
 thread_local std::size_t allocations = 0;
+thread_local std::size_t driverAllocations = 0;
+
+struct CodeRange {
+    std::uintptr_t low = 0, high = 0;
+};
+std::array<CodeRange, 16> driverCode;
+std::atomic<std::size_t> driverRanges = 0;
+
+/// The allocations of the software renderer's own bins and buffers, which the game cannot avoid, are told apart by
+/// where the call came from.
+void Count(const void* caller)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(caller);
+    for (std::size_t range = 0; range < driverRanges.load(std::memory_order_relaxed); ++range)
+        if (address >= driverCode[range].low && address < driverCode[range].high) {
+            ++driverAllocations;
+            return;
+        }
+    ++allocations;
+}
+
+int NoteDriverCode(dl_phdr_info* library, std::size_t, void*)
+{
+    const std::string_view name = library->dlpi_name ? library->dlpi_name : "";
+    if (name.find("_dri.so") == std::string_view::npos && name.find("libgallium") == std::string_view::npos &&
+        name.find("libLLVM") == std::string_view::npos && name.find("libGLX_mesa") == std::string_view::npos &&
+        name.find("libglapi") == std::string_view::npos)
+        return 0;
+    for (int header = 0; header < library->dlpi_phnum; ++header) {
+        const ElfW(Phdr)& segment = library->dlpi_phdr[header];
+        const std::size_t count = driverRanges.load();
+        if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X) || count == driverCode.size())
+            continue;
+        const std::uintptr_t low = library->dlpi_addr + segment.p_vaddr;
+        driverCode[count] = {low, low + segment.p_memsz};
+        driverRanges.store(count + 1);
+    }
+    return 0;
+}
 
 } // namespace
+
+void torvask::SetGraphicsDriverApart()
+{
+    if (driverRanges.load() == 0)
+        dl_iterate_phdr(NoteDriverCode, nullptr);
+}
 
 std::size_t torvask::AllocationsOnThisThread()
 {
     return allocations;
+}
+
+std::size_t torvask::GraphicsDriverAllocationsOnThisThread()
+{
+    return driverAllocations;
 }
 
 extern "C" {
@@ -29,19 +85,19 @@ void* __libc_realloc(void* block, std::size_t size);
 
 void* malloc(std::size_t size) noexcept
 {
-    ++allocations;
+    Count(__builtin_return_address(0));
     return __libc_malloc(size);
 }
 
 void* calloc(std::size_t count, std::size_t size) noexcept
 {
-    ++allocations;
+    Count(__builtin_return_address(0));
     return __libc_calloc(count, size);
 }
 
 void* realloc(void* block, std::size_t size) noexcept
 {
-    ++allocations;
+    Count(__builtin_return_address(0));
     return __libc_realloc(block, size);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <unistd.h>
 
@@ -28,6 +29,15 @@ double Percentile(std::vector<double> samples, double share)
 Json Spread(const std::vector<double>& samples)
 {
     return {{"p50", Percentile(samples, 0.5)}, {"p99", Percentile(samples, 0.99)}, {"max", Percentile(samples, 1)}};
+}
+
+/// Of all the process's threads, the rasteriser's among them: unlike the time on the clock, it hardly grows when
+/// other programs keep the cores busy.
+double CpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double ResidentMegabytes()
@@ -72,30 +82,40 @@ Json Commands::Stats(Driver& driver, const Json& request)
 {
     const bool draw = request.value("draw", true);
     Renderer::profile = {.on = draw && request.value("profile", false), .skip = request.value("skip", "")};
-    std::vector<double> frameMs, logicMs, allocations;
+    std::vector<double> frameMs, cpuMs, logicMs, allocations, drawAllocations, driverAllocations;
+    SetGraphicsDriverApart();
     RenderStats largest;
     for (int frames = FramesAsked(request); frames > 0 && driver.game.IsRunning(); --frames) {
         const Steady::time_point start = Steady::now();
+        const double cpuStart = CpuMilliseconds();
         const std::size_t allocationsBefore = AllocationsOnThisThread();
         driver.RunFrame();
         const std::size_t allocated = AllocationsOnThisThread() - allocationsBefore;
         logicMs.push_back(MillisecondsSince(start));
         allocations.push_back(static_cast<double>(allocated));
         if (draw) {
+            const std::size_t beforeDrawing = AllocationsOnThisThread();
+            const std::size_t driverBefore = GraphicsDriverAllocationsOnThisThread();
             const Renderer& renderer = driver.game.Draw();
             renderer.Finish();
+            drawAllocations.push_back(static_cast<double>(AllocationsOnThisThread() - beforeDrawing));
+            driverAllocations.push_back(static_cast<double>(GraphicsDriverAllocationsOnThisThread() - driverBefore));
             largest.drawCalls = std::max(largest.drawCalls, renderer.Stats().drawCalls);
             largest.triangles = std::max(largest.triangles, renderer.Stats().triangles);
         }
         frameMs.push_back(MillisecondsSince(start));
+        cpuMs.push_back(CpuMilliseconds() - cpuStart);
     }
     Json reply = driver.Status();
     reply.update({{"frameMs", Spread(frameMs)},
+                  {"cpuMs", Spread(cpuMs)},
                   {"logicMs", Spread(logicMs)},
                   {"drawCalls", largest.drawCalls},
                   {"triangles", largest.triangles},
                   {"allocations", static_cast<int>(Percentile(allocations, 0.5))},
                   {"allocatingFrames", std::ranges::count_if(allocations, [](double count) { return count > 0; })},
+                  {"drawAllocations", static_cast<int>(Percentile(drawAllocations, 0.5))},
+                  {"driverAllocations", static_cast<int>(Percentile(driverAllocations, 0.5))},
                   {"objects", Engine::Get<World>().ObjectCount()},
                   {"rssMb", ResidentMegabytes()}});
     if (Renderer::profile.on) {

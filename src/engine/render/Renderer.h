@@ -17,6 +17,8 @@ class Canvas;
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Of the draw calls, those that drew the interface's shapes: none where it is as the frame before.
+    int interfaceCalls = 0;
 };
 
 /// Where the drawing time of the frames since it was switched on went, for the benchmark. While it is on, each pass

@@ -7,7 +7,20 @@
 
 namespace torvask {
 
-Texture::Texture(int columns, int rows, PixelFormat pixelFormat) : width(columns), height(rows), format(pixelFormat) {}
+namespace {
+
+std::uint64_t NextRevision()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+} // namespace
+
+Texture::Texture(int columns, int rows, PixelFormat pixelFormat)
+    : width(columns), height(rows), format(pixelFormat), revision(NextRevision())
+{
+}
 
 TexturePtr Texture::Load(const std::string& path)
 {
@@ -43,6 +56,7 @@ void Texture::Update(int x, int y, int columns, int rows, std::span<const std::u
     const bool clean = changedTop >= changedBottom;
     changedTop = clean ? y : std::min(changedTop, y);
     changedBottom = clean ? y + rows : std::max(changedBottom, y + rows);
+    revision = NextRevision();
 }
 
 std::unique_ptr<std::uint8_t, void (*)(void*)> Texture::Decode() const

@@ -46,6 +46,8 @@ public:
 
     /// All rows, top row first.
     std::span<const std::uint8_t> Pixels();
+    /// Unique to this texture's pixels as they stand: a new texture and each update take a new one.
+    std::uint64_t Revision() const { return revision; }
 
     /// Call when a new scene is built: the large pictures from files that it does not draw in its first frames are
     /// then unloaded, so that the scene left behind keeps no memory.
@@ -71,6 +73,7 @@ private:
     // The rows that the GPU has not seen yet.
     int changedTop = 0;
     int changedBottom = 0;
+    std::uint64_t revision;
     std::unique_ptr<GpuResource> gpu;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/GpuTexture.h"
 
+#include <bit>
 #include <fmt/core.h>
 
 namespace torvask::gl {
@@ -69,14 +70,39 @@ bool WithinPicture(const Canvas& canvas, std::span<const std::uint32_t> indices)
     });
 }
 
-void Scissor(const CanvasClip& clip, Vec2 size, glm::ivec2 pixels)
+/// In window pixels from the top left.
+Rect ClipInPixels(const CanvasClip& clip, Vec2 size, glm::ivec2 pixels)
 {
     const auto toPixels = [&](float x, float y) {
-        return glm::ivec2(glm::round(glm::clamp(Vec2(x, y), Vec2(), size) / size * Vec2(pixels)));
+        return glm::round(glm::clamp(Vec2(x, y), Vec2(), size) / size * Vec2(pixels));
     };
-    const glm::ivec2 low = toPixels(clip.left, clip.top);
-    const glm::ivec2 high = glm::max(toPixels(clip.right, clip.bottom), low);
-    glScissor(low.x, pixels.y - high.y, high.x - low.x, high.y - low.y);
+    const Vec2 low = toPixels(clip.left, clip.top);
+    return {low, glm::max(toPixels(clip.right, clip.bottom), low) - low};
+}
+
+/// `region` is in window pixels from the top left, and whole.
+void Scissor(const Rect& region, glm::ivec2 pixels)
+{
+    const glm::ivec2 low(region.position);
+    const glm::ivec2 size(glm::max(region.size, Vec2()));
+    glScissor(low.x, pixels.y - low.y - size.y, size.x, size.y);
+}
+
+/// The smallest whole rectangle around both.
+Rect Union(const Rect& a, const Rect& b)
+{
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    const Vec2 low = glm::min(a.position, b.position);
+    return {low, glm::max(a.Max(), b.Max()) - low};
+}
+
+void Mix(std::uint64_t& hash, std::uint64_t value)
+{
+    hash = (hash ^ value) * 0x100000001b3ULL;
+    hash ^= hash >> 29;
 }
 
 } // namespace
@@ -93,28 +119,158 @@ bool CanvasPass::Call::Takes(const CanvasBrush& brush, float addedArea) const
     return brush.clip == clip && needed <= slotCount && (needed <= 1 || area + addedArea <= largestSharedArea);
 }
 
-void CanvasPass::Draw(const Canvas& canvas, glm::ivec2 pixels)
+void CanvasPass::Update(const Canvas& canvas, glm::ivec2 pixels)
 {
-    pixelsPerUnit = Vec2(pixels) / Vec2(canvas.width, canvas.height);
+    const bool fresh = !picture || picture->shape.width != pixels.x || picture->shape.height != pixels.y ||
+                       canvasSize != Vec2(canvas.width, canvas.height);
+    RenderTarget::Fit(picture, {pixels.x, pixels.y});
+    canvasSize = {canvas.width, canvas.height};
+    pixelsPerUnit = Vec2(pixels) / canvasSize;
+    std::swap(keys, previousKeys);
+    KeyRuns(canvas);
+    regions.clear();
+    if (fresh)
+        regions.push_back({{}, Vec2(pixels)});
+    else
+        FindChanges(pixels);
+    if (regions.empty())
+        return;
+
+    picture->Begin();
     vertices.resize(canvas.vertices.size());
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& region : regions)
+        Redraw(canvas, pixels, region);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+const RenderTarget* CanvasPass::Picture() const
+{
+    return covered.Empty() ? nullptr : picture.get();
+}
+
+void CanvasPass::DrawPicture()
+{
+    if (!Picture())
+        return;
+    if (!pictureProgram)
+        pictureProgram.emplace("screen.vert", "interface.frag");
+    pictureProgram->Use();
+    LabelDraws("interface", "picture");
+    picture->BindTexture(mainUnit);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    Scissor(covered, {picture->shape.width, picture->shape.height});
+    DrawScreenQuad();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void CanvasPass::KeyRuns(const Canvas& canvas)
+{
+    // A camera's picture is drawn anew each frame, so the runs that show one always count as changed.
+    ++frame;
+    keys.clear();
+    covered = {};
+    const Rect window{{}, canvasSize * pixelsPerUnit};
+    for (const Canvas::Run& run : canvas.runs) {
+        const auto indices = std::span(canvas.indices).subspan(run.firstIndex, run.indexCount);
+        std::uint64_t hash = 0xcbf29ce484222325ULL;
+        if (const Texture* texture = run.brush.texture) {
+            Mix(hash, GpuTexture::IsCameraPicture(*texture) ? ~frame : texture->Revision());
+            const TextureSampling& sampling = texture->sampling;
+            Mix(hash, sampling.repeat | sampling.mipmaps << 1 | sampling.smooth << 2 | sampling.blendMipmaps << 3);
+        }
+        const CanvasClip& clip = run.brush.clip;
+        for (const float edge : {clip.left, clip.top, clip.right, clip.bottom})
+            Mix(hash, std::bit_cast<std::uint32_t>(edge));
+        Mix(hash, static_cast<std::uint64_t>(run.brush.blend));
+        for (const std::uint32_t index : indices) {
+            const auto words = std::bit_cast<std::array<std::uint32_t, 5>>(canvas.vertices[index]);
+            Mix(hash, words[0] | std::uint64_t(words[1]) << 32);
+            Mix(hash, words[2] | std::uint64_t(words[3]) << 32);
+            Mix(hash, words[4]);
+        }
+        // A pixel more all round, for the edges that the rasteriser rounds outward.
+        const Rect bounds = BoundsOf(canvas, indices);
+        const Vec2 low = glm::floor(bounds.position * pixelsPerUnit) - 1.0f;
+        const Vec2 high = glm::ceil(bounds.Max() * pixelsPerUnit) + 1.0f;
+        const Rect touched =
+            Rect{low, high - low}.Intersect(ClipInPixels(clip, canvasSize, glm::ivec2(window.size))).Intersect(window);
+        keys.push_back({hash, touched.Empty() ? Rect{} : touched});
+        covered = Union(covered, keys.back().pixels);
+    }
+}
+
+void CanvasPass::FindChanges(glm::ivec2 pixels)
+{
+    // The runs that open and close both lists alike are unchanged; in between, the runs that differ are redrawn, or
+    // all of them where some were added or taken away.
+    const std::size_t shorter = std::min(keys.size(), previousKeys.size());
+    std::size_t first = 0;
+    while (first < shorter && keys[first] == previousKeys[first])
+        ++first;
+    std::size_t last = 0;
+    while (last < shorter - first && keys[keys.size() - 1 - last] == previousKeys[previousKeys.size() - 1 - last])
+        ++last;
+    const std::size_t changed = keys.size() - last, wasChanged = previousKeys.size() - last;
+    const bool samePlaces = changed == wasChanged;
+    for (std::size_t run = first; run < changed; ++run)
+        if (!samePlaces || keys[run] != previousKeys[run])
+            AddRegion(keys[run].pixels);
+    for (std::size_t run = first; run < wasChanged; ++run)
+        if (!samePlaces || keys[run] != previousKeys[run])
+            AddRegion(previousKeys[run].pixels);
+    if (regions.size() > mostRegions) {
+        Rect all;
+        for (const Rect& region : regions)
+            all = Union(all, region);
+        regions = {all.Intersect({{}, Vec2(pixels)})};
+    }
+}
+
+void CanvasPass::AddRegion(Rect region)
+{
+    if (region.Empty())
+        return;
+    // Overlapping places are redrawn as one, so that no pixel is drawn twice.
+    for (std::size_t other = 0; other < regions.size();) {
+        if (regions[other].Intersect(region).Empty()) {
+            ++other;
+            continue;
+        }
+        region = Union(region, regions[other]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(other));
+        other = 0;
+    }
+    regions.push_back(region);
+}
+
+void CanvasPass::Redraw(const Canvas& canvas, glm::ivec2 pixels, const Rect& region)
+{
     calls.clear();
     placed.clear();
-    for (const Canvas::Run& run : canvas.runs)
-        AddRun(canvas, run);
+    for (std::size_t run = 0; run < canvas.runs.size(); ++run)
+        if (!keys[run].pixels.Intersect(region).Empty())
+            AddRun(canvas, run);
     GatherIndices(canvas);
 
+    LabelDraws("interface", "clear");
+    Scissor(region, pixels);
+    glClearColor(0, 0, 0, 0);
+    Profiled(drawLabel, [] { glClear(GL_COLOR_BUFFER_BIT); });
+    if (calls.empty())
+        return;
     geometry.Fill(vertices, orderedIndices, GL_STREAM_DRAW);
     Attribute(0, 4, GL_FLOAT, sizeof(Vertex), offsetof(CanvasVertex, x));
     Attribute(1, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(CanvasVertex, r));
     Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, mode));
-
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
     for (const Call& call : calls)
-        Issue(call, canvas, pixels);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
+        Issue(call, canvas, pixels, region);
 }
 
 std::size_t CanvasPass::ChooseCall(const CanvasBrush& brush, const Rect& bounds, float area)
@@ -135,18 +291,20 @@ void CanvasPass::GatherIndices(const Canvas& canvas)
     orderedIndices.clear();
     for (std::size_t call = 0; call < calls.size(); ++call) {
         calls[call].firstIndex = static_cast<std::uint32_t>(orderedIndices.size());
-        for (std::size_t run = 0; run < placed.size(); ++run) {
-            if (placed[run].call != call)
+        for (const PlacedRun& run : placed) {
+            if (run.call != call)
                 continue;
-            const auto first = canvas.indices.begin() + canvas.runs[run].firstIndex;
-            orderedIndices.insert(orderedIndices.end(), first, first + canvas.runs[run].indexCount);
-            calls[call].indexCount += canvas.runs[run].indexCount;
+            const Canvas::Run& drawn = canvas.runs[run.run];
+            const auto first = canvas.indices.begin() + drawn.firstIndex;
+            orderedIndices.insert(orderedIndices.end(), first, first + drawn.indexCount);
+            calls[call].indexCount += drawn.indexCount;
         }
     }
 }
 
-void CanvasPass::AddRun(const Canvas& canvas, const Canvas::Run& run)
+void CanvasPass::AddRun(const Canvas& canvas, std::size_t index)
 {
+    const Canvas::Run& run = canvas.runs[index];
     const auto indices = std::span(canvas.indices).subspan(run.firstIndex, run.indexCount);
     const float area = AreaOf(canvas, indices);
     const Rect bounds = BoundsOf(canvas, indices);
@@ -155,7 +313,7 @@ void CanvasPass::AddRun(const Canvas& canvas, const Canvas::Run& run)
         brush.texture && WithinPicture(canvas, indices) ? GpuTexture::PlaceInAtlas(*brush.texture) : std::nullopt;
     if (atlasPlace)
         brush.texture = &GpuTexture::Atlas();
-    placed.push_back({bounds, ChooseCall(brush, bounds, area)});
+    placed.push_back({bounds, ChooseCall(brush, bounds, area), index});
     Call& call = calls[placed.back().call];
     call.area += area;
 
@@ -181,7 +339,7 @@ void CanvasPass::AddRun(const Canvas& canvas, const Canvas::Run& run)
     }
 }
 
-void CanvasPass::Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels)
+void CanvasPass::Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels, const Rect& region)
 {
     const std::size_t filled = call.textureCount;
     std::optional<Program>& program = programs[filled];
@@ -195,8 +353,9 @@ void CanvasPass::Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels
     program->Set("size", Vec4(canvas.width, canvas.height, 0, 0));
     for (std::size_t slot = 0; slot < filled; ++slot)
         GpuTexture::Bind(call.textures[slot], static_cast<int>(slot), call.finestLevels[slot]);
-    Scissor(call.clip, {canvas.width, canvas.height}, pixels);
+    Scissor(ClipInPixels(call.clip, {canvas.width, canvas.height}, pixels).Intersect(region), pixels);
     DrawTriangles(call.firstIndex, call.indexCount);
+    ++frameStats.interfaceCalls;
 }
 
 } // namespace torvask::gl

@@ -1,9 +1,12 @@
-// Draws the interface's draw list.
+// Draws the interface's draw list into a picture of its own, again only where the list has changed since the frame
+// before, so that a still screen costs next to nothing. The picture is laid over the 3D picture by the composite, or
+// drawn over the window by DrawPicture.
 #pragma once
 
 #include "engine/render/Canvas.h"
 #include "engine/render/gl/Draw.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/gl/RenderTarget.h"
 
 #include <array>
 #include <optional>
@@ -12,11 +15,17 @@ namespace torvask::gl {
 
 class CanvasPass {
 public:
-    /// Into whatever is bound, which is `pixels` large.
-    void Draw(const Canvas& canvas, glm::ivec2 pixels);
+    /// Brings the picture up to date with `canvas`, over a window `pixels` large. Leaves another target bound.
+    void Update(const Canvas& canvas, glm::ivec2 pixels);
+    /// Null while the interface shows nothing. Its colour is multiplied by its alpha.
+    const RenderTarget* Picture() const;
+    /// Lays the picture over whatever is bound, which is the window's size.
+    void DrawPicture();
 
 private:
     static constexpr std::size_t slotCount = 6;
+    /// More places that changed than this are redrawn as one.
+    static constexpr std::size_t mostRegions = 6;
 
     struct Vertex {
         CanvasVertex corner;
@@ -43,20 +52,44 @@ private:
     struct PlacedRun {
         Rect bounds;
         std::size_t call = 0;
+        std::size_t run = 0;
     };
 
+    /// What a run draws, and the window pixels that it may touch.
+    struct RunKey {
+        std::uint64_t hash = 0;
+        Rect pixels;
+
+        bool operator==(const RunKey&) const = default;
+    };
+
+    void KeyRuns(const Canvas& canvas);
+    /// The window pixels whose colour may differ from the frame before's.
+    void FindChanges(glm::ivec2 pixels);
+    void AddRegion(Rect region);
+    /// Clears `region` and draws into it every run that touches it.
+    void Redraw(const Canvas& canvas, glm::ivec2 pixels, const Rect& region);
     /// A run may join an earlier call, as long as it overlaps nothing that is drawn after that call.
     std::size_t ChooseCall(const CanvasBrush& brush, const Rect& bounds, float area);
     void GatherIndices(const Canvas& canvas);
-    void AddRun(const Canvas& canvas, const Canvas::Run& run);
-    void Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels);
+    void AddRun(const Canvas& canvas, std::size_t run);
+    void Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels, const Rect& region);
+
+    std::unique_ptr<RenderTarget> picture;
+    std::optional<Program> pictureProgram;
+    Vec2 canvasSize{0};
+    std::vector<RunKey> keys, previousKeys;
+    std::vector<Rect> regions;
+    /// The pixels that anything covers.
+    Rect covered;
+    std::uint64_t frame = 0;
 
     /// Window pixels for each canvas unit, across and down.
     Vec2 pixelsPerUnit{1};
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> orderedIndices;
     std::vector<Call> calls;
-    /// One for each of the canvas's runs.
+    /// One for each of the canvas's runs that is drawn.
     std::vector<PlacedRun> placed;
     Geometry geometry;
     /// By the number of slots that a call fills.

@@ -3,6 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/gl/Draw.h"
 
+#include <initializer_list>
+#include <string>
+
 namespace torvask::gl {
 namespace {
 
@@ -13,10 +16,14 @@ constexpr float plainVignette = 0.18f;
 constexpr float partingPerOffset = 0.004f;
 constexpr int framesPerJump = 3;
 
-Program& Use(std::optional<Program>& slot, const char* fragmentFile, const char* define = "", const char* another = "")
+Program& Use(std::optional<Program>& slot, const char* fragmentFile, std::initializer_list<const char*> defines = {})
 {
-    if (!slot)
-        slot.emplace("screen.vert", fragmentFile, std::string(define) + another);
+    if (!slot) {
+        std::string joined;
+        for (const char* define : defines)
+            joined += define;
+        slot.emplace("screen.vert", fragmentFile, joined);
+    }
     slot->Use();
     LabelDraws("post", fragmentFile);
     return *slot;
@@ -62,12 +69,16 @@ void PostPass::GatherBloom(const RenderTarget& picture)
     glDisable(GL_BLEND);
 }
 
-void PostPass::Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth)
+void PostPass::Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth,
+                         const RenderTarget* interface)
 {
     static constexpr std::array filters{"", "#define SMOOTH\n", "#define BLUR\n"};
     const std::size_t filter = effects.blur && effects.blurAmount > 0 ? 2 : smooth ? 1 : 0;
-    Program& program = Use(composites[filter][effects.bloom], "composite.frag", filters[filter],
-                           effects.bloom ? "#define BLOOM\n" : "");
+    Program& program =
+        Use(composites[filter][effects.bloom][interface != nullptr], "composite.frag",
+            {filters[filter], effects.bloom ? "#define BLOOM\n" : "", interface ? "#define INTERFACE\n" : ""});
+    if (interface)
+        interface->BindTexture(thirdUnit);
 
     const float lens = effects.distortion ? (effects.lensDistortion + effects.fishEye) / 2 : 0;
     program.Set("settings", Vec4(picture.shape.width, picture.shape.height, effects.bloomIntensity * bloomStrength,

@@ -15,8 +15,10 @@ public:
 
     /// Comes before a Composite with bloom, and leaves another target bound.
     void GatherBloom(const RenderTarget& picture);
-    // These two draw into whatever is bound. Only a picture of the same size can have its edges smoothed.
-    void Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth);
+    // These two draw into whatever is bound. Only a picture of the same size can have its edges smoothed, or have the
+    // interface's picture laid over it.
+    void Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth,
+                   const RenderTarget* interface = nullptr);
     void Glitch(const RenderTarget& picture, const PostEffects& effects);
 
 private:
@@ -26,7 +28,8 @@ private:
     // Each is built when it is first needed: most players never see most of them.
     std::optional<Program> bloom;
     std::optional<Program> glitch;
-    std::array<std::array<std::optional<Program>, 2>, 3> composites;
+    /// By filter, bloom and interface.
+    std::array<std::array<std::array<std::optional<Program>, 2>, 2>, 3> composites;
 };
 
 } // namespace torvask::gl

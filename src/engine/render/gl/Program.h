@@ -32,9 +32,11 @@ private:
     std::vector<std::pair<const char*, GLint>> locations;
 };
 
-/// Texture units: `mainTexture` reads the first, `reflectionMap` and `bloomTexture` the second, `slots` one each.
+/// Texture units: `mainTexture` reads the first, `reflectionMap` and `bloomTexture` the second, `interfaceTexture`
+/// the third, `slots` one each.
 inline constexpr int mainUnit = 0;
 inline constexpr int secondUnit = 1;
+inline constexpr int thirdUnit = 2;
 inline constexpr GLuint sceneBlockSlot = 0;
 
 } // namespace torvask::gl

@@ -51,7 +51,8 @@ DrawProfile Renderer::profile;
 struct Renderer::Passes {
     void DrawPanelCameras(const Canvas& canvas);
     const gl::RenderTarget& DrawWindowCameras();
-    void DrawWorld(const gl::RenderTarget* destination);
+    /// Returns whether the interface was laid over it too.
+    bool DrawWorld(const gl::RenderTarget* destination);
     /// Null is the window.
     void Begin(const gl::RenderTarget* destination) const;
     const gl::RenderTarget* GlitchTarget(std::unique_ptr<gl::RenderTarget>& slot, const PostEffects& effects) const;
@@ -106,12 +107,13 @@ const gl::RenderTarget& Renderer::Passes::DrawWindowCameras()
     return target;
 }
 
-void Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
+bool Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
 {
     if (!Camera::Main()) {
         Begin(destination);
         glClearColor(0, 0, 0, 1);
-        return glClear(GL_COLOR_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return false;
     }
     const PostEffects effects = SeenThroughLens(Camera::Main()->post);
     const gl::RenderTarget& world = DrawWindowCameras();
@@ -122,9 +124,12 @@ void Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
     const gl::RenderTarget* window = unbroken ? unbroken : destination;
     // Edges are smoothed where the picture has no samples, pixel for pixel, before any stretch.
     const bool smooth = world.shape.samples == 0;
+    // The composite reads every pixel anyway, so the interface costs it one more read where it would cost a blended
+    // draw of its own.
+    const bool withInterface = world.shape.height == size.y && !unbroken;
     if (world.shape.height == size.y) {
         Begin(window);
-        post.Composite(world, effects, smooth);
+        post.Composite(world, effects, smooth, withInterface ? interface.Picture() : nullptr);
     } else {
         // The effects cost less at the picture's own size than at the window's, and a stretch costs a software
         // renderer a third of a shader pass.
@@ -138,6 +143,7 @@ void Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
         Begin(destination);
         post.Glitch(*unbroken, effects);
     }
+    return withInterface;
 }
 
 Renderer::Renderer()
@@ -162,8 +168,11 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
     gl::Profiled("pass panels", [&] { passes->DrawPanelCameras(canvas); });
 
     const gl::RenderTarget* unbroken = passes->GlitchTarget(passes->beforeLensGlitch, Graphics::lens);
-    gl::Profiled("pass world and effects", [&] { passes->DrawWorld(unbroken); });
-    gl::Profiled("pass interface", [&] { passes->interface.Draw(canvas, pixels); });
+    gl::Profiled("pass interface", [&] { passes->interface.Update(canvas, pixels); });
+    bool interfaceDrawn = false;
+    gl::Profiled("pass world and effects", [&] { interfaceDrawn = passes->DrawWorld(unbroken); });
+    if (!interfaceDrawn)
+        gl::Profiled("pass interface picture", [&] { passes->interface.DrawPicture(); });
     if (unbroken) {
         passes->Begin(nullptr);
         passes->post.Glitch(*unbroken, Graphics::lens);
