@@ -83,6 +83,10 @@ void FilmScreen::Frame()
         ListTrailers();
     if (!director)
         return;
+    if (titleDue && title && director->Seconds() >= director->info.titleAt) {
+        titleDue = false;
+        title->PlayTitleAnimation();
+    }
     const float length = director->info.length;
     root->Get<ui::Slider>("Progress").SetValue(std::min(director->Seconds() / length, 1.0f));
     if (director->Finished())
@@ -113,8 +117,8 @@ void FilmScreen::Play(std::string_view id)
         logo.scale = Vec2(1);
         auto& entrance = stage.Add<TitleAnimation>(logo);
         entrance.realTime = true;
-        entrance.playOnStart = true;
         title = entrance;
+        titleDue = true;
     }
 
     // The game falls silent under the film, which has music of its own.

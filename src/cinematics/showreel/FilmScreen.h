@@ -40,6 +40,7 @@ private:
     Handle<Object> holder;
     Handle<ShowreelDirector> director;
     Handle<TitleAnimation> title;
+    bool titleDue = false;
     AudioSource music{AudioBus::BGM};
     bool listenerWasPaused = false;
     /// The developer options as the list was last made, or empty before it was.

@@ -66,8 +66,17 @@ struct LiveryParade {
     float spin = 20;
 };
 
+/// A car that a slideshow shows.
+struct FilmSlide {
+    std::string carId;
+    int kit = 0;
+    int livery = 0;
+};
+
 struct Film {
     FilmInfo info;
+    std::vector<FilmSlide> slides;
+    float slideSeconds = 1.5f;
     std::string environment;
     float heightFog = 0;
     std::vector<std::string> chunks;
@@ -206,6 +215,19 @@ void Read(const ContentNode& node, Film& film)
     case FilmKind::Showreel: ReadShowreel(node, film); break;
     case FilmKind::LiveryShowcase: ReadParade(node, film); break;
     case FilmKind::TitleShowcase:
+        node.Required("environment", film.environment);
+        node.Optional("titleAt", film.info.titleAt);
+        node.Optional("slideSeconds", film.slideSeconds);
+        if (const auto slides = node.Find("slides"))
+            for (const ContentNode& slide : slides->Items()) {
+                FilmSlide& car = film.slides.emplace_back();
+                slide.Required("car", car.carId);
+                if (!Catalogue::Get().FindCar(car.carId))
+                    slide["car"].Fail("is no car of the catalogue");
+                slide.Optional("kit", car.kit);
+                slide.Optional("livery", car.livery);
+            }
+        break;
     case FilmKind::EffectsShowcase: node.Required("environment", film.environment); break;
     }
     if (film.info.length <= 0)
@@ -411,20 +433,36 @@ void BuildTitleShowcase(Object& stage, const Film& film, ShowreelDirector& direc
     LayStreet(stage, Film{.chunks = {"models/world/downtown_lanterns.glb", "models/world/downtown_crossing.glb"}}, -60,
               400);
     SpawnModel("models/world/searchlights.glb", &stage).SetLocalPosition({0, 0, 260});
-    auto& container = stage.Add<CameraZoneContainer>();
-    Object& holder = stage.CreateChild("Camera");
-    holder.SetLocalPosition({0, 1.6f, -4});
-    holder.SetLocalRotation(LookRotation({0, 0.28f, 1}));
-    AddLens(holder, FilmCamera{.fieldOfView = 55}, picture, environment);
-    // A slow push up the street while the title comes on.
-    auto& dolly = holder.Add<SplineWalker>();
-    dolly.path = std::make_shared<SplinePath>(std::vector<Vec3>{{0, 1.6f, -4}, {0.4f, 1.8f, 14}, {0, 2.1f, 32}});
+    // A slow push up the street while the cars and then the title come on; the cars ride with the camera.
+    Object& rig = stage.CreateChild("Dolly");
+    auto& dolly = rig.Add<SplineWalker>();
+    dolly.path = std::make_shared<SplinePath>(std::vector<Vec3>{{0, 1.6f, -4}, {0.4f, 1.6f, 14}, {0, 1.6f, 32}});
     dolly.speed = 4;
     dolly.orient = false;
     dolly.realTime = realTime;
+    dolly.Place();
+    auto& container = stage.Add<CameraZoneContainer>();
+    Object& holder = rig.CreateChild("Camera");
+    holder.SetLocalRotation(LookRotation({0, 0.2f, 1}));
+    AddLens(holder, FilmCamera{.fieldOfView = 55}, picture, environment);
     container.cams.emplace_back(holder);
     container.SwitchCamsIndex(0);
     director.cameras = container;
+
+    // The cars of the street one after another, with a glitch of the lens between them, before the title.
+    if (film.slides.empty())
+        return;
+    auto& slideshow = stage.Add<ShowreelSequencer>();
+    slideshow.postProcessing = &holder.Get<Camera>()->post;
+    slideshow.delay = film.slideSeconds;
+    slideshow.realTime = realTime;
+    for (const FilmSlide& slide : film.slides) {
+        Object& stand = rig.CreateChild("Slide");
+        stand.SetLocalPosition({0.4f, -1.6f, 7.5f});
+        stand.SetLocalRotation(Euler(0, 148, 0));
+        BuildCar(stand, slide.carId, slide.kit, slide.livery);
+        slideshow.objects.emplace_back(stand);
+    }
 }
 
 std::vector<Material*> OwnMaterials(Object& root)

@@ -32,6 +32,8 @@ struct FilmInfo {
     std::vector<float> keyFrames;
     /// Listed only with the developer options on.
     bool developer = false;
+    /// A title showcase brings the title on this many seconds in.
+    float titleAt = 0;
 };
 
 /// Every film, in the credits page's order. Read at launch: a car, a camera or a zone that is not there stops it.
