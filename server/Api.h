@@ -86,5 +86,8 @@ bool OptionalFlag(const json& body, const char* field, bool fallback);
 void AddAccountOperations(Registry& registry);
 void AddUserDataOperations(Registry& registry);
 void AddCloudScript(Registry& registry);
+void AddStatisticsOperations(Registry& registry);
+/// The functions of the developer screens.
+void AddDeveloperFunctions(Registry& registry);
 
 } // namespace backend

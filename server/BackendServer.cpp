@@ -222,6 +222,9 @@ BackendServer::BackendServer(ServerOptions options) : impl(std::make_unique<Impl
     AddAccountOperations(impl->registry);
     AddUserDataOperations(impl->registry);
     AddCloudScript(impl->registry);
+    AddStatisticsOperations(impl->registry);
+    if (impl->options.testFunctions)
+        AddDeveloperFunctions(impl->registry);
     auto database = std::make_unique<Database>(impl->file);
     Migrate(*database);
     impl->Release(std::move(database));

@@ -48,6 +48,23 @@ constexpr std::array migrations{
         player TEXT NOT NULL REFERENCES players(id),
         requested INTEGER NOT NULL);
     )",
+    R"(
+    CREATE TABLE statistics(
+        player TEXT NOT NULL REFERENCES players(id),
+        name TEXT NOT NULL,
+        value INTEGER NOT NULL,
+        updated INTEGER NOT NULL,
+        PRIMARY KEY(player, name)) WITHOUT ROWID;
+    CREATE INDEX statistics_by_value ON statistics(name, value DESC);
+    CREATE TABLE shared_groups(
+        id TEXT PRIMARY KEY,
+        data TEXT NOT NULL,
+        updated INTEGER NOT NULL) WITHOUT ROWID;
+    CREATE TABLE shared_group_members(
+        group_id TEXT NOT NULL REFERENCES shared_groups(id),
+        player TEXT NOT NULL REFERENCES players(id),
+        PRIMARY KEY(group_id, player)) WITHOUT ROWID;
+    )",
 };
 
 } // namespace

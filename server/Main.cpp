@@ -1,5 +1,6 @@
 // torvask-server: our back end, as a program of its own.
-//     torvask-server --data DIR [--listen 127.0.0.1:PORT] [--test-identities] [--title ID] [--threads N]
+//     torvask-server --data DIR [--listen 127.0.0.1:PORT] [--test-identities] [--test-functions] [--title ID]
+//                    [--threads N]
 #include "backend/BackendServer.h"
 
 #include <csignal>
@@ -15,8 +16,8 @@ namespace {
 int Usage(const char* problem)
 {
     std::cerr << "torvask-server: " << problem << "\n"
-              << "usage: torvask-server --data DIR [--listen HOST:PORT] [--test-identities] [--title ID] "
-                 "[--threads N]\n";
+              << "usage: torvask-server --data DIR [--listen HOST:PORT] [--test-identities] [--test-functions] "
+                 "[--title ID] [--threads N]\n";
     return 2;
 }
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
             options.port = static_cast<std::uint16_t>(std::stoul(listen.substr(colon + 1)));
         } else if (argument == "--test-identities") {
             options.testIdentities = true;
+        } else if (argument == "--test-functions") {
+            options.testFunctions = true;
         } else if (argument == "--title" && hasValue) {
             options.titleId = argv[++i];
         } else if (argument == "--threads" && hasValue) {

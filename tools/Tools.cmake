@@ -12,7 +12,7 @@ torvask_library(driver tools/driver)
 target_include_directories(driver PRIVATE src tools)
 target_precompile_headers(driver PRIVATE <nlohmann/json.hpp>)
 target_compile_options(driver PRIVATE -O1)
-torvask_program(torvask-drive tools/driver/Main.cpp driver ${whole_game})
+torvask_program(torvask-drive tools/driver/Main.cpp driver developer ${whole_game})
 target_compile_options(torvask-drive PRIVATE -O0)
 
 torvask_library(bench tools/bench)

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Ui.h"
+#include "platform/Backend.h"
 #include "platform/Platform.h"
 
 #include <cstdio>
@@ -53,6 +54,7 @@ void Game::RunFrame()
     if (!running)
         return;
     platform.background.Deliver();
+    platform.backend->Deliver();
     engine.RunFrame();
     if (auto& capture = Engine::Get<ScreenCapture>(); capture.IsWanted())
         capture.Deliver(Draw().Capture());
@@ -65,6 +67,8 @@ bool Game::Quit()
 {
     running = false;
     platform.application.RunQuitHandlers();
+    // The upload of the record at quit may take this long before the process ends without it.
+    platform.backend->Finish(std::chrono::seconds(3));
     return platform.store.Save();
 }
 

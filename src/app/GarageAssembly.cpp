@@ -6,8 +6,10 @@
 #include "garage/display/VehicleContainer.h"
 #include "garage/display/VehicleUnlockReward.h"
 #include "garage/editor/GarageCustomizer.h"
+#include "garage/inventory/InventoryManager.h"
 #include "garage/shop/CatalogShop.h"
 #include "garage/shop/ItemShopManager.h"
+#include "garage/showroom/RotaterPanelManager.h"
 #include "garage/upgrades/PerformanceManager.h"
 #include "garage/upgrades/ShopMenuManager.h"
 #include "garage/visual/VisualManager.h"
@@ -29,6 +31,8 @@ void AddGarage(GameManager& hub)
     hub.shopMenu = object.Add<ShopMenuManager>();
     hub.catalog = object.Add<CatalogShop>();
     hub.garageCustomizer = object.Add<GarageCustomizer>();
+    hub.inventory = object.Add<InventoryManager>();
+    hub.rotaterMain = object.Add<RotaterPanelManager>();
 }
 
 } // namespace torvask

@@ -2,6 +2,7 @@
 
 #include "app/AudioAssembly.h"
 #include "app/DailyAssembly.h"
+#include "app/DeveloperScreens.h"
 #include "app/GarageAssembly.h"
 #include "app/RaceAssembly.h"
 #include "app/RewardAssembly.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "garage/display/VehicleContainer.h"
+#include "garage/lobby/LobbySceneManager.h"
 #include "online/backend/BackendManager.h"
 #include "platform/Platform.h"
 #include "shell/audio/Ambience.h"
@@ -47,6 +49,26 @@ namespace torvask {
 
 namespace {
 
+/// The back end is made with the first scene, before the hub, which takes it over when it is built.
+Handle<BackendManager> backendBeforeHub;
+
+BackendManager& OnlineBackend()
+{
+    if (!backendBeforeHub) {
+        Object& kept = Object::Create("Backend");
+        kept.KeepAcrossScenes();
+        backendBeforeHub = kept.Add<BackendManager>();
+    }
+    return *backendBeforeHub;
+}
+
+void AddBackend(GameManager& hub)
+{
+    BackendManager& backend = OnlineBackend();
+    backend.GetObject().SetParent(&hub.GetObject());
+    hub.backend = backend;
+}
+
 void AddUserData(GameManager& hub)
 {
     hub.userData = hub.GetObject().Add<GlobalUserData>(Platform::Get().store, Catalogue::Get());
@@ -55,8 +77,14 @@ void AddUserData(GameManager& hub)
     links.readPlaytime = [&hub] { return static_cast<float>(hub.time->timestamp); };
     links.writePlaytime = [&hub](float seconds) { hub.time->timestamp = seconds; };
     links.applyResolution = [](float factor) { Graphics::resolutionScale = factor; };
-    links.backendPlayerId = [] { return BackendManager::playfabId; };
+    links.backendPlayerId = [&hub] { return hub.backend->playfabId; };
     links.cloudReachable = [&hub] { return !hub.useLocalOnly && !hub.internetOFF(); };
+    // No garage editor holds a live layout, so the stored one is the live one; without one, the garage is empty.
+    links.uploadToCloud = [&hub](const std::string& document) {
+        constexpr const char* emptyGarage = "{\n  \"garageSizeId\": 0,\n  \"placedObjects\": [],\n  \"counter\": 0\n}";
+        hub.backend->SaveGameDataUser(document,
+                                      Platform::Get().store.GetString(HarluneConstantVariable::garageId, emptyGarage));
+    };
     hub.userData->OnLoadSuccess.push_back([&hub] { hub.time->inited = true; });
 }
 
@@ -86,6 +114,7 @@ void AddShell(GameManager& hub)
 void BuildHub()
 {
     auto& hub = Object::Create("Hub").Add<GameManager>();
+    AddBackend(hub);
     AddUserData(hub);
     AddShell(hub);
     AddAudio(hub);
@@ -96,6 +125,8 @@ void BuildHub()
     AddSettings(hub);
     AddRewards(hub);
     AddDaily(hub);
+    for (const auto& add : DeveloperScreens())
+        add(hub);
 }
 
 CameraManager& BuildCameraRigs(Object& startCamera)
@@ -132,7 +163,7 @@ VehicleContainer& BuildDisplaySpots(const StartCruise& cruise, const CameraManag
 void BuildStartup()
 {
     ApplyStoredLanguage();
-    Object::Create("Startup").Add<StartupManager>();
+    Object::Create("Startup").Add<StartupManager>().backend = OnlineBackend();
 }
 
 void BuildHome()
@@ -145,6 +176,8 @@ void BuildHome()
     home.runner = cruise.GetObject().GetInChildren<RunnerManager>();
     home.cam = BuildCameraRigs(*cruise.camera);
     home.vehicleContainer = BuildDisplaySpots(cruise, *home.cam);
+    Object& lobby = *home.vehicleContainer->containerMenu;
+    GameManager::instance->lobbyScene = lobby.Add<LobbySceneManager>(*lobby.Get<GarageRoom>());
     AddHomeGraphics(*home.cam);
     AddCityAmbience();
     BuildHomeWorldMap(*home.cam->stagesCamera, home.runner);

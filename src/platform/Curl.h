@@ -19,6 +19,11 @@ public:
     {
         curl_easy_setopt(handle.get(), option, value);
     }
+    template <class Value>
+    void Get(CURLINFO info, Value* value)
+    {
+        curl_easy_getinfo(handle.get(), info, value);
+    }
     CURLcode Perform() { return curl_easy_perform(handle.get()); }
 
 private:

@@ -13,6 +13,8 @@
 namespace torvask {
 
 class Analytics;
+class Backend;
+class OutsideSignIn;
 class GameServices;
 class LocalNotifications;
 class Mail;
@@ -44,6 +46,12 @@ public:
     std::unique_ptr<ShareSheet> share;
     std::unique_ptr<StoreReview> review;
     std::unique_ptr<GameServices> gameServices;
+    // Outside sign-in: the two social networks, and the game service.
+    std::unique_ptr<OutsideSignIn> facebook;
+    std::unique_ptr<OutsideSignIn> google;
+    std::unique_ptr<OutsideSignIn> gameService;
+    /// Our own server on a thread, unless TORVASK_BACKEND_URL names one. Last, so that it stops first.
+    std::unique_ptr<Backend> backend;
 
 private:
     static inline Platform* current = nullptr;

@@ -12,6 +12,7 @@
 #include "shell/panels/PanelManager.h"
 #include "shell/panels/UICamEffectManager.h"
 #include "worldmap/WorldMapHandler.h"
+#include "worldmap/dailyrun/DailyRunManager.h"
 #include "worldmap/screens/DriftRunManager.h"
 #include "worldmap/screens/ZoneEffectManager.h"
 #include "worldmap/view/WorldMapView.h"
@@ -225,6 +226,8 @@ Routine IniterHome::ShowPlainReturn()
     WorldMapHandler& map = Map();
     if (map.racePointType == RacePointType::DriftRun) {
         hub.driftRun->InitShowRun();
+    } else if (map.racePointType == RacePointType::DailyRun) {
+        hub.dailyRun->InitShowRun();
     } else if (map.DoReward() && hub.rewardState == RewardRaceState::Reward) {
         map.RewardRace();
         co_await Seconds(0.25f);

@@ -13,6 +13,7 @@
 #include "shell/notification/NotificationManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
+#include "worldmap/dailyrun/DailyRunManager.h"
 #include "worldmap/screens/DriftRunManager.h"
 #include "worldmap/screens/RacePointClashManager.h"
 #include "worldmap/screens/StageUIManager.h"
@@ -137,6 +138,8 @@ void WorldMapHandler::ProceedRace()
         Hub().stageUI->ShowRacePanel(*race);
     else if (race->driftRunContainer)
         Hub().driftRun->Init(*race->driftRunContainer);
+    else if (race->racePointType == RacePointType::DailyRun)
+        Hub().dailyRun->Init(race->districtIndex);
 }
 
 void WorldMapHandler::Race()
@@ -165,6 +168,23 @@ void WorldMapHandler::SelectRunnerRace(const std::string& scene, RaceType type)
     hub.racePointClash->Close();
     // By then the cover has hidden the map.
     Routines::After(0.3f, [this] { ShowWorlMap(false); }, {.owner = this, .tag = {}, .time = TimeBase::Real});
+}
+
+RacePoints* WorldMapHandler::DailyRunPoint(int districtIndex)
+{
+    if (districtIndex < 0 || districtIndex >= static_cast<int>(districtContainer.size()))
+        return nullptr;
+    for (RacePoints& point : districtContainer[static_cast<std::size_t>(districtIndex)].uniqueRaces)
+        if (point.racePointType == RacePointType::DailyRun)
+            return &point;
+    return nullptr;
+}
+
+void WorldMapHandler::RaceRunner(RacePoints& point, const RacePointData& runner)
+{
+    point.data = runner;
+    PrepareRace(point);
+    SelectRunnerRace(runner.sceneName, runner.raceType);
 }
 
 void WorldMapHandler::GlideTo(Vec3 position, float extraHeight)

@@ -38,6 +38,10 @@ public:
     void Race();
     // Hands a race to the loading scene.
     void SelectRunnerRace(const std::string& scene, RaceType type);
+    // The district's daily-run point; null when it has none.
+    RacePoints* DailyRunPoint(int district);
+    // Runs a daily-run runner from its district's point: the point races and pays as the runner's card says.
+    void RaceRunner(RacePoints& point, const RacePointData& runner);
 
     // Glides to the selection.
     void LerpTarget();

@@ -13,11 +13,12 @@ namespace torvask {
 
 class ServerFixture {
 public:
-    explicit ServerFixture(bool testIdentities = true)
+    explicit ServerFixture(bool testIdentities = true, bool testFunctions = false)
     {
         backend::ServerOptions options;
         options.dataFolder = folder.Path();
         options.testIdentities = testIdentities;
+        options.testFunctions = testFunctions;
         options.threads = 2;
         options.now = [this] { return now.load(); };
         options.log = [this](std::string_view line) {

@@ -279,5 +279,63 @@ TEST(Server, RecoveryMailIsQueuedForAKnownAddressOnly)
     EXPECT_FALSE(queued.Step());
 }
 
+json Function(ServerFixture& server, const std::string& ticket, const std::string& name, const json& parameter = {})
+{
+    json body = {{"FunctionName", name}};
+    if (!parameter.is_null())
+        body["FunctionParameter"] = parameter;
+    return server.Call("ExecuteCloudScript", body, ticket).Data();
+}
+
+TEST(Server, StatisticsKeepTheHighestAndTheDeveloperFunctionsAreOfferedOnlyWhenAsked)
+{
+    ServerFixture server(true, true);
+    const auto [ticket, id] = server.Device("phone");
+    const auto [otherTicket, otherId] = server.Device("other");
+    const auto score = [&](const std::string& as, const json& value) {
+        return server.Call("UpdatePlayerStatistics",
+                           {{"Statistics", {{{"StatisticName", "SampleHighScore"}, {"Value", value}}}}}, as);
+    };
+    for (const json& bad : {json("12"), json(1.5), json(1LL << 40), json()})
+        EXPECT_EQ(score(ticket, bad).Error(), "InvalidParams") << bad;
+    EXPECT_EQ(server.Call("UpdatePlayerStatistics", {{"Statistics", json::array()}}, ticket).Error(), "InvalidParams");
+    EXPECT_EQ(score(ticket, 50).status, 200);
+    EXPECT_EQ(score(ticket, 30).status, 200);
+    EXPECT_EQ(score(otherTicket, 40).status, 200);
+    EXPECT_EQ(Function(server, ticket, "GetLeaderboardData")["FunctionResult"]["LeaderboardData"],
+              json::parse(R"([{"PlayerName": ")" + id + R"(", "PlayerScore": 50},
+                              {"PlayerName": ")" +
+                          otherId + R"(", "PlayerScore": 40}])"));
+
+    // A conversation of two players: either reads it, only they write it, and it holds only a record.
+    const json opened = Function(server, ticket, "MessagePlayer", {{"FriendPlayFabId", otherId}})["FunctionResult"];
+    const std::string group = opened["GroupId"];
+    EXPECT_EQ(opened["DataMessage"], "{}");
+    const std::string message = R"({"MessageContent": {"Message0": {"Name": "Ace", "Message": "race me"}}})";
+    EXPECT_EQ(Function(server, ticket, "UpdateMessagePlayer",
+                       {{"GroupId", group}, {"DataMessage", message}})["FunctionResult"]["DataMessage"],
+              message);
+    EXPECT_EQ(Function(server, otherTicket, "MessagePlayer", {{"FriendPlayFabId", id}})["FunctionResult"],
+              json({{"IsNotError", true}, {"GroupId", group}, {"DataMessage", message}}));
+    const auto [strangerTicket, strangerId] = server.Device("stranger");
+    EXPECT_EQ(Function(server, strangerTicket, "UpdateMessagePlayer",
+                       {{"GroupId", group}, {"DataMessage", "{}"}})["Error"]["Error"],
+              "NotAuthorized");
+    EXPECT_EQ(Function(server, ticket, "UpdateMessagePlayer",
+                       {{"GroupId", group}, {"DataMessage", "not json"}})["Error"]["Error"],
+              "InvalidParams");
+    EXPECT_EQ(Function(server, ticket, "MessagePlayer", {{"FriendPlayFabId", id}})["Error"]["Error"], "InvalidParams");
+    EXPECT_EQ(Function(server, ticket, "MessagePlayer", {{"FriendPlayFabId", "0000000000000000"}})["Error"]["Error"],
+              "AccountNotFound");
+    EXPECT_EQ(
+        Function(server, otherTicket, "MessagePlayer", {{"FriendPlayFabId", id}})["FunctionResult"]["DataMessage"],
+        message);
+
+    // A server that was not asked for them does not have them.
+    ServerFixture plain;
+    const auto [plainTicket, plainId] = plain.Device("phone");
+    EXPECT_EQ(Function(plain, plainTicket, "GetLeaderboardData")["Error"]["Error"], "CloudScriptNotFound");
+}
+
 } // namespace
 } // namespace torvask

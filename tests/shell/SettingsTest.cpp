@@ -139,9 +139,8 @@ TEST_F(SettingsTest, TheSharedTextCarriesThePlayersId)
 {
     SocialSharing sharing;
     sharing.settings.message = "Look";
-    const std::string before = std::exchange(BackendManager::playfabId, "A1");
+    hub->backend->playfabId = "A1";
     EXPECT_EQ(sharing.SharedText(), "Look #A1");
-    BackendManager::playfabId = before;
 }
 
 TEST_F(SettingsTest, ObjectsThatLeaveTheViewAreHiddenOrDestroyed)

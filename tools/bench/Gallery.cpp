@@ -59,9 +59,11 @@ public:
     }
 
     /// A named player who has consented and passed the tutorials, with these changes.
-    std::unique_ptr<GameClient> Returning(Json changes = Json::object()) const
+    std::unique_ptr<GameClient> Returning(Json changes = Json::object(),
+                                          std::vector<std::string> environment = {}) const
     {
-        auto game = std::make_unique<GameClient>(ClientOptions{.seed = 3, .width = ratio.width, .height = 720});
+        auto game = std::make_unique<GameClient>(
+            ClientOptions{.seed = 3, .width = ratio.width, .height = 720, .environment = std::move(environment)});
         changes.update(tier.settings);
         StoreReturningPlayer(*game, changes);
         if (!tier.language.is_null())
@@ -300,6 +302,39 @@ void Menus(Camera& camera)
     game->Tap("CloseSetting");
     ArriveAt(*game, "Menu");
     TapAndShoot(camera, *game, "Feedback", "feedback");
+}
+
+// The cloud-account panel: its main page with the outside sign-ins set up, the three forms and the account page.
+void Account(Camera& camera)
+{
+    const auto game = camera.Returning(Json{{"username", "Ace"}, {"level", 2}, {"totalReputation", 1840}},
+                                       {"TORVASK_FACEBOOK_SIGNIN=success:ace", "TORVASK_GOOGLE_SIGNIN=success:ace"});
+    const auto fill = [&game](const std::string& field, const std::string& text) {
+        game->Tap(field);
+        game->Type(text);
+    };
+    GoToMainMenu(*game);
+    game->Tap("ShowAccount");
+    ArriveAt(*game, "Profile");
+    Settled(camera, *game, "account", 1);
+    TapAndShoot(camera, *game, "ShowLoginField", "account_login");
+    fill("IdLog", "ace@example.com");
+    fill("PasswordLog", "midnight88");
+    Settled(camera, *game, "account_login_filled", 0.4);
+    game->Tap("BackLoginPanel");
+    TapAndShoot(camera, *game, "ShowRegisterField", "account_register");
+    fill("EmailReg", "ace@example.com");
+    fill("UsernameReg", "Ace");
+    fill("Password1", "midnight88");
+    fill("Password2", "midnight8");
+    game->Tap("Register");
+    Settled(camera, *game, "account_register_mismatch", 0.5);
+    game->Wait(4); // the message's toast goes
+    game->Tap("BackLoginPanel");
+    game->Tap("ShowLoginField");
+    TapAndShoot(camera, *game, "ShowResetPasswordField", "account_reset");
+    game->Tap("BackLoginPanel");
+    TapAndShoot(camera, *game, "ShowProfile", "account_page", 1);
 }
 
 // The world map and its panels.
@@ -575,8 +610,8 @@ bool ShootRatio(const GalleryOptions& options, const Ratio& ratio)
                 continue;
             }
             const std::pair<const char*, void (*)(Camera&)> sets[] = {
-                {"first", FirstLaunch}, {"guides", Guides}, {"menus", Menus},   {"map", WorldMap},
-                {"races", Races},       {"ends", RaceEnds}, {"run", EndlessRun}};
+                {"first", FirstLaunch}, {"guides", Guides}, {"menus", Menus},   {"account", Account},
+                {"map", WorldMap},      {"races", Races},   {"ends", RaceEnds}, {"run", EndlessRun}};
             for (const auto& [name, screens] : sets) {
                 camera->Take(name, screens);
                 Say(fmt::format("gallery {} {}: {} done, {} pictures", ratio.name, camera->tier.name, name,

@@ -54,7 +54,8 @@ int main(int argc, char** argv)
     GalleryOptions gallery;
     CLI::App* pictures = commandLine.add_subcommand("gallery", "Write a screenshot of every screen into DIR");
     pictures->add_option("DIR", gallery.folder, "Where the pictures go")->required();
-    pictures->add_option("--only", gallery.only, "Only these sets: first, guides, menus, map, races, ends, run");
+    pictures->add_option("--only", gallery.only,
+                         "Only these sets: first, guides, menus, account, map, races, ends, run");
     pictures->add_flag("--indonesian", gallery.indonesian, "Also in Indonesian");
     CLI::App* profile = commandLine.add_subcommand("profile", "Print where the drawing time goes in each place");
     profile->add_flag("--highest", speed.highestOnly, "On the highest settings");

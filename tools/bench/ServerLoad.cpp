@@ -67,9 +67,9 @@ const std::vector<Request> mix{
               {"Permission", "Public"}},
              player.ticket);
      }},
-    {"read own cloud copy", 30,
+    {"read own cloud copy", 25,
      [](Player& player) { return player.client.Call("GetUserData", json::object(), player.ticket); }},
-    {"account info", 20,
+    {"account info", 15,
      [](Player& player) { return player.client.Call("GetAccountInfo", json::object(), player.ticket); }},
     {"another player's profile", 10,
      [](Player& player) {
@@ -77,6 +77,13 @@ const std::vector<Request> mix{
          const std::string& other =
              others[std::uniform_int_distribution<std::size_t>(0, others.size() - 1)(player.random)];
          return player.client.Call("GetUserData", {{"PlayFabId", other}, {"Keys", {"PlayerGameData"}}}, player.ticket);
+     }},
+    {"drift-run score", 10,
+     [](Player& player) {
+         const int score = std::uniform_int_distribution(1000, 90000)(player.random);
+         return player.client.Call("UpdatePlayerStatistics",
+                                   {{"Statistics", {{{"StatisticName", "district_1"}, {"Value", score}}}}},
+                                   player.ticket);
      }},
     {"display name", 5,
      [](Player& player) {

@@ -141,7 +141,19 @@ std::string GameClient::TextOf(const std::string& name)
 
 void GameClient::Touch(const std::string& phase, float x, float y, int id)
 {
+    if (mouse && id == 0) {
+        if (phase == "move")
+            Ask("mouse", {{"x", x}, {"y", y}});
+        else
+            Ask("mouse", {{"x", x}, {"y", y}, {"button", "left"}, {"down", phase == "down"}});
+        return;
+    }
     Ask("touch", {{"id", id}, {"phase", phase}, {"x", x}, {"y", y}});
+}
+
+void GameClient::Wheel(float x, float y, float notches)
+{
+    Ask("mouse", {{"x", x}, {"y", y}, {"wheel", notches}});
 }
 
 void GameClient::TapAt(float x, float y)

@@ -69,7 +69,11 @@ public:
     std::string TextOf(const std::string& name);
 
     /// `phase` is "down", "move" or "up".
+    /// Finger 0 is the mouse's left button from here on, and a touch is a click, a drag or a hover.
+    void UseMouse(bool on = true) { mouse = on; }
     void Touch(const std::string& phase, float x, float y, int id = 0);
+    /// Notches of the mouse wheel at a point.
+    void Wheel(float x, float y, float notches);
     void TapAt(float x, float y);
     /// Waits until the button can be tapped and has stopped moving; `index` picks among several of one name.
     void Tap(const std::string& nameOrText, std::size_t index = 0, double timeout = 30);
@@ -102,6 +106,7 @@ private:
     const GameStatus& TakeStatus(const Json& reply);
 
     ClientOptions options;
+    bool mouse = false;
     TempFolder folder;
     std::unique_ptr<Process> process;
     GameStatus status;

@@ -1,5 +1,6 @@
 // The requests that stand in for the player's hands and the device.
 #include "driver/Driver.h"
+#include "engine/input/DesktopMapping.h"
 #include "engine/input/Input.h"
 
 namespace torvask {
@@ -20,6 +21,29 @@ Json Commands::Touch(Driver&, const Json& request)
 Json Commands::Key(Driver&, const Json& request)
 {
     Engine::Get<Input>().FeedKey(request.at("name").get<std::string>(), request.at("down"));
+    return {};
+}
+
+Json Commands::Mouse(Driver&, const Json& request)
+{
+    // As the window feeds it: the left button is a finger of its own, the right one a key, the wheel notches.
+    constexpr int mouseFinger = 999;
+    Input& input = Engine::Get<Input>();
+    const Vec2 position = Vec2(request.at("x").get<float>(), request.at("y").get<float>()) / Input::PixelsPerUnit();
+    input.FeedHover(position);
+    input.SetOnDesktop(true);
+    const std::string button = request.value("button", "");
+    if (button == "left")
+        input.FeedTouch(mouseFinger, request.at("down") ? Input::FingerAction::Down : Input::FingerAction::Up,
+                        position);
+    else if (button == "right")
+        input.FeedKey(DesktopMapping::rightButton, request.at("down"));
+    else if (!button.empty())
+        throw Refusal("a mouse button is left or right");
+    else
+        input.FeedTouch(mouseFinger, Input::FingerAction::Move, position);
+    if (request.contains("wheel"))
+        input.FeedWheel(request["wheel"].get<float>());
     return {};
 }
 

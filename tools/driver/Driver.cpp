@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Backend.h"
+#include "platform/Platform.h"
 #include "shell/hub/GameManager.h"
 
 namespace torvask {
@@ -14,7 +16,7 @@ const std::map<std::string, Json (*)(Driver&, const Json&)> commands = {
     {"touch", Commands::Touch},    {"key", Commands::Key},         {"type", Commands::Type},
     {"tilt", Commands::Tilt},      {"device", Commands::Device},   {"get", Commands::Get},
     {"set", Commands::Set},        {"quit", Commands::Quit},       {"points", Commands::Points},
-    {"race", Commands::StartRace}, {"car", Commands::Car},
+    {"race", Commands::StartRace}, {"car", Commands::Car},         {"mouse", Commands::Mouse},
 };
 
 Json Refuse(const std::exception& reason)
@@ -56,6 +58,10 @@ void Driver::RunFrame()
 {
     const auto ticksAt = [](std::int64_t frame) { return frame * DateTime::ticksPerSecond / 60; };
     clock.Advance(ticksAt(Time::FrameCount() + 1) - ticksAt(Time::FrameCount()));
+    // Time runs as fast as the machine allows, but not past the back end: a frame that a request is waiting through
+    // lasts as long as a real one, so that the game's limits on waiting mean what they mean to a player.
+    if (const auto& backend = Platform::Get().backend)
+        backend->AwaitReply(std::chrono::microseconds(1'000'000 / 60));
     game.RunFrame();
 }
 

@@ -57,6 +57,9 @@ Json StartRace(Driver& driver, const Json& request);
 
 Json Touch(Driver& driver, const Json& request);
 Json Key(Driver& driver, const Json& request);
+/// The mouse, as the window feeds it: `x`, `y` (pixels), and a `button` ("left" or "right") going `down` or up, or
+/// `wheel` notches.
+Json Mouse(Driver& driver, const Json& request);
 Json Type(Driver& driver, const Json& request);
 Json Tilt(Driver& driver, const Json& request);
 Json Device(Driver& driver, const Json& request);

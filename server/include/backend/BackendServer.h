@@ -21,6 +21,8 @@ struct ServerOptions {
     unsigned threads = 4;
     /// Accept the outside sign-in stand-ins' tokens ("test:" and an identity).
     bool testIdentities = false;
+    /// Offer the cloud functions of the developer screens.
+    bool testFunctions = false;
     /// When set, logins must name this title.
     std::string titleId;
     /// How long a session ticket lasts, in seconds.

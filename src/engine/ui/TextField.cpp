@@ -106,7 +106,18 @@ bool TextField::Type()
 
 bool TextField::ReadKey(const Key& key)
 {
-    return key.Into("limit", limit) || key.Into("multiline", multiline) || Control::ReadKey(key);
+    return key.Into("limit", limit) || key.Into("multiline", multiline) || key.Into("secret", secret) ||
+           Control::ReadKey(key);
+}
+
+std::string TextField::Shown() const
+{
+    if (!secret)
+        return value;
+    std::string dots;
+    for (auto count = std::ranges::count_if(value, StartsCharacter); count > 0; --count)
+        dots += "\u2022";
+    return dots;
 }
 
 void TextField::Refresh()
@@ -114,7 +125,7 @@ void TextField::Refresh()
     if (Widget* hint = Find("Hint"))
         hint->SetActive(value.empty());
     if (auto* label = dynamic_cast<Label*>(Find("Value"))) {
-        label->SetText(value);
+        label->SetText(Shown());
         label->style.markup = false;
         label->style.wrap = multiline;
     }

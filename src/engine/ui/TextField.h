@@ -14,7 +14,8 @@ public:
 
     const std::string& Value() const { return value; }
     void SetValue(std::string_view text);
-    std::string PlainText() const override { return value; }
+    /// A secret field (a password) shows a dot for each character, to the screen and to anyone reading it.
+    std::string PlainText() const override { return secret ? Shown() : value; }
 
     void Focus();
     bool HasFocus() const;
@@ -32,10 +33,12 @@ private:
     /// Takes this frame's keys. False once the typing is over.
     bool Type();
     void Append(std::string_view text);
+    std::string Shown() const;
 
     std::string value;
     int limit = 64;
     bool multiline = false;
+    bool secret = false;
 };
 
 } // namespace torvask::ui

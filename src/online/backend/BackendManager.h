@@ -1,30 +1,95 @@
-// The back end's client. No service stands behind this build: the device is its own account, it has no cloud copy, and
-// no other account can be signed in to. Every answer comes in a later frame, as a service's would.
+// The game's one door to the back end: the silent device login, the session and whose account it is, the cloud copy
+// of the player's record and garage, and the retrieval of an account through an outside sign-in.
+//
+// The cloud copy is never overwritten by a record that did not come from it: the store remembers whose cloud copy
+// the local record stands for ("cloudCopyOwner"), set only when that account's copy was read (or found empty), and
+// an upload goes only to that account.
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace torvask {
 
-class BackendManager {
+class Backend;
+struct BackendResult;
+class OutsideSignIn;
+
+class BackendManager : public Component {
 public:
-    using Reply = std::function<void()>;
+    using Success = std::function<void()>;
+    using Failed = std::function<void()>;
+    using Replied = std::function<void(const BackendResult&)>;
 
-    static inline bool loggedIn = false;
-    /// The cloud copy has been fetched, or fetching it has failed.
-    static inline bool cloudSaveisLoaded = false;
-    static inline std::string playfabId;
+    static constexpr const char* cloudCopyOwner = "cloudCopyOwner";
 
-    static bool IsLoggedIn() { return loggedIn; }
-    /// Whether an account can be retrieved through Facebook or Google.
-    static bool HasSignInProviders() { return false; }
+    /// The start-up login attempt has ended, whatever its outcome.
+    bool loggedIn = false;
+    bool loadGame = false;
+    /// The start-up download of the cloud copy has ended.
+    bool cloudSaveisLoaded = false;
+    /// The player id of the session that the start-up login opened.
+    std::string playfabId;
 
-    /// The silent device login; with `load`, the cloud copy is fetched after it.
-    static void Login(bool load);
-    static void LoadGameDataUser();
-    static void LoginFacebook(Reply onSuccess, Reply onError);
-    static void LoginGoogle(Reply onSuccess, Reply onError);
+    /// Whether the client holds a session now.
+    bool IsLoggedIn() const;
+    /// The account that the session belongs to; empty without one.
+    const std::string& SessionPlayer() const { return sessionPlayer; }
+    /// Whether the account can be found again through that provider here: its buttons show only then.
+    bool HasFacebook() const;
+    bool HasGoogle() const;
+    bool HasSignInProviders() const { return HasFacebook() || HasGoogle(); }
+
+    /// Start-up login; with `load`, the cloud copy is downloaded after it.
+    void Login(bool load);
+    /// A device login that only tells the caller.
+    void Login(Success onSuccess, Failed onFailed);
+    /// Runs `operation` now when logged in, else after a device login; a failed login shows "Connection Failure !".
+    void LoginFirst(Success operation, Failed onFailed = {});
+
+    void LoginFacebook(Success onSuccess, Failed onError);
+    void LoginGoogle(Success onSuccess, Failed onError);
+
+    /// The upload at quit: only with a session on the account whose copy the local record stands for.
+    void SaveGameDataUser(const std::string& userDocument, const std::string& garageDocument);
+    /// Start-up download into the store, on a device without a record.
+    void LoadGameDataUser();
+    /// The start-up has stopped waiting: a download that answers later must not replace the record it made.
+    void CloseStartupDownload() { startupDownloadOpen = false; }
+    /// Downloads the session's cloud copy into the running game.
+    void RetrieveGameData(Success onSuccess, Failed onFailed);
+    /// After a login of the account panel: the session's cloud copy becomes the game's record and garage when there
+    /// is one, and an empty copy takes this record from now on. `done` is told whether a record was adopted.
+    void AdoptCloudCopy(std::function<void(bool adopted)> done);
+
+    /// Any operation of the protocol, for the account panel: the reply on the main thread. A login's reply moves the
+    /// session onto its account.
+    void Call(const std::string& operation, nlohmann::json body, Replied replied);
+
+private:
+    /// The callbacks of an unfinished retrieval; a second retrieval takes the first one's place.
+    struct Pending {
+        Success onSuccess;
+        Failed onError;
+        void End(bool succeeded);
+    };
+
+    void DeviceLogin(bool createAccount, Replied replied);
+    void Retrieve(OutsideSignIn& provider, const char* operation, const char* field, Pending& pending);
+    void MoveDeviceHere();
+    /// Learns whether the local record may go to this session's cloud copy: only when that copy is empty.
+    void CheckCloudCopy();
+    void MarkOwner();
+    /// Makes a GetUserData reply's record and garage the game's; false when it holds no readable record.
+    bool Adopt(const BackendResult& reply, const std::string& player);
+
+    std::string sessionPlayer;
+    bool startupDownloadOpen = false;
+    Pending facebook;
+    Pending google;
 };
 
 } // namespace torvask

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "online/backend/BackendManager.h"
+#include "shell/hub/GameManager.h"
 #include "shell/services/CameraShot.h"
 
 namespace torvask {
@@ -9,7 +10,7 @@ namespace torvask {
 class SocialSharing : public CameraShot {
 public:
     void Share() { TakeAShot(); }
-    std::string SharedText() const override { return settings.message + " #" + BackendManager::playfabId; }
+    std::string SharedText() const override { return settings.message + " #" + Hub().backend->playfabId; }
 };
 
 } // namespace torvask

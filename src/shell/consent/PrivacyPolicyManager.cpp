@@ -46,7 +46,10 @@ void PrivacyPolicyManager::Created()
     screen->OnClick("LoginFacebook", [this] { LoginFacebook(); });
     screen->OnClick("LoginGoogle", [this] { LoginGoogle(); });
     screen->Get("ShowPrivacyPolicy").SetActive(!settings->url.empty());
-    screen->Get("ShowRetrieveAccountPanel").SetActive(BackendManager::HasSignInProviders());
+    const BackendManager& backend = *Hub().backend;
+    screen->Get("ShowRetrieveAccountPanel").SetActive(backend.HasSignInProviders());
+    screen->Get("LoginFacebook").SetActive(backend.HasFacebook());
+    screen->Get("LoginGoogle").SetActive(backend.HasGoogle());
     // The consent has to be answered: the back key does nothing on it.
     Hub().screens.Add(Screen{.state = MenuState::Policy, .backFirst = true});
 }
@@ -109,21 +112,22 @@ void PrivacyPolicyManager::CloseRetrieveAccountPanel()
 
 void PrivacyPolicyManager::LoginFacebook()
 {
-    RetrieveAccount(BackendManager::LoginFacebook);
+    RetrieveAccount(&BackendManager::LoginFacebook);
 }
 
 void PrivacyPolicyManager::LoginGoogle()
 {
-    RetrieveAccount(BackendManager::LoginGoogle);
+    RetrieveAccount(&BackendManager::LoginGoogle);
 }
 
 void PrivacyPolicyManager::RetrieveAccount(SignIn signIn)
 {
-    if (!BackendManager::IsLoggedIn())
+    BackendManager& backend = *Hub().backend;
+    if (!backend.IsLoggedIn())
         return;
     busy = true;
     Hub().notification->ShowLoading();
-    signIn([this] { EndRetrieval(true); }, [this] { EndRetrieval(false); });
+    (backend.*signIn)([this] { EndRetrieval(true); }, [this] { EndRetrieval(false); });
 }
 
 void PrivacyPolicyManager::EndRetrieval(bool succeeded)

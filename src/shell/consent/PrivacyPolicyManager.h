@@ -8,6 +8,8 @@
 
 namespace torvask {
 
+class BackendManager;
+
 class PrivacyPolicyManager : public Component {
 public:
     /// The store's key: 1 once the player has consented.
@@ -29,7 +31,7 @@ public:
     void Created() override;
 
 private:
-    using SignIn = void (*)(std::function<void()> onSuccess, std::function<void()> onError);
+    using SignIn = void (BackendManager::*)(std::function<void()> onSuccess, std::function<void()> onError);
 
     void ShowAcceptance();
     void RetrieveAccount(SignIn signIn);

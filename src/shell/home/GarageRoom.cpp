@@ -46,6 +46,7 @@ GarageRoom& BuildGarageRoom(std::string_view name, Object& rig)
     if (!rig.Get<Camera>())
         AddRoomCamera(rig);
     auto& room = model.Add<GarageRoom>();
+    room.look.environment = Environment::Named("garage");
     room.pivot = model.Require("pivot");
     room.viewpoint = model.Require("camera");
     room.turntable = model.Find("turntable");
@@ -53,8 +54,26 @@ GarageRoom& BuildGarageRoom(std::string_view name, Object& rig)
     return room;
 }
 
+std::vector<Handle<Object>> GarageRoom::Scenery() const
+{
+    std::vector<Handle<Object>> scenery;
+    for (Object* child : GetObject().Children())
+        if (child != pivot.Get() && child != viewpoint.Get())
+            scenery.emplace_back(child);
+    return scenery;
+}
+
 void GarageRoom::Frame()
 {
+    // The rig is shared by rooms: each holds it to its own look while it shows.
+    Camera& camera = *rig->Get<Camera>();
+    if (!look.environment)
+        camera.environment.reset();
+    else if (!camera.environment || camera.environment->name != look.environment->name)
+        camera.environment = look.environment;
+    camera.clear = look.openSky ? CameraClear::Sky : CameraClear::SolidColor;
+    camera.fog = look.openSky;
+    camera.farClip = look.farClip;
     if (turntable)
         turntable->SetLocalRotation(
             glm::normalize(turntable->LocalRotation() * Euler(0, -turntableSpeed * Time::Delta(), 0)));
@@ -66,8 +85,11 @@ void GarageRoom::Frame()
     }
     const Quat sway =
         Euler(0, settings->swayDegrees * static_cast<float>(std::sin(Time::Now() / settings->swayPeriod * 2 * pi)), 0);
-    rig->SetPosition(sway * viewpoint->Position());
-    rig->SetRotation(sway * viewpoint->Rotation());
+    // It sways about the car.
+    const Object& from = stageViewpoint ? *stageViewpoint : *viewpoint;
+    const Vec3 car = pivot->Position();
+    rig->SetPosition(car + sway * (from.Position() - car));
+    rig->SetRotation(sway * from.Rotation());
     rig->Get<Camera>()->lensShift = lensShift;
 }
 

@@ -1,8 +1,10 @@
 // A room of the player's garage, with the spot for the car and the camera that it was lit for.
 #pragma once
 
+#include "engine/render/Environment.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <string_view>
 
 namespace torvask {
@@ -19,6 +21,19 @@ public:
     Vec2 lensShift;
     /// A screen that moves the camera about the room (the garage editor) sets the viewpoint that it holds to.
     Handle<Object> viewOverride;
+    /// A stage of the lobby in another place sets where the camera stands (it sways as in the room).
+    Handle<Object> stageViewpoint;
+
+    /// How the rig's camera sees while the room shows: indoors a plain background and no fog; a stage in the open
+    /// gives a sky, fog and a far horizon.
+    struct Look {
+        std::optional<Environment> environment;
+        bool openSky = false;
+        float farClip = 60;
+    };
+    Look look;
+    /// The room's own scenery, without the car's pivot and the camera's node.
+    std::vector<Handle<Object>> Scenery() const;
 
     void Frame() override;
     void Enabled() override { Frame(); }

@@ -9,6 +9,7 @@ class AchievementManager;
 class AchievementUnlockHandler;
 class AdsManager;
 class AdsRewardManager;
+class BackendManager;
 class BGMManager;
 class CameraHandler;
 class CameraManager;
@@ -18,6 +19,8 @@ class ComboDriftManager;
 class CountdownResume;
 class CurrencyManager;
 class DailyRewardManager;
+class DailyRunManager;
+class ProfileMenuManager;
 class DailyTaskManager;
 class DailyTaskMileageHandler;
 class DriftCamera;
@@ -28,6 +31,9 @@ class FinishRaceHandler;
 class GameOverHandler;
 class GameOverUIManager;
 class GarageCustomizer;
+class InventoryManager;
+class LobbySceneManager;
+class RotaterPanelManager;
 class GlobalUserData;
 class HighscoreManager;
 class HudManager;
@@ -139,6 +145,8 @@ struct HubManagers {
     Handle<AchievementManager> achievementManager;
     Handle<DailyTaskMileageHandler> blockerHandler; // the task menu's shell
     Handle<DailyRewardManager> dailyRewardManager;
+    Handle<DailyRunManager> dailyRun;
+    Handle<ProfileMenuManager> profileManager;
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.
@@ -151,6 +159,10 @@ struct HubManagers {
     Handle<ShopMenuManager> shopMenu;
     Handle<ItemShopManager> itemShopManager;
     Handle<GarageCustomizer> garageCustomizer;
+    Handle<InventoryManager> inventory;
+    Handle<RotaterPanelManager> rotaterMain;
+    /// The home scene's lobby stages.
+    Handle<LobbySceneManager> lobbyScene;
 
     // Rewards and the store.
     Handle<RewardManager> rewardManager;
@@ -173,6 +185,7 @@ struct HubManagers {
 
     // Accounts and avatars.
     Handle<SocialMenuManager> socialMenuManager;
+    Handle<BackendManager> backend;
 
     // Handed over by the home scene each time it loads, and empty during a race.
     Handle<RunnerManager> runner;

@@ -90,6 +90,8 @@ void MainMenuHandler::FillDock()
             blink.refresh = entry.refresh;
             dockBlinks.emplace_back(blink);
             blinks.emplace_back(blink);
+        } else if (ui::Widget* badge = button.Find("Badge")) {
+            badge->SetActive(false); // nothing ever lights it
         }
     }
     docked = entries.size();

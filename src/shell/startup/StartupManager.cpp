@@ -22,7 +22,7 @@ bool isLocalDataExist()
     return Platform::Get().store.Has(HarluneConstantVariable::userData);
 }
 
-Routine AtMost(float seconds, bool (*done)())
+Routine AtMost(float seconds, std::function<bool()> done)
 {
     for (float waited = 0; !done() && waited < seconds; waited += Time::Delta())
         co_await NextFrame();
@@ -83,13 +83,16 @@ Routine StartupManager::Sequence()
 
 Routine StartupManager::SignIn()
 {
-    BackendManager::Login(false);
-    co_await AtMost(5, BackendManager::IsLoggedIn);
+    BackendManager& online = *backend;
+    online.Login(false);
+    co_await AtMost(5, [&online] { return online.loggedIn; });
 
     if (!isLocalDataExist())
-        BackendManager::LoadGameDataUser();
+        online.LoadGameDataUser();
     SetProgress(70, 90, "Init Account Data");
-    co_await AtMost(10, [] { return BackendManager::cloudSaveisLoaded || isLocalDataExist(); });
+    co_await AtMost(10, [&online] { return online.cloudSaveisLoaded || isLocalDataExist(); });
+    // The home scene makes a new record when none came; a copy that comes later must not replace it.
+    online.CloseStartupDownload();
 }
 
 } // namespace torvask

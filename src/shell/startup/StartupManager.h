@@ -9,12 +9,17 @@
 
 namespace torvask {
 
+class BackendManager;
+
 class StartupManager : public Component {
 public:
     static constexpr const char* scene = "Startup";
 
     /// The values are percentages.
     void SetProgress(float oldValue, float newValue, std::string_view message);
+
+    /// Set by the scene's assembly: the back end outlives this scene.
+    Handle<BackendManager> backend;
 
     void Created() override;
     void Start() override;

@@ -140,7 +140,7 @@ int CareerProgress::districtReputation()
 
 void CareerProgress::AddReputation()
 {
-    const int base = racePointType == RacePointType::Underground ? indexedPoint().data.baseRep : 0;
+    const int base = baseRep();
     // The bonus counts in whole hundreds of percent only.
     const int gained = base + base * ((repMultiplier ? repMultiplier() : 0) / 100);
     user.AddTotalReputation(gained);

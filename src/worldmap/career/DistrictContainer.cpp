@@ -74,6 +74,7 @@ public:
             node["reputation"].Fail("winning every race before the boss once does not earn this much");
         }
         ReadDriftRun(node["driftRun"]);
+        AddDailyRun(node["driftRun"]);
     }
 
 private:
@@ -106,6 +107,17 @@ private:
         RacePoints& point = AddPoint(district.uniqueRaces, RacePointType::DriftRun, ReadRaceOver(node, race), node);
         point.driftRunContainer = {district.districtData.disctricId, district.districtData.districtName,
                                    point.data.sceneName};
+    }
+
+    // Its races are the board's runners, which it takes on as each is raced.
+    void AddDailyRun(const ContentNode& where)
+    {
+        RacePointObj race;
+        race.id = fmt::format("Daily Run {}", index + 1);
+        race.header = "Daily Run";
+        race.raceType = RaceType::None;
+        race.sceneName = district.uniqueRaces.front().data.sceneName;
+        AddPoint(district.uniqueRaces, RacePointType::DailyRun, race, where);
     }
 
     RacePoints& AddPoint(std::vector<RacePoints>& points, RacePointType kind, const RacePointObj& race,

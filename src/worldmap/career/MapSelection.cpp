@@ -73,6 +73,13 @@ void MapSelection::PrepareRace(RacePoints& point)
     difficulty = point.data.difficulty;
 }
 
+const RacePointData& MapSelection::payingRace() const
+{
+    const bool runner = racePointType == RacePointType::DailyRun && selectedRace &&
+                        selectedRace->racePointType == RacePointType::DailyRun;
+    return runner ? selectedRace->data : indexedPoint().data;
+}
+
 RacePoints* MapSelection::FindRacePoint(std::string_view id) const
 {
     const auto found = std::ranges::find(racePointContainer, id, &RacePoints::id);

@@ -61,13 +61,16 @@ public:
     bool allowReward() const { return selectedRace && selectedRace->data.rewardAfterRace; }
     // The race opened last has loot that has not been paid.
     bool DoReward() const;
-    bool spawnBlitz() const { return racePointType == RacePointType::Underground && indexedPoint().data.spawnBlitz; }
-    int baseRewardCredit() const { return indexedPoint().data.rewardCredit; }
-    int baseRewardBlitz() const { return indexedPoint().data.rewardBlitz; }
-    int rewardExp() const { return indexedPoint().data.rewardExp; }
-    float raceDuration() const { return indexedPoint().data.minimumTime; } // minutes
-    SupplyDropType dropType() const { return indexedPoint().data.dropType; }
-    float dropChance() const { return indexedPoint().data.dropChance; }
+    // A daily run is paid as its runner's card says; any other race as the point under the selection.
+    const RacePointData& payingRace() const;
+    bool spawnBlitz() const { return racePointType != RacePointType::DriftRun && payingRace().spawnBlitz; }
+    int baseRewardCredit() const { return payingRace().rewardCredit; }
+    int baseRewardBlitz() const { return payingRace().rewardBlitz; }
+    int rewardExp() const { return payingRace().rewardExp; }
+    int baseRep() const { return racePointType == RacePointType::DriftRun ? 0 : payingRace().baseRep; }
+    float raceDuration() const { return payingRace().minimumTime; } // minutes
+    SupplyDropType dropType() const { return payingRace().dropType; }
+    float dropChance() const { return payingRace().dropChance; }
     bool allowSupplyDrop() const { return race->data.allowSupplyDrop; }
 
 protected:

@@ -12,6 +12,8 @@ void Read(const ContentNode& node, MapLook::Markers& markers)
     node.Required("complete", markers.complete);
     node.Required("captured", markers.captured);
     node.Required("driftRun", markers.driftRun);
+    node.Required("dailyRun", markers.dailyRun);
+    node.Required("dailyRunOffset", markers.dailyRunOffset);
     node.Required("waitTime", markers.waitTime);
     node.Required("tapRadius", markers.tapRadius);
     node.Required("fullSizeSpan", markers.fullSizeSpan);

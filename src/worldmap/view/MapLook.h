@@ -28,6 +28,9 @@ struct MapLook {
         Color complete;
         Color captured;
         Color driftRun;
+        Color dailyRun;
+        // Where a district's daily-run marker stands from its drift run's, in map units.
+        Vec3 dailyRunOffset;
         float waitTime = 0; // the most seconds between the taps of a double tap
         float tapRadius = 0;
         // A widget has its full size where the screen's height spans this much of the map, and shrinks farther off.

@@ -12,6 +12,8 @@ namespace {
 Color MarkerColor(const RacePoints& point)
 {
     const MapLook::Markers& colors = MapLook::Get().markers;
+    if (point.racePointType == RacePointType::DailyRun)
+        return colors.dailyRun;
     if (!point.IsOrdinary())
         return colors.driftRun;
     if (point.CapturedByEnemy())
@@ -49,7 +51,8 @@ std::string_view RaceIcon(RaceType type)
 RacePointUI::RacePointUI(RacePoints& point, ui::Widget& markerWidget)
     : racePoint(&point), marker(&markerWidget), pin(&markerWidget.Get("Pin"))
 {
-    marker->Get<ui::Sprite>("RaceIcon").SetImage(RaceIcon(point.type()));
+    marker->Get<ui::Sprite>("RaceIcon")
+        .SetImage(point.racePointType == RacePointType::DailyRun ? "icons/calendar" : RaceIcon(point.type()));
     marker->Get("Crown").SetActive(point.type() == RaceType::BossRace);
 }
 

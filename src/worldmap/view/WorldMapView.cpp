@@ -44,12 +44,28 @@ float LightShare(const DistrictContainer& district, const Zones& zone)
 
 } // namespace
 
+// The city has a place for each drift run; a district's daily run stands beside it.
+void WorldMapView::PlaceDailyRuns(Object& model)
+{
+    for (const DistrictContainer& district : map.districtContainer) {
+        const RacePoints* drift = nullptr;
+        for (const RacePoints& point : district.uniqueRaces)
+            if (point.racePointType == RacePointType::DriftRun)
+                drift = &point;
+        for (const RacePoints& point : district.uniqueRaces)
+            if (drift && point.racePointType == RacePointType::DailyRun && !model.Find(point.id))
+                model.CreateChild(point.id).SetLocalPosition(model.Require(drift->id).LocalPosition() +
+                                                             MapLook::Get().markers.dailyRunOffset);
+    }
+}
+
 Object& WorldMapView::City()
 {
     if (!city) {
         city = SpawnModel("models/worldmap/city.glb", &GetObject());
         CutIntoTiles(*city);
         city->SetPosition(MapLook::origin);
+        PlaceDailyRuns(*city);
         markers = city->Add<MapMarkers>(map);
         city->SetActive(false);
     }

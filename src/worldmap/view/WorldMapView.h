@@ -38,6 +38,7 @@ public:
     void PlaceMarkers(const Camera& camera);
 
 private:
+    void PlaceDailyRuns(Object& model);
     Object& City();
     // A zone has a mesh, and so a tint, for each level of detail.
     void ForEachLight(const Zones& zone, const std::function<void(Color&)>& visit);
