@@ -1,6 +1,5 @@
 #include "cinematics/HallOfFame.h"
 
-#include "cinematics/CutsceneController.h"
 #include "cinematics/Story.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -8,7 +7,6 @@
 #include "engine/ui/Ui.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
-#include "shell/hub/ScreenRegistry.h"
 #include "shell/panels/PanelManager.h"
 
 namespace torvask {
@@ -22,23 +20,28 @@ const std::string& Localized(const LocalizedString& text)
 
 } // namespace
 
-void HallOfFame::Created()
+// The profile's layout is loaded by its own manager, which may come after this one.
+void HallOfFame::Frame()
 {
     GameManager& hub = Hub();
-    screen = ui::Load("story/hall_of_fame", *hub.panel->twProfile);
-    screen->OnClick("CloseProfile", [&hub] { hub.Transition(MenuState::Menu); });
-    hub.screens.Add(Screen{.state = MenuState::Profile, .panels = {"twProfile"}});
-    // The main menu's door to the profile.
-    if (auto* door = dynamic_cast<ui::Button*>(hub.panel->twMenu->Find("Profile")))
-        door->onClick = [this, &hub] {
-            Refresh();
-            hub.Transition(MenuState::Profile);
-        };
+    if (!tab) {
+        ui::Widget* found = hub.panel->twProfile ? hub.panel->twProfile->Find("HallOfFamePanel") : nullptr;
+        if (!found)
+            return;
+        tab = *found;
+        strip = ui::Load("story/hall_of_fame", *found);
+    }
+    const bool open = tab->IsVisible();
+    if (open && !shown)
+        Refresh();
+    shown = open;
 }
 
 void HallOfFame::Refresh()
 {
-    ui::Widget& list = screen->Get("Chapters");
+    if (!strip)
+        return;
+    ui::Widget& list = strip->Get("Chapters");
     list.DestroyClones();
     const auto& chapters = Story::Chapters();
     int told = 0;
@@ -53,17 +56,13 @@ void HallOfFame::Refresh()
         thumb.SetImage(chapter.thumbnail);
         thumb.color = ui::Paint(seen ? Color(1) : Color(0.16f, 0.14f, 0.3f, 1));
         card.Get<ui::Sprite>("Icon").SetImage(seen ? "icons/play" : "icons/lock");
-        card.Get("Again").SetActive(seen);
-        card.Get("Untold").SetActive(!seen);
         card.enabled = seen;
         card.onClick = [&chapter] {
             SoundSFX::PlaySFXButton();
             Story::Play(chapter);
         };
     }
-    screen->Get<ui::Label>("Driver/GamerTag")
-        .SetText(CutsceneController::playerName().empty() ? std::string("Player") : CutsceneController::playerName());
-    screen->Get<ui::Label>("Driver/Told").Fill(told, chapters.size());
+    strip->Get<ui::Label>("Told").Fill(told, chapters.size());
 }
 
 } // namespace torvask

@@ -1,4 +1,5 @@
-// The profile's hall of fame: a card for every chapter of the story, which plays again the ones the player has seen.
+// The story's part of the profile's hall of fame: a card for every chapter, which plays again the ones the player
+// has been told. It lives in the profile's hall-of-fame tab, and brings itself up to date each time the tab opens.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -8,12 +9,14 @@ namespace torvask {
 
 class HallOfFame : public Component {
 public:
-    void Created() override;
-    /// Brings the cards in line with the chapters seen; called as the profile opens.
+    void Frame() override;
+    /// Brings the cards in line with the chapters told.
     void Refresh();
 
 private:
-    Handle<ui::Widget> screen;
+    Handle<ui::Widget> tab;
+    Handle<ui::Widget> strip;
+    bool shown = false;
 };
 
 } // namespace torvask

@@ -157,9 +157,9 @@ TEST_F(ShowreelTest, ATrackingCameraKeepsItsCarAheadAndAPanKeepsTheHorizonLevel)
         const Vec3 toCar = Normalized(car.Position() - track.Position());
         EXPECT_GT(glm::dot(track.Forward(), toCar), 0.999f);
         EXPECT_NEAR(pan.Forward().y, 0, 1e-4f);
-        EXPECT_GT(glm::dot(Normalized(Vec3(pan.Forward().x, 0, pan.Forward().z)),
-                           Normalized(Vec3(toCar.x, 0, toCar.z))),
-                  0.999f);
+        EXPECT_GT(
+            glm::dot(Normalized(Vec3(pan.Forward().x, 0, pan.Forward().z)), Normalized(Vec3(toCar.x, 0, toCar.z))),
+            0.999f);
     }
 }
 

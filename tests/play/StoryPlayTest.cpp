@@ -12,6 +12,14 @@ bool InStory(GameClient& game)
     return game.Status().scene.starts_with("Story");
 }
 
+void OpenHallOfFame(GameClient& game)
+{
+    game.Tap("MenuProfile");
+    ArriveAt(game, "Profile");
+    game.Tap("TabHallofFame");
+    game.Wait(0.5);
+}
+
 // Turns the pages until the chapter hands over; returns how many turns that took.
 int ReadToTheEnd(GameClient& game, const std::function<void()>& turn, const std::function<void()>& eachPage = {})
 {
@@ -72,8 +80,7 @@ TEST(Story, TheHallOfFamePlaysAToldChapterAgainByKeysOrThumbnailsAndASkipEndsIt)
     StoreReturningPlayer(game);
     game.Set("storyChapters", "prologue,first_boss");
     GoToMainMenu(game);
-    game.Tap("Profile");
-    ArriveAt(game, "Profile");
+    OpenHallOfFame(game);
     EXPECT_EQ(game.Buttons("WatchChapter").size(), 2u); // the untold two are shown, but locked
     game.Shot(game.DataFolder().Path() + "/hall.png");
 
@@ -85,8 +92,7 @@ TEST(Story, TheHallOfFamePlaysAToldChapterAgainByKeysOrThumbnailsAndASkipEndsIt)
     game.WaitForMenu("Start");
 
     GoToMainMenu(game);
-    game.Tap("Profile");
-    ArriveAt(game, "Profile");
+    OpenHallOfFame(game);
     game.Tap("WatchChapter", 0);
     game.WaitUntil("the prologue", [&] { return game.Status().scene == "StoryPrologue"; });
     game.Wait(1);
@@ -111,8 +117,7 @@ TEST(Story, TheHallOfFamePlaysAToldChapterAgainByKeysOrThumbnailsAndASkipEndsIt)
     game.WaitForMenu("Start");
 
     GoToMainMenu(game);
-    game.Tap("Profile");
-    ArriveAt(game, "Profile");
+    OpenHallOfFame(game);
     game.Tap("WatchChapter", 0);
     game.WaitUntil("the prologue again", [&] { return game.Status().scene == "StoryPrologue"; });
     game.Wait(1);
@@ -134,8 +139,7 @@ TEST(Story, TheMiddleAndTheLastChaptersReadToTheirEndsInIndonesianAndHandBackToT
 
     const std::pair<int, const char*> chapters[] = {{2, "StoryTheHeir"}, {3, "StoryFinale"}};
     for (const auto& [card, scene] : chapters) {
-        game.Tap("Profile");
-        ArriveAt(game, "Profile");
+        OpenHallOfFame(game);
         game.Tap("WatchChapter", static_cast<std::size_t>(card));
         game.WaitUntil(scene, [&] { return game.Status().scene == scene; });
         game.Wait(1);
