@@ -3,6 +3,7 @@
 #include "data/GlobalUserData.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "online/account/PlayFabManager.h"
 #include "online/services/GameServicesManager.h"
 #include "platform/Platform.h"
 #include "shell/hub/GameManager.h"
@@ -52,6 +53,8 @@ void AddDaily(GameManager& hub)
     hub.dailyRewardManager = object.Add<DailyRewardManager>(Platform::Get().store);
     hub.dailyRun = object.Add<DailyRunManager>(Platform::Get().store);
     hub.profileManager = object.Add<ProfileMenuManager>(*hub.userData);
+    // The cloud-account panel is the profile's Account tab, made once the profile is.
+    hub.playFabManager = object.Add<PlayFabManager>();
     GameServicesManager::Init();
     MenuDock::Add({.layout = "worldmap/menu_tasks",
                    .order = 10,

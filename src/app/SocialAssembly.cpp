@@ -2,7 +2,6 @@
 
 #include "data/GlobalUserData.h"
 #include "engine/scene/Object.h"
-#include "online/account/PlayFabManager.h"
 #include "online/avatar/PlayerAvatarCreation.h"
 #include "online/social/SocialMenuManager.h"
 #include "shell/hub/GameManager.h"
@@ -14,7 +13,6 @@ void AddSocial(GameManager& hub)
     auto& social = hub.GetObject().Add<SocialMenuManager>();
     hub.socialMenuManager = social;
     social.playerAvatarCreation = hub.GetObject().Add<PlayerAvatarCreation>();
-    hub.GetObject().Add<PlayFabManager>();
     hub.userData->links.mirrorAccount = [&social](const AccountData& account, const AvatarData& avatar) {
         social.accountManager = {account, avatar};
     };

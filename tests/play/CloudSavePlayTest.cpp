@@ -71,8 +71,9 @@ protected:
     static void OpenAccountPanel(GameClient& game)
     {
         GoToMainMenu(game);
-        game.Tap("ShowAccount");
+        game.Tap("MenuProfile");
         ArriveAt(game, "Profile");
+        game.Tap("TabAccount");
     }
 
     static void Fill(GameClient& game, const std::string& field, const std::string& text)
@@ -230,10 +231,19 @@ TEST_F(CloudSave, TheAccountPanelRegistersLogsInAndLinksAndEachLoginAdoptsThatAc
     StoreReturningPlayer(tablet, {{"credit", 111}, {"username", "Other"}});
     OpenAccountPanel(tablet);
     tablet.Tap("ShowLoginField");
+    tablet.Ask("device", {{"online", false}});
+    Expect(tablet, "Login", "Couldnt Reach The Server");
+    tablet.Ask("device", {{"online", true}});
     Expect(tablet, "Login", "Required Field Are Empty");
     Fill(tablet, "IdLog", "rin@example.com");
     Fill(tablet, "PasswordLog", "wrong-password");
     Expect(tablet, "Login", "The user name, e-mail address or password is wrong.");
+    // The recovery form sends its mail request for the address typed there.
+    tablet.Tap("ShowResetPasswordField");
+    Fill(tablet, "ResetEmail", "rin@example.com");
+    Expect(tablet, "ResetPassword", "Password Reset Mail Sent !");
+    tablet.Tap("BackLoginPanel");
+    tablet.Tap("ShowLoginField");
     Fill(tablet, "PasswordLog", "eight888");
     Expect(tablet, "Login", "Login Succesfull !\n Welcome, Rin1");
     tablet.WaitUntil("the account's record", [&tablet] { return tablet.Record()["credit"] == 43210; });

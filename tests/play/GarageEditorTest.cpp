@@ -32,11 +32,11 @@ void BuyProp(GameClient& game, const std::string& name)
     game.Wait(2.5);
 }
 
-/// Where the prop in hand stands on the screen: the tool row floats a fixed height above it.
+/// Where the prop in hand stands on the screen: the tool row hangs a fixed depth below it.
 std::pair<float, float> PropInHand(GameClient& game)
 {
     const float x = (game.Buttons("RotateLeft").at(0).CentreX() + game.Buttons("DestroyObject").at(0).CentreX()) / 2;
-    return {x, game.Buttons("Proceed").at(0).CentreY() + 80};
+    return {x, game.Buttons("Proceed").at(0).CentreY() - 60};
 }
 
 /// Brings a prop in, turns it, drags it by `shift` and places it; gives where it stood on the screen.
@@ -66,9 +66,12 @@ void PickUp(GameClient& game, const std::string& prop)
     game.Tap("SelectObject");
 }
 
-TEST(GarageEditor, PropsArePlacedMovedAndDeletedAndKeepBuildingThroughARelaunch)
+class GarageEditor : public testing::TestWithParam<bool> {};
+
+TEST_P(GarageEditor, PropsArePlacedMovedAndDeletedAndKeepBuildingThroughARelaunch)
 {
     GameClient game;
+    game.UseMouse(GetParam());
     StoreReturningPlayer(game, {{"credit", 20000}});
     GoToMainMenu(game);
     game.Tap("ShopMenu");
@@ -90,10 +93,32 @@ TEST(GarageEditor, PropsArePlacedMovedAndDeletedAndKeepBuildingThroughARelaunch)
     EXPECT_TRUE(layout["placedObjects"][0].contains("buildEnd"));
     EXPECT_EQ(game.TextOf("SizeLabel"), "1 / 12");
 
-    Place(game, "prop_palm", 0, {0, -120});
+    Place(game, "prop_palm", 0, {160, 50});
+    // A prop brought in and then left for another mode is not kept, and does not stand in the way of the next.
+    game.Tap("Spawn");
+    game.Tap("prop_sofa");
+    game.WaitUntil("the prop in hand", [&] { return game.CanTap("Proceed"); });
+    game.Tap("EditMode");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.CanTap("Proceed"));
+    EXPECT_EQ(game.TextOf("SizeLabel"), "2 / 12");
     Place(game, "prop_sofa", 0);
     layout = Layout(game);
     ASSERT_EQ(layout["placedObjects"].size(), 3u);
+
+    // Moved: the tool chest is picked up, dragged and put down, and its entry follows.
+    const Json before = layout["placedObjects"][0]["position"];
+    PickUp(game, "prop_tool_chest");
+    {
+        const auto [x, y] = PropInHand(game);
+        game.Drag(x, y, x + 60, y - 90, 20);
+        game.Wait(1);
+    }
+    game.Tap("Proceed");
+    game.Wait(0.5);
+    layout = Layout(game);
+    EXPECT_NE(layout["placedObjects"][0]["position"], before) << "put down where it was dragged";
+    EXPECT_EQ(layout["placedObjects"][0]["objectId"], "prop_tool_chest");
 
     // Deleted: the palm goes, and the sofa after it takes its number.
     PickUp(game, "prop_palm");
@@ -116,7 +141,11 @@ TEST(GarageEditor, PropsArePlacedMovedAndDeletedAndKeepBuildingThroughARelaunch)
     ASSERT_EQ(left["placedObjects"].size(), 3u);
     ASSERT_TRUE(left["placedObjects"][2].contains("buildEnd"));
 
-    game.Kill();
+    // By touch the power is cut; with the mouse the window is closed.
+    if (GetParam())
+        game.Quit();
+    else
+        game.Kill();
     game.Relaunch();
     GoToMainMenu(game);
     EXPECT_EQ(Layout(game), left) << "as it was left";
@@ -128,8 +157,51 @@ TEST(GarageEditor, PropsArePlacedMovedAndDeletedAndKeepBuildingThroughARelaunch)
     game.Ask("device", {{"hours", 2}});
     game.Wait(1);
     EXPECT_FALSE(Layout(game)["placedObjects"][2].contains("buildEnd"));
+
+    // A store without the layout shows an empty garage, not the props shown before.
+    game.Tap("CloseGarageEditor");
+    ArriveAt(game, "VehicleSelect");
+    game.Set("garageData", nullptr);
+    game.PressKey("Escape");
+    ArriveAt(game, "Menu");
+    game.Tap("SelectVehicleMenu");
+    game.Tap("OpenGarageEditor");
+    ArriveAt(game, "GarageCustomization");
+    EXPECT_EQ(game.TextOf("SizeLabel"), "0 / 12");
+    game.Tap("EditMode");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.CanTap("placed_prop_sofa"));
     EXPECT_EQ(game.Status().errors, 0);
 }
+
+// A damaged or hostile layout: what is valid is shown, the rest is dropped, and nothing hangs or fails.
+TEST(GarageLayoutOnDisk, AHostileLayoutShowsWhatIsValid)
+{
+    GameClient game;
+    StoreReturningPlayer(game);
+    std::string text = R"({"garageSizeId": "huge", "counter": -4, "placedObjects": [)";
+    text += R"({"index": 0, "objectId": "prop_sofa", "position": {"x": 5, "y": 0, "z": 4}, "rotation": {"y": 90}},)";
+    text += R"({"index": 1, "objectId": "prop_moon_base", "position": {"x": 5, "z": 1}},)";
+    text += R"({"index": 2, "objectId": "prop_palm", "position": {"x": "left", "z": 1}},)";
+    text += R"({"index": 3, "objectId": 7}, [], null, "prop_palm",)";
+    for (int entry = 0; entry < 10000; ++entry)
+        text += R"({"index": 9, "objectId": "prop_cones", "position": {"x": 1e30, "z": 2}},)";
+    text += R"({"index": 5, "objectId": "prop_palm", "position": {"x": -5, "y": 0, "z": 4}}]})";
+    game.Set("garageData", text);
+    GoToMainMenu(game);
+    game.Tap("SelectVehicleMenu");
+    game.Tap("OpenGarageEditor");
+    ArriveAt(game, "GarageCustomization");
+    EXPECT_EQ(game.TextOf("SizeLabel"), "2 / 12");
+    game.Tap("EditMode");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.CanTap("placed_prop_sofa"));
+    EXPECT_TRUE(game.CanTap("placed_prop_palm"));
+    EXPECT_EQ(game.Status().errors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Garage, GarageEditor, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByMouse" : "ByTouch"; });
 
 } // namespace
 } // namespace torvask

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace torvask {
 namespace {
 
@@ -104,6 +106,11 @@ TEST_P(EachRaceType, IsLostWithNoInputAndPaysNothing)
         EXPECT_EQ(game.Shows("Hold your drifts longer"), !byPosition);
     }
     game.WaitUntil("its buttons", [&] { return game.CanTap("Restart"); });
+    if (game.Shows("You Lose")) {
+        // What the player did, against what was needed: the gap for a race won by position, else the score.
+        const bool byPosition = GetParam().style == DrivingStyle::Grip;
+        EXPECT_TRUE(game.Shows(byPosition ? "Gap to rival" : "Your score"));
+    }
     EXPECT_FALSE(game.CanTap("Continue"));
     game.Tap("BackToWorldmap");
     ReturnToMap(game);
@@ -116,6 +123,34 @@ TEST_P(EachRaceType, IsLostWithNoInputAndPaysNothing)
 
 INSTANTIATE_TEST_SUITE_P(Race, EachRaceType, testing::ValuesIn(races),
                          [](const auto& test) { return test.param.name; });
+
+TEST(Race, ADuelDrivenByKeysKeepsTheRivalInSightToTheFinish)
+{
+    GameClient game;
+    TouchIntoRace(game, "Point 1-1B");
+    RaceDriver driver(game, {.style = DrivingStyle::Grip, .keyboard = true});
+    game.WaitUntil("the start", [&] { return IsRacing(game); });
+    PassTutorial(game);
+    int looks = 0;
+    int unseen = 0;
+    const auto finished = [&] {
+        // Twice a second: its name plate over the car, its beacon with the gap, or the arrow to it close behind.
+        if (++looks % 10 == 0) {
+            const auto widgets = game.Widgets();
+            const auto shown = [&widgets](const char* name) {
+                return std::ranges::count(widgets, std::string(name), &SeenWidget::name) > 0;
+            };
+            unseen += !shown("RivalName") && !shown("GapName") && !shown("RivalArrow");
+        }
+        return !IsRacing(game);
+    };
+    driver.DriveUntil("the finish", finished, 400);
+    driver.GetHands().LetGo();
+    EXPECT_GT(looks, 100);
+    EXPECT_EQ(unseen, 0);
+    EXPECT_TRUE(game.Status().race == "Win" || game.Status().race == "Lose") << game.Status().race;
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
 
 TEST(Race, TheLessonIsFinishedByTouchFromAnEmptyDataFolderAndEarnsNoStars)
 {

@@ -314,6 +314,12 @@ TEST(RaceAids, ArrowsAndNamePlateKeepTheirBounds)
     EXPECT_TRUE(ShowsNamePlate(true, 25, true));
     EXPECT_FALSE(ShowsNamePlate(false, 25, false));
     EXPECT_FALSE(ShowsNamePlate(false, 5, true));
+    // Ahead of the player, or far behind, the rival has its beacon; close behind, its arrow.
+    EXPECT_TRUE(ShowsGapBeacon(true, false, false, 30));
+    EXPECT_FALSE(ShowsGapBeacon(true, false, true, 30));
+    EXPECT_TRUE(ShowsGapBeacon(true, false, true, 120));
+    EXPECT_FALSE(ShowsGapBeacon(true, true, false, 30));
+    EXPECT_EQ(BeaconPoint(Vec2(640, 300), Vec2(1280, 720), true), Vec2(640, 619.2f));
 
     const Vec2 screen(1280, 720);
     const std::pair<std::optional<Vec2>, Vec2> beacons[] = {

@@ -314,8 +314,9 @@ void Account(Camera& camera)
         game->Type(text);
     };
     GoToMainMenu(*game);
-    game->Tap("ShowAccount");
+    game->Tap("MenuProfile");
     ArriveAt(*game, "Profile");
+    game->Tap("TabAccount");
     Settled(camera, *game, "account", 1);
     TapAndShoot(camera, *game, "ShowLoginField", "account_login");
     fill("IdLog", "ace@example.com");

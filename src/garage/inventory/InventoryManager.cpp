@@ -62,9 +62,10 @@ void CraftingBoxes::Reset()
     box->Get("Icon").alpha = 0;
 }
 
-void CombineCraftManager::Bind(ui::Widget& craftPanel)
+void CombineCraftManager::Bind(ui::Widget& craftPanel, ui::Widget& dragHint)
 {
     panel = &craftPanel;
+    hint = &dragHint;
     box1.box = &panel->Get("Box1");
     box2.box = &panel->Get("Box2");
 }
@@ -73,12 +74,15 @@ void CombineCraftManager::Open()
 {
     ResetView();
     panel->PlayForward();
+    // The panel itself shows what to do; on a narrow screen the hint would lie under it.
+    hint->PlayReverse();
     isOpen = true;
 }
 
 void CombineCraftManager::Close()
 {
     panel->PlayReverse();
+    hint->PlayForward();
     isOpen = false;
 }
 
@@ -181,7 +185,7 @@ void InventoryManager::Created()
     screen->OnClick("Crafting", [this] { Crafting(); });
     for (const auto& [tab, name] : tabs)
         screen->OnClick(name, [this, tab] { SwitchView(tab); });
-    craftManager.Bind(screen->Get("CraftPanel"));
+    craftManager.Bind(screen->Get("CraftPanel"), screen->Get("DragHint"));
     Hub().panel->twMenu->OnClick("OpenInventory", [this] { OpenInventory(); });
     Hub().screens.Add(Screen{.state = MenuState::Inventory, .back = [this] {
                                  CloseInventory();
@@ -201,7 +205,6 @@ void InventoryManager::OpenInventory()
     if (Hub().transition)
         return;
     SoundSFX::PlaySFXButton();
-    craftManager.isOpen = true; // so that Close fades from wherever it was
     craftManager.Close();
     SwitchView(PartTypes::Performance);
     Hub().Transition(MenuState::Inventory);
@@ -272,10 +275,18 @@ void InventoryManager::GenerateItemTable(PartTypes tab)
         };
         slots.push_back({slot, part});
     }
-    // As many columns as the shelf has room for.
+    // As many columns as the shelf has room for; a bag too full for it at full size is shown smaller.
     auto& slotGrid = static_cast<ui::Grid&>(grid);
-    const float column = slotTemplate.Size().x + slotGrid.gap.x;
-    slotGrid.columns = std::max(1, static_cast<int>((screen->Get("Shelf").Size().x + slotGrid.gap.x) / column));
+    const Vec2 shelf = screen->Get("Shelf").Size();
+    const Vec2 cell = slotTemplate.Size() + slotGrid.gap;
+    for (const float scale : {1.0f, 0.9f, 0.8f, 0.7f, 0.6f}) {
+        slotGrid.columns = std::max(1, static_cast<int>((shelf.x + slotGrid.gap.x) / (cell.x * scale)));
+        slotGrid.scale = Vec2(scale);
+        const auto rows = (slots.size() + static_cast<std::size_t>(slotGrid.columns) - 1) /
+                          static_cast<std::size_t>(slotGrid.columns);
+        if (static_cast<float>(rows) * cell.y * scale <= shelf.y + slotGrid.gap.y)
+            break;
+    }
     screen->Get("Shelf/Empty").SetActive(slots.empty());
     for (const auto& [each, name] : tabs) {
         auto& button = screen->Get<ui::Toggle>(name);

@@ -30,7 +30,7 @@ public:
     const CraftingRecipeObj* craftResult = nullptr;
     bool isOpen = false;
 
-    void Bind(ui::Widget& panel);
+    void Bind(ui::Widget& panel, ui::Widget& dragHint);
     void Open();
     void Close();
     void InitResultView();
@@ -42,6 +42,7 @@ private:
     void ShowResult(const CraftingRecipeObj& recipe);
 
     ui::Widget* panel = nullptr;
+    ui::Widget* hint = nullptr;
 };
 
 class InventoryManager : public Component {

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace torvask {
 
@@ -32,6 +33,8 @@ Routine NPCGreetings::Greeting()
     ShowBubble(false);
     label.SetText("");
     co_await Seconds(2);
+    // The guide's dialog would hide it: it waits for that to close, so that the whole greeting is seen.
+    co_await Until([] { return !Hub().tutorialManager || !Hub().tutorialManager->isOpen; });
 
     ShowBubble(true);
     const int pick = Random::Range(0, static_cast<int>(greetings->size()));

@@ -88,9 +88,10 @@ void RotaterPanelManager::Open(PhotoMode mode)
     screen->Get("PhotoIcon").alpha = mode == PhotoMode::TakePhoto ? 1 : 0;
     Hub().UICamEffectManager->DoGlitch();
     Hub().Transition(MenuState::Rotater);
-    if (!listening) {
+    // Each home scene has a lobby of its own.
+    if (heard.Get() != lobby) {
         lobby->onLobbyChange.push_back([this] { InitStage(); });
-        listening = true;
+        heard = lobby;
     }
     lobbyCar = Hub().vehicleContainer->pivotCarLobby;
     carTurn = lobbyCar->LocalRotation();

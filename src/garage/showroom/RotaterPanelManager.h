@@ -9,6 +9,8 @@
 
 namespace torvask {
 
+class LobbySceneManager;
+
 enum class PhotoMode { TakePhoto, None };
 
 class RotaterPanelManager : public Component {
@@ -40,7 +42,8 @@ private:
     Quat carTurn{1, 0, 0, 0};
     /// Seconds since a finger last moved the view.
     float idleSeconds = 0;
-    bool listening = false;
+    /// The lobby whose changes refresh the stage widgets.
+    Handle<LobbySceneManager> heard;
 };
 
 } // namespace torvask

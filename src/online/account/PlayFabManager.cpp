@@ -12,7 +12,7 @@
 #include "platform/Platform.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
-#include "shell/hub/MenuDock.h"
+#include "shell/hub/ScreenRegistry.h"
 #include "shell/menu/CurrencyManager.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
@@ -60,7 +60,7 @@ void PlayFabLoginMenuManager::SwitchMenu(LoginMenuState menu)
 void PlayFabManager::Created()
 {
     GameManager& hub = Hub();
-    screen = &ui::Load("online/account", *hub.panel->twProfile);
+    screen = &ui::Load("online/account", hub.panel->twProfile->Get("AccountPanel"));
     debugManager = {&screen->Get<ui::Label>("DebugLabel"), this};
     loginMenuManager = {&screen->Get("twMenu"), &screen->Get("twLogin"), &screen->Get("twReg"),
                         &screen->Get("twReset")};
@@ -74,10 +74,8 @@ void PlayFabManager::Created()
     screen->Get("GoogleButton").SetActive(online.HasGoogle());
     screen->Get("RememberTick").SetActive(rememberMe);
     hub.panel->OnEnter(MenuState::Profile, [this] { InitMenu(); });
-    hub.screens.Add(Screen{.state = MenuState::Profile, .back = [this] { return Back(); }});
-    // The main menu's door to this panel.
-    MenuDock::Add(
-        {.layout = "online/dock_account", .order = 50, .open = [&hub] { hub.Transition(MenuState::Profile); }});
+    // Over the profile, the back key first leads from a form or the account page to the panel's main page.
+    hub.screens.Add(Pane{.panel = "twProfile", .over = MenuState::Profile, .close = [this] { return Back(); }});
 }
 
 void PlayFabManager::BindButtons()
@@ -88,7 +86,6 @@ void PlayFabManager::BindButtons()
             action();
         });
     };
-    bind("CloseAccount", [] { Hub().BackToMenu(); });
     bind("ShowLoginField", [this] { loginMenuManager.SwitchMenu(LoginMenuState::Login); });
     bind("ShowRegisterField", [this] { loginMenuManager.SwitchMenu(LoginMenuState::Register); });
     bind("ShowResetPasswordField", [this] { loginMenuManager.SwitchMenu(LoginMenuState::Reset); });
@@ -110,14 +107,14 @@ void PlayFabManager::BindButtons()
     bind("GoogleLink", [this] { LinkGoogleAccount(); });
 }
 
-BackKey PlayFabManager::Back()
+bool PlayFabManager::Back()
 {
     const LoginMenuState page = loginMenuManager.shown;
     if (!profileShown && (page == LoginMenuState::Back || page == LoginMenuState::MainMenu))
-        return BackKey::ToMenu;
+        return false;
     SoundSFX::PlayCancelSFXButton();
     InitMenu();
-    return BackKey::Kept;
+    return true;
 }
 
 void PlayFabManager::InitMenu()

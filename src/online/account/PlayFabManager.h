@@ -5,7 +5,6 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
-#include "shell/hub/ScreenRegistry.h"
 
 #include <string>
 
@@ -75,8 +74,8 @@ public:
 
 private:
     void BindButtons();
-    /// The back key: from a form or the account page to the main page, from there out of the panel.
-    BackKey Back();
+    /// The back key: from a form or the account page to the main page; false when the main page shows.
+    bool Back();
     /// The empty-field refusal shows the longer text first, as the form's own check does.
     bool Refused(const std::string& refusal);
     void ShowServiceError(const BackendResult& reply, bool quietOnInvalidParams = false);

@@ -8,7 +8,7 @@
 #include "online/social/SocialMenuManager.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
-#include "shell/notification/NotificationManager.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 
 namespace torvask {
@@ -37,12 +37,28 @@ void PlayerAvatarCreation::Hide()
     twPanel->PlayReverse();
 }
 
+// Said over the field itself: a toast at the top would cover the avatar's tabs.
+void PlayerAvatarCreation::AskForName()
+{
+    constexpr float shownSeconds = 3.5f;
+    auto& caption = twPanel->Get<ui::Label>("GamertagCaption");
+    caption.SetText(Translated("Gamertag name is required !"));
+    caption.color = ui::NamedPaint("red");
+    Routines::KillOwnedBy(*this);
+    Routines::After(shownSeconds,
+                    [&caption] {
+                        caption.SetText(Translated("Gamertag"));
+                        caption.color = ui::NamedPaint("cyan");
+                    },
+                    {.owner = this, .tag = {}, .time = TimeBase::Real});
+}
+
 void PlayerAvatarCreation::Proceed()
 {
     GameManager& hub = Hub();
     const std::string name = HarluneUtil::TrimmedName(textfield->Value());
     if (name.empty()) {
-        hub.notification->AlertNotification("Gamertag name is required !");
+        AskForName();
         SoundSFX::PlayAlertSFXButton();
         return;
     }

@@ -20,6 +20,7 @@ public:
     void Created() override;
 
 private:
+    void AskForName();
     ui::Widget* twPanel = nullptr;
     ui::TextField* textfield = nullptr;
 };

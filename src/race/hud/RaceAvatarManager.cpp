@@ -39,13 +39,18 @@ bool ShowsNamePlate(bool raceIsOver, float gap, bool playerLeads)
     return raceIsOver ? gap <= closeGap : gap < closeGap && !playerLeads;
 }
 
-bool ShowsGapBeacon(bool raceIsOn, bool plateShown, bool playerLeads)
+bool ShowsGapBeacon(bool raceIsOn, bool plateShown, bool playerLeads, float gap)
 {
-    return raceIsOn && !plateShown && !playerLeads;
+    // A rival close behind has its arrow; one farther back than the arrow reaches has the beacon again.
+    constexpr float arrowReach = 75;
+    return raceIsOn && !plateShown && (!playerLeads || gap >= arrowReach);
 }
 
-Vec2 BeaconPoint(std::optional<Vec2> point, Vec2 size)
+Vec2 BeaconPoint(std::optional<Vec2> point, Vec2 size, bool behind)
 {
+    // A rival behind stands under the car, where the road runs back toward it.
+    if (behind)
+        return size * Vec2(0.5f, 0.86f);
     // Shares of the screen: the beacon keeps clear of the corners' panels and of the score at the top.
     constexpr Vec2 least(0.14f, 0.3f);
     constexpr Vec2 most(0.86f, 0.62f);
@@ -95,7 +100,7 @@ void RaceAvatarManager::LateFrame()
     const bool plate = ShowsNamePlate(raceIsOver, GapToRival(), PlayerLeads());
     TogglePanel(plate);
     FollowCar();
-    ShowGap(ShowsGapBeacon(RaceIsOn(), plate, PlayerLeads()));
+    ShowGap(ShowsGapBeacon(RaceIsOn(), plate, PlayerLeads(), GapToRival()));
 }
 
 void RaceAvatarManager::ShowGap(bool shown)
@@ -113,7 +118,9 @@ void RaceAvatarManager::ShowGap(bool shown)
     if (!camera || !beaconShown)
         return;
     const Vec3 spot = Vec3(GetObject().Drawn().position) + aboveRoof;
-    beacon->position = beacon->PositionAt(BeaconPoint(camera->WorldToScreen(spot), camera->ScreenSize()));
+    const bool behind = PlayerLeads();
+    beacon->position = beacon->PositionAt(
+        BeaconPoint(behind ? std::nullopt : camera->WorldToScreen(spot), camera->ScreenSize(), behind));
     const int gap = static_cast<int>(GapToRival());
     if (std::exchange(shownGap, gap) != gap)
         beacon->Get<ui::Label>("Gap").Format("{}M", gap);

@@ -14,10 +14,10 @@ enum class AvatarState { OFF, ON };
 /// `gap` is the race gap in metres.
 bool ShowsNamePlate(bool raceIsOver, float gap, bool playerLeads);
 /// While the rival leads and its plate is down, a beacon shows where it is and how far ahead.
-bool ShowsGapBeacon(bool raceIsOn, bool plateShown, bool playerLeads);
+bool ShowsGapBeacon(bool raceIsOn, bool plateShown, bool playerLeads, float gap);
 /// Where the beacon stands on a screen of `size`: over the rival's `point`, kept inside the view and below the HUD's
 /// top row; straight ahead when the rival cannot be projected.
-Vec2 BeaconPoint(std::optional<Vec2> point, Vec2 size);
+Vec2 BeaconPoint(std::optional<Vec2> point, Vec2 size, bool behind = false);
 
 class RaceAvatarManager : public Component {
 public:

@@ -20,6 +20,7 @@ class CountdownResume;
 class CurrencyManager;
 class DailyRewardManager;
 class DailyRunManager;
+class PlayFabManager;
 class ProfileMenuManager;
 class DailyTaskManager;
 class DailyTaskMileageHandler;
@@ -147,6 +148,7 @@ struct HubManagers {
     Handle<DailyRewardManager> dailyRewardManager;
     Handle<DailyRunManager> dailyRun;
     Handle<ProfileMenuManager> profileManager;
+    Handle<PlayFabManager> playFabManager;
     Handle<StageUIManager> stageUI;
 
     // The garage and its shops.

@@ -1,5 +1,6 @@
 #include "shell/notification/NotificationManager.h"
 
+#include "data/EnumContent.h"
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -11,6 +12,8 @@
 #include "shell/panels/PanelManager.h"
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <tuple>
 
 namespace torvask {
@@ -38,6 +41,32 @@ void PlayAnswerSound(PromptType type)
         SoundSFX::PlayServoSFX();
     else if (type != PromptType::Livery)
         SoundSFX::PlaySFXButton();
+}
+
+struct ToastSpots {
+    float usual = 0;
+    std::map<MenuState, float> screens;
+};
+
+void Read(const ContentNode& node, ToastSpots& spots)
+{
+    node.Required("usual", spots.usual);
+    for (const auto& [name, spot] : node["screens"].Members()) {
+        const std::optional<MenuState> screen = MemberNamed<MenuState>(name);
+        if (!screen)
+            spot.Fail("no such screen");
+        spots.screens[*screen] = spot.As<float>();
+    }
+}
+
+const Tuning<ToastSpots> toastSpots("data/shell/toast_spots.json");
+
+/// Below whatever the screen shows at its top.
+void PlaceToast(ui::Widget& root)
+{
+    const GameManager* hub = GameManager::instance;
+    const auto spot = hub ? toastSpots->screens.find(hub->MState) : toastSpots->screens.end();
+    root.position.y = -(spot == toastSpots->screens.end() ? toastSpots->usual : spot->second);
 }
 
 std::string_view ShopTypeName(ShopType type)
@@ -190,6 +219,7 @@ bool NotificationManager::DismissModal()
 void NotificationManager::AlertNotification(std::string_view message)
 {
     whiteToast.SetText("Message", message);
+    PlaceToast(*whiteToast.root);
     Routines::Start(AnimationSequence(whiteToast), {.owner = this});
 }
 
@@ -261,6 +291,7 @@ void NotificationManager::VehicleNotification(const VehicleNotifData& data)
 Routine NotificationManager::VehicleNoticeSequence()
 {
     co_await Seconds(0.25f);
+    PlaceToast(*vehicleNotice.root);
     vehicleNotice.Show();
     co_await Seconds(1.75f);
     vehicleNotice.Hide();

@@ -5,7 +5,7 @@
 #include "data/HarluneUtil.h"
 #include "engine/content/Content.h"
 #include "engine/ui/Widgets.h"
-#include "online/services/GameServicesManager.h"
+#include "online/account/PlayFabManager.h"
 #include "online/social/SocialMenuManager.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
@@ -89,7 +89,6 @@ void ProfileMenuManager::Created()
     });
     hub.notification->OnProceed(PromptType::Skill, [this] { UnlockSkill(); });
     hub.socialMenuManager->ShowPlayerIn(screen->Get("Portrait"));
-    hub.socialMenuManager->ShowPlayerIn(screen->Get("AccountPortrait"));
     hub.screens.Add(Screen{.state = MenuState::Profile, .panels = {"twProfile"}, .back = [this] {
                                ExitProfileMenu();
                                return BackKey::Left;
@@ -135,6 +134,8 @@ void ProfileMenuManager::SwitchTab(TabsProfile tab)
         ResetDetailsSkillText();
     if (tab != TabsProfile::HallofFame)
         screen->Get("ItemViewer").SetActive(false);
+    if (tab != TabsProfile::Account && Hub().playFabManager)
+        Hub().playFabManager->InitMenu();
     switch (tab) {
     case TabsProfile::Player: OpenPlayerTab(); break;
     case TabsProfile::Skill: UpdateSkillStat(); break;
@@ -380,30 +381,8 @@ void ProfileMenuManager::SelectItem(std::size_t index)
 
 void ProfileMenuManager::OpenAccountTab()
 {
-    const User& user = userData.data;
-    screen->Get<ui::Label>("AccountName").SetText(userData.gamerTag());
-    screen->Get<ui::Label>("AccountGang").SetText(userData.streetCredTitle());
-    const std::pair<std::string, std::string> rows[] = {
-        {"Game service", GameServicesManager::isInitialized() ? "Signed in" : "Not signed in"},
-        {"E-mail", user.email.empty() ? "None" : user.email},
-        {"Followers", fmt::format("{}", user.follower)},
-        {"Level", fmt::format("{}", user.level + 1)},
-    };
-    ui::Widget& grid = screen->Get("AccountRows");
-    std::size_t shown = 0;
-    for (const auto& child : grid.Children())
-        if (child->name == "AccountRow" && child->IsActive())
-            ++shown;
-    for (; shown < std::size(rows); ++shown)
-        grid.Get("AccountRow").Clone(&grid).SetActive(true);
-    std::size_t row = 0;
-    for (const auto& child : grid.Children()) {
-        if (!child->IsActive() || row >= std::size(rows))
-            continue;
-        child->Get<ui::Label>("Name").SetText(rows[row].first);
-        child->Get<ui::Label>("Value").SetText(rows[row].second);
-        ++row;
-    }
+    if (Hub().playFabManager)
+        Hub().playFabManager->SetGreetingLabel();
 }
 
 } // namespace torvask
