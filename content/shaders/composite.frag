@@ -69,8 +69,9 @@ void main()
 #ifdef BLOOM
     rgb += texture(bloomTexture, vPlace).rgb * settings.z * (1.0 - 0.6 * rgb);
 #endif
-    if (lens.y > 0.0)
-        rgb = mix(rgb, Graded(rgb), lens.y);
+#ifdef GRADING
+    rgb = mix(rgb, Graded(rgb), lens.y);
+#endif
     rgb *= 1.0 - lens.x * radius * radius;
 #ifdef INTERFACE
     vec4 above = texelFetch(interfaceTexture, ivec2(gl_FragCoord.xy), 0);

@@ -62,10 +62,11 @@ void AddDaily(GameManager& hub)
                    .badge = [&hub] { return hub.blockerHandler->notifOn(); },
                    .refresh =
                        [&hub] {
-                           // A new day's login task counts a player who is signed in when they come to the menu.
+                           // A player who is signed in when they come to the menu counts for the day's login
+                           // task: after the day has been brought up to date, which clears it on a new day.
+                           hub.taskManager->Init();
                            if (GameServicesManager::isInitialized())
                                hub.taskManager->dailyData.LoginAttempt();
-                           hub.taskManager->Init();
                        }});
     MenuDock::Add({.layout = "worldmap/menu_calendar",
                    .order = 11,

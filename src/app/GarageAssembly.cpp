@@ -14,6 +14,7 @@
 #include "garage/upgrades/ShopMenuManager.h"
 #include "garage/visual/VisualManager.h"
 #include "shell/hub/GameManager.h"
+#include "shell/hub/MenuDock.h"
 
 namespace torvask {
 
@@ -33,6 +34,10 @@ void AddGarage(GameManager& hub)
     hub.garageCustomizer = object.Add<GarageCustomizer>();
     hub.inventory = object.Add<InventoryManager>();
     hub.rotaterMain = object.Add<RotaterPanelManager>();
+    MenuDock::Add({.layout = "garage/dock_bag", .order = 30, .open = [&hub] { hub.inventory->OpenInventory(); }});
+    MenuDock::Add({.layout = "garage/dock_showroom", .order = 31, .open = [&hub] {
+                       hub.rotaterMain->Open(PhotoMode::TakePhoto);
+                   }});
 }
 
 } // namespace torvask

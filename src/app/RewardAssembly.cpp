@@ -11,6 +11,9 @@
 #include "economy/loot/LootboxesGacha.h"
 #include "economy/loot/LootboxesGachaViewer.h"
 #include "economy/loot/LootboxesVisualizer.h"
+#include "economy/news/NewsletterReedemHandler.h"
+#include "economy/news/NewsletterUIManager.h"
+#include "economy/news/ReedemCodeController.h"
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/store/IAPManager.h"
@@ -57,6 +60,10 @@ void AddRewards(GameManager& hub)
     hub.gachaViewer = object.Add<LootboxesGachaViewer>();
     hub.gachaPrompt = object.Add<GachaShopPrompt>();
 
+    MenuDock::Add({.layout = "economy/dock_store", .order = 0, .open = [&hub] {
+                       hub.iapShopManager->OpenGachaShopButton(ShopType::Boxes);
+                   }});
+    MenuDock::Add({.layout = "economy/dock_adverts", .order = 10, .open = [&hub] { hub.adsRewardManager->Init(); }});
     MenuDock::Add({.layout = "rewards/dock_supplies",
                    .order = 20,
                    .open = [&hub] { hub.supplyDropManager->Init(); },
@@ -66,6 +73,13 @@ void AddRewards(GameManager& hub)
     object.Add<StoreSheet>();
     hub.popUpOffersManager = object.Add<IAPOfferManager>(Platform::Get().store);
     hub.iapShopManager = object.Add<IAPShopManager>();
+    hub.newsletterReedemHandler = object.Add<NewsletterReedemHandler>();
+    hub.newsLetter = object.Add<NewsletterUIManager>();
+    hub.reedemCode = object.Add<ReedemCodeController>();
+    MenuDock::Add({.layout = "rewards/dock_news",
+                   .order = 30,
+                   .open = [&hub] { hub.newsletterReedemHandler->Show(); },
+                   .badge = [&hub] { return hub.newsLetter->notifOn(); }});
 
     // The game may never get to show what it has just saved. So no save holds half of a win, or a raised level or a
     // rewarded race without its prize.

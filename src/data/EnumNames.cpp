@@ -32,6 +32,12 @@ NameList MemberNames(LootBoxType)
     return names;
 }
 
+NameList MemberNames(RewardType)
+{
+    static constexpr std::string_view names[] = {"Credit", "Blitz", "SupplyDrop", "CustomBox"};
+    return names;
+}
+
 NameList MemberNames(Chance)
 {
     static constexpr std::string_view names[] = {"Low", "Medium", "High", "None"};

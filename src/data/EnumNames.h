@@ -18,6 +18,7 @@ NameList MemberNames(Rarity);
 NameList MemberNames(Bag);
 NameList MemberNames(PartTypes);
 NameList MemberNames(LootBoxType);
+NameList MemberNames(RewardType);
 NameList MemberNames(Chance);
 NameList MemberNames(SupplyDropType);
 NameList MemberNames(SupplyDropState);

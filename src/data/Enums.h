@@ -10,6 +10,8 @@ enum class Rarity { Epic, Rare, Common };
 enum class Bag { Parts, Blueprint, Key };
 enum class PartTypes { Performance, Visual, Misc };
 enum class LootBoxType { Common, Rare, Epic, None };
+/// What a prize on the road, a news item or a redeem code gives: a loot box is opened at once.
+enum class RewardType { Credit, Blitz, SupplyDrop, CustomBox };
 enum class Chance { Low, Medium, High, None };
 enum class SupplyDropType { Common, Rare, Epic, None };
 enum class SupplyDropState { Empty, Occupied, Wait, Unlocked };

@@ -44,16 +44,6 @@ inline constexpr float fogEndDistance = 450;
 inline constexpr int inertialDriftCombo = 1000;
 inline constexpr float distanceOutrun = 80; // metres
 
-// Star limits: seconds, metres of gap, and multiples of the rival's or the target score.
-inline constexpr float outrunStars3 = 75;
-inline constexpr float outrunStars2 = 130;
-inline constexpr float distDuelStars3 = 100;
-inline constexpr float distDuelStars2 = 90;
-inline constexpr float scoreTougeStars3 = 1.5f;
-inline constexpr float scoreTougeStars2 = 1.25f;
-inline constexpr float scoreFreestyleStars3 = 1.5f;
-inline constexpr float scoreFreestyleStars2 = 1.25f;
-
 inline constexpr const char* Notification_Generic_Android = "channel_generic";
 inline constexpr const char* Notification_TurfWars_Android = "channel_turfwars";
 inline constexpr const char* Notification_SupplyDrop_Android = "channel_supplyDrop";
@@ -61,26 +51,11 @@ inline constexpr const char* smallIcon = "icon_small";
 inline constexpr const char* largeIcon = "icon_large";
 inline constexpr const char* PlayerTag = "[PLAYER NAME]";
 
-// Percentages.
-inline constexpr int VIP_Pass_Discount = 10;
-inline constexpr int VIP_Pass_ExpMult = 50;
-inline constexpr int VIP_Pass_CreditMult = 25;
-inline constexpr int VIP_Pass_BlitzMult = 25;
-inline constexpr int VIP_Pass_TimeSkip = 25;
-
 inline constexpr std::array<std::string_view, 7> streetCredMale{
     "Street Rascal", "Greased Bullet", "Daredevil", "Lightspeed King", "Drifting Baron", "Reckless King", "Drift King"};
 inline constexpr std::array<std::string_view, 7> streetCredFemale{
     "Street Rascal",  "Street Diva",    "Black Widow", "Lightspeed Queen",
     "Drifting Baron", "Reckless Queen", "Drift Queen"};
-
-inline constexpr std::array<std::string_view, 6> genericNotificationEN{
-    "Sorry, one of our developers keeps sending these to everyone who beats his high score 😁",
-    "Your turf is being raided, and witnesses swear it was Count Dracula",
-    "Drift king aren't born, they are revealed, show them who's the real drift king",
-    "your car is bored, and need to be upgraded",
-    "Your car is getting old, and need to be upgraded 🔧🔧",
-    "Your rewards are waiting to be collected 💰💰"};
 
 // In the order they are asked.
 inline constexpr std::array<ClockData, 2> clocks{{

@@ -1,5 +1,6 @@
 #include "data/HarluneUtil.h"
 
+#include "data/Balance.h"
 #include "data/HarluneConstantVariable.h"
 #include "data/TimeSpan.h"
 #include "engine/core/Log.h"
@@ -71,7 +72,7 @@ int OveralIndex(float speed, float accel, float handling)
 
 int DiscountPrize(int cost, int discountCut)
 {
-    const int percent = HarluneConstantVariable::VIP_Pass_Discount + discountCut;
+    const int percent = GameBalance().vip.discount + discountCut;
     return (cost - cost * percent / 100) / 5 * 5;
 }
 

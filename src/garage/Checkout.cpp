@@ -19,29 +19,33 @@ std::string MissingParts(const Cost& cost)
     return lines;
 }
 
-bool CheckRequirementParts(const Cost& cost)
+std::optional<Refusal> Refuse(const Cost& cost)
 {
-    const std::string missing = MissingParts(cost);
-    if (missing.empty())
-        return true;
-    Hub().notification->AlertUpgradeRequirement(missing);
-    SoundSFX::PlayAlertSFXButton();
-    return false;
+    if (!MissingParts(cost).empty())
+        return Refusal::MissingParts;
+    if (PlayerRecord().credit < cost.credit)
+        return Refusal::NotEnoughCredit;
+    if (PlayerRecord().blitz < cost.blitz)
+        return Refusal::NotEnoughBlitz;
+    return std::nullopt;
 }
 
-bool CheckRequirementFinance(const Cost& cost)
+void Tell(Refusal refusal, const Cost& cost)
 {
-    const bool enoughCredit = PlayerRecord().credit >= cost.credit;
-    if (enoughCredit && PlayerRecord().blitz >= cost.blitz)
-        return true;
-    Hub().notification->AlertCurrency(enoughCredit ? ShopType::Blitz : ShopType::Credit);
+    switch (refusal) {
+    case Refusal::MissingParts: Hub().notification->AlertUpgradeRequirement(MissingParts(cost)); break;
+    case Refusal::NotEnoughCredit: Hub().notification->AlertCurrency(ShopType::Credit); break;
+    case Refusal::NotEnoughBlitz: Hub().notification->AlertCurrency(ShopType::Blitz); break;
+    }
     SoundSFX::PlayAlertSFXButton();
-    return false;
 }
 
 bool Check(const Cost& cost)
 {
-    return CheckRequirementParts(cost) && CheckRequirementFinance(cost);
+    const std::optional<Refusal> refusal = Refuse(cost);
+    if (refusal)
+        Tell(*refusal, cost);
+    return !refusal;
 }
 
 PromptSubject Subject(std::string name, std::string icon, const Cost& cost)
@@ -56,14 +60,17 @@ void Ask(PromptType type, std::string_view question, const PromptSubject& subjec
     SoundSFX::PlaySFXButton();
 }
 
-void Pay(const Cost& cost)
+std::optional<Refusal> Pay(const Cost& cost)
 {
+    if (const std::optional<Refusal> refusal = Refuse(cost))
+        return refusal;
     GlobalUserData& player = *Hub().userData;
     for (const auto& [part, quantity] : cost.parts)
         player.inventory.RemoveItem(part->partsId, quantity);
     player.DecreaseCredit(cost.credit);
     player.DecreaseBlitz(cost.blitz);
     Hub().events.Send(CreditSpent{.credit = cost.credit, .blitz = cost.blitz});
+    return std::nullopt;
 }
 
 } // namespace torvask::Checkout

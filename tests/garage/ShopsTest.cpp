@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "garage/Checkout.h"
 #include "garage/GarageContext.h"
 #include "garage/dealership/UserGarage.h"
 #include "garage/dealership/VehicleSelect.h"
@@ -121,6 +122,38 @@ TEST_F(Shops, ACarIsPaidOnceInItsOwnCurrencyAndNeverDiscounted)
     EXPECT_FALSE(UserGarageManager::BuyCar(keyCar));
     user.carKeyContainer["Raiden"] = true;
     EXPECT_TRUE(UserGarageManager::BuyCar(keyCar));
+}
+
+// A cost is asked about first: the first thing that is short comes back as the reason, and paying it anyway takes
+// nothing at all.
+TEST_F(Shops, APurchaseIsRefusedForTheFirstThingThatIsShortAndThenTakesNothing)
+{
+    const Requirement plugs[] = {{Catalogue::Get().FindPart("spark_plug"), 2}};
+    const Cost cost{.credit = 100, .blitz = 10, .parts = plugs};
+    struct Case {
+        int credit, blitz, plugs;
+        std::optional<Refusal> refusal;
+    };
+    const Case cases[] = {
+        {100, 10, 1, Refusal::MissingParts},   {0, 0, 0, Refusal::MissingParts},
+        {99, 10, 2, Refusal::NotEnoughCredit}, {99, 0, 2, Refusal::NotEnoughCredit},
+        {100, 9, 2, Refusal::NotEnoughBlitz},  {100, 10, 2, std::nullopt},
+    };
+    User& user = PlayerRecord();
+    Inventory& bag = hub->userData->inventory;
+    for (const Case& held : cases) {
+        SCOPED_TRACE(testing::Message() << held.credit << " credit, " << held.blitz << " blitz, " << held.plugs);
+        user.credit = held.credit;
+        user.blitz = held.blitz;
+        bag.RemoveItem("spark_plug", bag.CheckQuantity("spark_plug"));
+        bag.AddItem("spark_plug", held.plugs);
+        const int spent = user.totalCreditSpend;
+        EXPECT_EQ(Checkout::Refuse(cost), held.refusal);
+        EXPECT_EQ(Checkout::Pay(cost), held.refusal);
+        const bool paid = !held.refusal;
+        EXPECT_EQ(std::tuple(user.credit, user.blitz, bag.CheckQuantity("spark_plug"), user.totalCreditSpend),
+                  paid ? std::tuple(0, 0, 0, spent + 100) : std::tuple(held.credit, held.blitz, held.plugs, spent));
+    }
 }
 
 TEST_F(Shops, AHandlingAboveOneIsUpgradedAndChargedLikeAnyOther)

@@ -32,8 +32,9 @@ struct Shown {
     int taps = 0;
 };
 
-// Taps through a reveal, reading each prize off the screen as it is shown, until the screen is back.
-Shown WatchReveal(GameClient& game)
+// Taps through a reveal, reading each prize off the screen as it is shown, until the screen is back, or until it has
+// tapped `taps` times.
+Shown WatchReveal(GameClient& game, int taps = -1)
 {
     Shown shown;
     const std::regex quantity(R"(x(\d+)\s*$)");
@@ -43,6 +44,8 @@ Shown WatchReveal(GameClient& game)
         "the end of the reveal",
         [&] {
             const std::vector<SeenWidget> buttons = game.Buttons("ProceedAction");
+            if (shown.taps == taps)
+                return true;
             if (buttons.empty()) {
                 quiet = game.Shows("Your box holds") ? 0 : quiet + 1;
                 game.Wait(0.3);
@@ -84,10 +87,14 @@ void OpenSupplyDrops(GameClient& game)
 TEST(Loot, ChestsWaitTheirHoursOrAreSkippedForBlitzAndPayWhatTheRevealShows)
 {
     GameClient game;
-    StoreReturningPlayer(game, {{"blitz", 100},
-                                {"credit", 0},
-                                {"bag", Json::object()},
-                                {"supplies", {{"0", Chest(0, 0, "04:00:00", 9)}, {"1", Chest(1, 1, "08:00:00", 30)}}}});
+    StoreReturningPlayer(
+        game,
+        {{"blitz", 100},
+         {"credit", 0},
+         {"bag", Json::object()},
+         {"defeatedBoss", {{"boss_01", 1}}}, // the third slot opens with the first boss
+         {"supplies",
+          {{"0", Chest(0, 0, "04:00:00", 9)}, {"1", Chest(1, 1, "08:00:00", 30)}, {"2", Chest(0, 2, "04:00:00", 9)}}}});
     GoToMainMenu(game);
     OpenSupplyDrops(game);
 
@@ -115,8 +122,25 @@ TEST(Loot, ChestsWaitTheirHoursOrAreSkippedForBlitzAndPayWhatTheRevealShows)
     EXPECT_EQ(record["blitz"], 70);
     EXPECT_EQ(record["supplies"]["1"]["state"], 3);
 
+    // The third is cut by adverts: one takes two hours off, and one under three hours left makes it ready.
+    game.Tap("SupplySlot3");
+    game.Tap("StartUnlock");
+    for (int advert = 0; advert < 2; ++advert) {
+        game.Tap("SupplySlot3");
+        game.Tap("ProceedAds");
+        game.WaitForText("Reward in", 5);
+        game.Wait(16);
+        if (advert == 0) {
+            EXPECT_TRUE(game.Shows("01:59:")) << "two hours off";
+            game.Tap("HidePrompt");
+        }
+    }
+    game.Wait(0.5);
+    EXPECT_EQ(game.Record()["adsCount"], 3);
+    EXPECT_EQ(game.Record()["supplies"]["2"]["state"], 3);
+
     // Each opens into its reveal, which pays what it shows.
-    for (const char* slot : {"SupplySlot1", "SupplySlot2"}) {
+    for (const char* slot : {"SupplySlot1", "SupplySlot2", "SupplySlot3"}) {
         const Json before = game.Record();
         game.Tap(slot);
         game.Tap("OpenBoxes");
@@ -130,6 +154,7 @@ TEST(Loot, ChestsWaitTheirHoursOrAreSkippedForBlitzAndPayWhatTheRevealShows)
     record = game.Record();
     EXPECT_EQ(record["supplies"]["0"]["state"], 0);
     EXPECT_EQ(record["supplies"]["1"]["state"], 0);
+    EXPECT_EQ(record["supplies"]["2"]["state"], 0);
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
@@ -174,6 +199,90 @@ TEST(Loot, BoxesAreBoughtWithBlitzOrAKeyAndRefusedWhenShort)
     record = game.Record();
     EXPECT_EQ(record["blitz"].get<int>(), blitz - 30 + shown.blitz);
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+// A news item pays once and then shows "Claimed"; a code pays once, letter for letter, and says when it is used.
+TEST(Loot, NewsPaysOnceAndACodeOnlyAsItIsWritten)
+{
+    GameClient game;
+    StoreReturningPlayer(game, {{"credit", 100}, {"blitz", 10}});
+    GoToMainMenu(game);
+    EXPECT_TRUE(game.Shows("News"));
+    game.Tap("NewsLetter");
+    game.WaitForMenu("NewsletterReedemCode");
+
+    game.Tap("News_welcome_to_the_street");
+    game.Tap("ClaimReward");
+    game.Wait(0.5);
+    EXPECT_EQ(game.StoredRecord()["credit"], 600) << "saved as it is paid";
+    game.Tap("News_welcome_to_the_street");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Claimed"));
+    EXPECT_FALSE(game.CanTap("ClaimReward"));
+    game.Tap("CloseNews");
+
+    // A box from the news opens on the pedestal, and no supply slot is used.
+    const Json slots = game.Record()["supplies"];
+    game.Tap("News_rare_crate_drop");
+    game.Tap("ClaimReward");
+    game.Tap("OpenBoxes");
+    WatchReveal(game);
+    EXPECT_EQ(game.Record()["supplies"], slots);
+    EXPECT_EQ(game.Record()["newsletters"].size(), 2u);
+
+    game.Tap("ShowReedem");
+    const auto redeem = [&game](const std::string& code) {
+        game.Tap("CodeInput");
+        for (int key = 0; key < 16; ++key)
+            game.PressKey("Backspace");
+        game.Type(code);
+        game.Tap("Reedem");
+        game.Wait(0.5);
+        return game.StoredRecord()["blitz"].get<int>();
+    };
+    const int blitz = game.Record()["blitz"];
+    EXPECT_EQ(redeem("neonnight"), blitz) << "another case is another code";
+    EXPECT_EQ(redeem("NOSUCHCODE"), blitz);
+    EXPECT_EQ(redeem("NEONNIGHT"), blitz + 50);
+    EXPECT_EQ(redeem("NEONNIGHT"), blitz + 50);
+    EXPECT_TRUE(game.Shows("Code already used"));
+    EXPECT_EQ(game.Record()["codex"], Json::array({"NEONNIGHT"}));
+
+    game.Tap("Close");
+    game.WaitForMenu("Menu");
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+// The game stopped at any step of a reveal keeps the box paid for and all it holds, and shows it no second time.
+TEST(Loot, AKillAtAnyStepOfARevealLeavesTheBoxPaidOnce)
+{
+    GameClient game;
+    StoreReturningPlayer(game, {{"blitz", 500}, {"bag", Json::object()}});
+    for (int taps = 0; taps < 4; ++taps) {
+        SCOPED_TRACE(taps);
+        GoToMainMenu(game);
+        OpenSupplyDrops(game);
+        const Json before = game.Record();
+        game.Tap("BuyLootbox", 0);
+        game.Tap("Unlock");
+        game.Tap("OpenBoxes");
+        const Shown shown = WatchReveal(game, taps);
+        game.Kill();
+        game.Relaunch();
+
+        const Json stored = game.StoredRecord();
+        const int parts = BagCount(stored) - BagCount(before);
+        EXPECT_GE(parts, shown.parts) << "what was shown is kept";
+        if (stored["blitz"].get<int>() < before["blitz"].get<int>()) {
+            EXPECT_GT(parts, 0) << "a box paid for is a box opened";
+        }
+        ArriveAt(game, "Start");
+        game.Wait(2);
+        Json again = game.StoredRecord();
+        EXPECT_EQ(BagCount(again), BagCount(stored)) << "nothing is paid twice";
+        EXPECT_EQ(again["blitz"], stored["blitz"]);
+        EXPECT_EQ(game.Status().errors, 0) << game.Log();
+    }
 }
 
 } // namespace

@@ -304,6 +304,60 @@ void Menus(Camera& camera)
     TapAndShoot(camera, *game, "Feedback", "feedback");
 }
 
+// The supply slots empty, waiting and ready, a box's reveal at each stage, the box shop, and the news.
+void Loot(Camera& camera)
+{
+    const Json chest = {
+        {"state", 1}, {"type", 1}, {"supplyDropId", 0}, {"countdownStart", "03:00:00"}, {"blitzFee", 24}};
+    Json waiting = chest;
+    waiting["state"] = 2;
+    const auto game = camera.Returning(
+        {{"blitz", 400}, {"supplies", {{"0", chest}, {"1", waiting}}}, {"lootboxKeys", {{"rare", 1}}}});
+    GoToMainMenu(*game);
+    game->Wait(1);
+    TapAndShoot(camera, *game, "SupplyDropMenu", "supply_slots", 1);
+    TapAndShoot(camera, *game, "SupplySlot1", "supply_prompt", 0.6);
+    game->Tap("StartUnlock");
+    game->Ask("device", {{"hours", 3.1}});
+    game->Tap("Close");
+    game->Tap("SupplyDropMenu");
+    Settled(camera, *game, "supply_ready", 1);
+    TapAndShoot(camera, *game, "ShowChances", "supply_chances", 0.6);
+    game->Tap("HideChances");
+    game->Tap("SupplySlot1");
+    Settled(camera, *game, "box_pedestal", 1.2);
+    game->Tap("OpenBoxes");
+    for (const double seconds : {0.35, 0.5, 0.6})
+        Settled(camera, *game, fmt::format("box_opening_{}", static_cast<int>(seconds * 100)), seconds);
+    game->WaitForText("Your box holds", 20);
+    Settled(camera, *game, "box_prize", 0.6);
+    for (int card = 1; card < 12 && game->CanTap("ProceedAction"); ++card) {
+        game->Tap("ProceedAction");
+        game->Wait(0.9);
+        if (card == 1)
+            Settled(camera, *game, "box_prize_next", 0.3);
+    }
+    Settled(camera, *game, "box_currency", 0.6);
+    while (game->CanTap("ProceedAction")) {
+        game->Tap("ProceedAction");
+        game->Wait(0.9);
+    }
+    game->Wait(1);
+    game->Tap("BuyLootbox", 1);
+    Settled(camera, *game, "box_shop_ask", 0.6);
+    game->Tap("CloseBoxPrompt");
+    game->Tap("Close");
+    ArriveAt(*game, "Menu");
+
+    TapAndShoot(camera, *game, "NewsLetter", "news_inbox", 1);
+    TapAndShoot(camera, *game, "News_welcome_to_the_street", "news_item", 0.6);
+    game->Tap("ClaimReward");
+    game->Wait(1.5);
+    TapAndShoot(camera, *game, "News_welcome_to_the_street", "news_claimed", 0.6);
+    game->Tap("CloseNews");
+    TapAndShoot(camera, *game, "ShowReedem", "news_redeem", 0.6);
+}
+
 // The cloud-account panel: its main page with the outside sign-ins set up, the three forms and the account page.
 void Account(Camera& camera)
 {
@@ -336,6 +390,46 @@ void Account(Camera& camera)
     TapAndShoot(camera, *game, "ShowResetPasswordField", "account_reset");
     game->Tap("BackLoginPanel");
     TapAndShoot(camera, *game, "ShowProfile", "account_page", 1);
+}
+
+// What a player comes back for each day: the tasks, the achievements, the calendar, a daily-run board and the profile.
+void Daily(Camera& camera)
+{
+    Json record = Wealth();
+    record.update({{"level", 2},
+                   {"totalExp", 4600},
+                   {"skillPoint", 2},
+                   {"racesWon", 14},
+                   {"bossDefeated", 2},
+                   {"defeatedBoss", {{"boss_01", 1}, {"boss_02", 1}}},
+                   {"skillSlot", {{"skill_headliners", 1}}},
+                   {"totalNearMiss", 86},
+                   {"longestChainedDrift", 9100},
+                   {"totalDistance", 48210.5}});
+    const auto game = camera.Returning(record);
+    GoToMainMenu(*game);
+    game->Wait(1);
+    TapAndShoot(camera, *game, "ShowTaskMenu", "tasks", 1.5);
+    TapAndShoot(camera, *game, "AchievementTab", "achievements");
+    game->Tap("Close");
+    ArriveAt(*game, "Menu");
+    TapAndShoot(camera, *game, "ShowDailyReward", "calendar", 1.5);
+    game->Tap("Close");
+    ArriveAt(*game, "Menu");
+    TapAndShoot(camera, *game, "MenuProfile", "profile_player", 1.5);
+    TapAndShoot(camera, *game, "TabSkill", "profile_skills");
+    TapAndShoot(camera, *game, "In the Fast Line", "profile_skill", 0.5);
+    TapAndShoot(camera, *game, "TabHallofFame", "profile_hall_of_fame");
+    TapAndShoot(camera, *game, "TabAccount", "profile_account");
+    game->Tap("ExitProfileMenu");
+    ArriveAt(*game, "Menu");
+    game->Tap("StageSelectMenu");
+    ArriveAt(*game, "StageSelect");
+    game->WaitUntil("the daily-run marker", [&] { return game->CanTap("Daily Run 1"); });
+    game->Tap("Daily Run 1");
+    game->Tap("Daily Run 1");
+    game->Wait(1.5);
+    TapAndShoot(camera, *game, "Proceed", "daily_run", 1.5);
 }
 
 // The world map and its panels.
@@ -612,7 +706,8 @@ bool ShootRatio(const GalleryOptions& options, const Ratio& ratio)
             }
             const std::pair<const char*, void (*)(Camera&)> sets[] = {
                 {"first", FirstLaunch}, {"guides", Guides}, {"menus", Menus},   {"account", Account},
-                {"map", WorldMap},      {"races", Races},   {"ends", RaceEnds}, {"run", EndlessRun}};
+                {"map", WorldMap},      {"races", Races},   {"ends", RaceEnds}, {"run", EndlessRun},
+                {"daily", Daily},       {"loot", Loot}};
             for (const auto& [name, screens] : sets) {
                 camera->Take(name, screens);
                 Say(fmt::format("gallery {} {}: {} done, {} pictures", ratio.name, camera->tier.name, name,

@@ -8,7 +8,8 @@ namespace torvask {
 
 struct GalleryOptions {
     std::string folder;
-    /// Only the sets of screens whose name contains one of these: first, guides, menus, map, races, ends, run.
+    /// Only the sets of screens whose name contains one of these: first, guides, menus, account, map, races, ends, run,
+    /// daily, loot.
     std::vector<std::string> only;
     /// Also in Indonesian, as the settings switch it.
     bool indonesian = false;

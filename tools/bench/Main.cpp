@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     CLI::App* pictures = commandLine.add_subcommand("gallery", "Write a screenshot of every screen into DIR");
     pictures->add_option("DIR", gallery.folder, "Where the pictures go")->required();
     pictures->add_option("--only", gallery.only,
-                         "Only these sets: first, guides, menus, account, map, races, ends, run");
+                         "Only these sets: first, guides, menus, account, map, races, ends, run, daily, loot");
     pictures->add_flag("--indonesian", gallery.indonesian, "Also in Indonesian");
     CLI::App* profile = commandLine.add_subcommand("profile", "Print where the drawing time goes in each place");
     profile->add_flag("--highest", speed.highestOnly, "On the highest settings");

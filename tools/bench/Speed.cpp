@@ -3,6 +3,7 @@
 #include "bot/RaceDriver.h"
 #include "bot/Steps.h"
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -230,10 +231,15 @@ void Go(const Tour& tour)
     GoToMainMenu(game);
     if (tour.Visits("menu"))
         tour.measured("menu", MeasureStill(game, tour.profiled));
-    if (tour.Visits("map"))
-        tour.measured("map", MeasureScreen(game, "StageSelectMenu", "StageSelect", tour.profiled));
-    if (tour.Visits("dealership"))
-        tour.measured("dealership", MeasureScreen(game, "SelectVehicleMenu", "VehicleSelect", tour.profiled));
+    // The screens that the main menu leads to, by the button and the screen.
+    static constexpr std::array<std::array<const char*, 3>, 4> screens{
+        {{"map", "StageSelectMenu", "StageSelect"},
+         {"dealership", "SelectVehicleMenu", "VehicleSelect"},
+         {"garage", "ShopMenu", "Shop"},
+         {"store", "OpenStore", "Gacha"}}};
+    for (const auto& [place, button, screen] : screens)
+        if (tour.Visits(place))
+            tour.measured(place, MeasureScreen(game, button, screen, tour.profiled));
     for (const SceneRace& race : sceneRaces) {
         const std::string place = fmt::format("race, {}", race.scene);
         if (!tour.Visits(place))

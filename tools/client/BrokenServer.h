@@ -12,6 +12,19 @@
 
 namespace torvask {
 
+/// A socket listening on 127.0.0.1 at a free port, which it tells.
+inline int ListenOnLoopback(std::uint16_t& port)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener, 16);
+    socklen_t size = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+    return listener;
+}
+
 /// Answers each connection as told, on a port of its own.
 class BrokenServer {
 public:
@@ -21,13 +34,7 @@ public:
     explicit BrokenServer(Answer answer, std::chrono::milliseconds hold = std::chrono::seconds(5))
         : answer(answer), hold(hold)
     {
-        listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener, 8);
-        socklen_t size = sizeof address;
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
+        listener = ListenOnLoopback(port);
         thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
     }
     ~BrokenServer()

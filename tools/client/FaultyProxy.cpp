@@ -1,5 +1,7 @@
 #include "client/FaultyProxy.h"
 
+#include "client/BrokenServer.h"
+
 #include <arpa/inet.h>
 #include <cstring>
 #include <netinet/in.h>
@@ -73,13 +75,7 @@ FaultyProxy::FaultyProxy(const std::string& upstreamUrl, std::string faultyOpera
     if (!upstreamUrl.starts_with("http://127.0.0.1:") || colon == std::string::npos)
         throw std::invalid_argument("a proxy stands only before a server on 127.0.0.1: " + upstreamUrl);
     upstreamPort = static_cast<std::uint16_t>(std::stoul(upstreamUrl.substr(colon + 1)));
-    listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener, 16);
-    socklen_t size = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-    port = ntohs(address.sin_port);
+    listener = ListenOnLoopback(port);
     thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
 }
 

@@ -98,6 +98,8 @@ public:
     void KillDuring(const std::vector<Json>& requests, std::chrono::microseconds delay);
     /// Quits, when the game is still there, and starts it again on the same data.
     void Relaunch();
+    /// For the launches from now on: "NAME=value" each.
+    void SetEnvironment(std::vector<std::string> environment) { options.environment = std::move(environment); }
 
     [[noreturn]] void Fail(const std::string& problem);
 

@@ -48,7 +48,6 @@ void AdsRewardManager::Created()
         }
     }
 
-    Hub().panel->twMenu->OnClick("ShowRewardAds", [this] { Init(); });
     AdsManager& ads = *Hub().adsManager;
     ads.OnReward(RewardAdsType::AdsBlitz, [this] { PayBlitz(); });
     ads.OnReward(RewardAdsType::AdsVideoBox, [this] { PayBox(); });

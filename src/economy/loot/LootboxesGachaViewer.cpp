@@ -201,9 +201,15 @@ Routine LootboxesGachaViewer::RevealBlitz(bool ads)
     co_await WaitForTap();
     ToggleButtonAdsReward(false);
     co_await Seconds(0.4f);
+    EndBlitzReveal();
+}
+
+void LootboxesGachaViewer::EndBlitzReveal()
+{
+    GameManager& hub = Hub();
     hub.CheckMenuState(defaultState);
-    rewards.ToggleCurrency(false);
-    rewards.HideMiscReward();
+    hub.rewardManager->ToggleCurrency(false);
+    hub.rewardManager->HideMiscReward();
     twPanel->PlayReverse();
     hub.SaveGame(false);
     isOpen = false;
@@ -242,12 +248,7 @@ Routine LootboxesGachaViewer::RevealDoubleBlitz()
     co_await rewards.CountUp(prize, CurrencyRewardState::Blitz, 0);
     co_await WaitForTap();
     co_await Seconds(0.4f);
-    hub.CheckMenuState(defaultState);
-    rewards.ToggleCurrency(false);
-    rewards.HideMiscReward();
-    twPanel->PlayReverse();
-    hub.SaveGame(false);
-    isOpen = false;
+    EndBlitzReveal();
 }
 
 Routine LootboxesGachaViewer::WaitForTap()

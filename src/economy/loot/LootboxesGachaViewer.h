@@ -53,6 +53,8 @@ private:
     Routine RevealBlitz(bool ads);
     Routine RevealDoubleBlitz();
     Routine WaitForTap();
+    /// The blitz counted and tapped: back to the screen it was shown on, and saved.
+    void EndBlitzReveal();
     void ToggleButtonAction(bool show);
     void ToggleButtonAdsReward(bool show);
     void Close(bool back);

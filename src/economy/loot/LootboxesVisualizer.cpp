@@ -9,6 +9,7 @@
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
+#include "engine/render/StageCamera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
@@ -77,18 +78,8 @@ void LootboxesVisualizer::BuildStage()
     // The car showcase's pedestal, made to fit a box, which stands on its deck.
     SpawnModel("models/garage/pedestal.glb", stage).SetLocalScale(Vec3(0.5f));
     spawnPos = stage->CreateChild("BoxSpot");
-    Object& eye = stage->CreateChild("Camera");
-    eye.SetLocalPosition(stageLook->eye);
-    eye.SetLocalRotation(LookRotation(stageLook->lookAt - stageLook->eye));
-    auto& camera = eye.Add<Camera>();
-    camera.target = picture;
-    camera.fieldOfView = stageLook->fieldOfView;
-    camera.layerMask = 1u << viewerLayer;
-    camera.clear = CameraClear::SolidColor;
-    camera.background = Color(0);
-    camera.fog = camera.bends = false;
-    camera.farClip = 40;
-    camera.environment = Environment::Named("garage");
+    AddStageCamera(*stage, {stageLook->eye, stageLook->lookAt, stageLook->fieldOfView}, picture, viewerLayer, 40,
+                   "garage");
     stage->SetLayerOfTree(viewerLayer);
 }
 

@@ -1,6 +1,6 @@
 #include "economy/rewards/RacePayout.h"
 
-#include "data/HarluneConstantVariable.h"
+#include "data/Balance.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,19 +24,19 @@ int Raised(int amount, int percent)
 
 int RaceCreditPayout(const RaceTerms& terms, const RewardData& race)
 {
-    const int base = Raised(terms.credit, terms.vip ? HarluneConstantVariable::VIP_Pass_CreditMult : 0);
+    const int base = Raised(terms.credit, terms.vip ? GameBalance().vip.creditMult : 0);
     return Saturated(std::int64_t{base} + race.credit + race.creditCollect);
 }
 
 int RaceBlitzPayout(const RaceTerms& terms, const RewardData& race)
 {
-    const int base = Raised(terms.blitz, terms.vip ? HarluneConstantVariable::VIP_Pass_BlitzMult : 0);
+    const int base = Raised(terms.blitz, terms.vip ? GameBalance().vip.blitzMult : 0);
     return Saturated(std::int64_t{terms.wonBefore ? 0 : base} + race.blitz);
 }
 
 int RaceExpPayout(const RaceTerms& terms, const RewardData& race, const ExpSkills& skills)
 {
-    const int expReward = Raised(terms.exp, terms.vip ? HarluneConstantVariable::VIP_Pass_ExpMult : 0);
+    const int expReward = Raised(terms.exp, terms.vip ? GameBalance().vip.expMult : 0);
     const int percent =
         skills.always + (race.avoidCrash > 0 ? skills.withNearMiss : 0) + (race.drafting > 0 ? skills.withDrafting : 0);
     return Raised(2 * expReward, percent);

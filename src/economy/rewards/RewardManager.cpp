@@ -18,8 +18,6 @@
 #include "shell/menu/CurrencyManager.h"
 #include "shell/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
-#include "worldmap/achievements/AchievementUnlockHandler.h"
-#include "worldmap/tasks/DailyTaskManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -74,18 +72,10 @@ void RewardManager::ShowReward(const RewardData& data)
 void RewardManager::CountStatistics(const RewardData& data)
 {
     GameManager& hub = Hub();
-    User& user = hub.userData->data;
-    user.SetLongestDrift(data.driftPoint);
-    user.AddTotalDistance(data.distance);
-    user.AddTotalNearMiss(data.avoidCrash);
-    hub.achievementUnlocker->UnlockAchievement(AchievementType::Drifting);
-    hub.achievementUnlocker->UnlockAchievement(AchievementType::NearMiss);
-    if (hub.playerHandler->isHitSomething)
-        return;
-    hub.skill->SkillCleanRacer();
-    hub.taskManager->dailyData.SetCleanRaceAttempt();
-    user.AddTotalCleanRaces();
-    hub.achievementUnlocker->UnlockAchievement(AchievementType::CleanRace);
+    const bool clean = !hub.playerHandler->isHitSomething;
+    if (clean)
+        hub.skill->SkillCleanRacer();
+    hub.events.Send(RaceFinished{.result = data, .clean = clean});
 }
 
 void RewardManager::FixPayout(const RewardData& data)

@@ -48,7 +48,6 @@ void IAPShopManager::Created()
                                return BackKey::Kept;
                            }});
     hub.notification->OnOpenStore([this](ShopType at) { OpenGachaShopButton(at); });
-    hub.panel->twMenu->OnClick("OpenStore", [this] { OpenGachaShopButton(ShopType::Boxes); });
 }
 
 void IAPShopManager::OpenGachaShopButton(ShopType at)

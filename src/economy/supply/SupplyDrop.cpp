@@ -176,7 +176,7 @@ void SupplyDrop::StartUnlock()
     lastChestOpen = Platform::Get().clock.Now().ticks;
     manager.Record().SetLastChestOpen(StampKey(id), lastChestOpen);
     const auto delay = std::chrono::seconds(saved.countdownStart.ticks / TimeSpan::ticksPerSecond);
-    ScheduleNotification({"Supply Drop Ready", "Your Supply Drop is available for unlock!", "", delay});
+    ScheduleNotification({Reminders().supplyDropTitle, Reminders().supplyDrop, "", delay});
     Log::Info("<color=cyan>Send Push Notification</color>");
     saved.state = state = SupplyDropState::Wait;
     ShowFace(state);

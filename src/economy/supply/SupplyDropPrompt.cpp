@@ -60,7 +60,6 @@ void SupplyDropPrompt::Init()
     skip.Get<ui::Label>("Label").Fill(fmt::format("X{}", supply.blitzFee));
     const bool affordable = Hub().userData->Blitz() >= supply.blitzFee;
     skip.Get("Label").color = ui::NamedPaint(affordable ? "white" : "#808080");
-    // Without an advert service there is nothing to watch.
     SetCountdownIdleLabel();
     twPrompt.SetActive(true);
     twPrompt.PlayForward();

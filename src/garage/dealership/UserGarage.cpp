@@ -5,7 +5,6 @@
 #include "garage/GarageContext.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/services/AnalyticEventManager.h"
-#include "worldmap/achievements/AchievementUnlockHandler.h"
 
 namespace torvask {
 
@@ -47,7 +46,7 @@ bool UserGarageManager::checkPrize(const CarObjStat& stat)
 {
     switch (stat.unlockType) {
     case UnlockType::Credit:
-    case UnlockType::Blitz: return Checkout::CheckRequirementFinance(CostOf(stat));
+    case UnlockType::Blitz: return Checkout::Check(CostOf(stat));
     case UnlockType::Key:
         if (PlayerRecord().carKeyContainer.ValueOr(stat.carId, false))
             return true;
@@ -67,10 +66,12 @@ bool UserGarageManager::BuyCar(const CarObjStat& stat)
 {
     if (stat.carId.empty() || CheckStatusCar(stat.carId) || !checkPrize(stat))
         return false;
+    // Paid before it is given: a refused payment gives nothing.
+    if (Checkout::Pay(CostOf(stat)))
+        return false;
     Hub().notification->VehicleNotification({VehicleNotificationType::Bought, stat.carName});
     Hub().garage->AddUnlockedCars(stat.carId, CarAttributes(stat));
-    Checkout::Pay(CostOf(stat));
-    Hub().achievementUnlocker->UnlockAchievement(AchievementType::BuyCar);
+    Hub().events.Send(CarBought{.car = stat.carId});
     Hub().SaveGame(false);
     return true;
 }

@@ -68,6 +68,7 @@ void VehicleSelect::Created()
     screen->OnClick("OpenGarageEditor", [] { Hub().garageCustomizer->Open(); });
     Hub().panel->OnEnter(MenuState::VehicleSelect, [this] { Initialize(); });
     Hub().notification->OnProceed(PromptType::CarShop, [this] { Proceed(); });
+    Hub().screens.Add(Screen{.state = MenuState::VehicleSelect, .tutorial = TutorialType::Garage});
     // A car's description closes before the garage does.
     Hub().screens.Add(Pane{.panel = "twVehicleSelect", .over = MenuState::VehicleSelect, .close = [this] {
                                if (!isDescOpen)

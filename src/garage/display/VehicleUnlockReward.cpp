@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/StageCamera.h"
 #include "engine/scene/Object.h"
 #include "garage/display/CarVisualKitMenu.h"
 #include "race/visuals/CarModel.h"
@@ -48,18 +49,8 @@ void VehicleUnlockReward::BuildStage()
     pivot = SpawnModel("models/garage/pedestal.glb", stage).Require("pivot");
     stage->SetLayerOfTree(showcaseLayer);
 
-    Object& eye = stage->CreateChild("Camera");
-    eye.SetLocalPosition(showcase->eye);
-    eye.SetLocalRotation(LookRotation(showcase->lookAt - showcase->eye));
-    auto& camera = eye.Add<Camera>();
-    camera.target = picture;
-    camera.fieldOfView = showcase->fieldOfView;
-    camera.layerMask = 1u << showcaseLayer;
-    camera.clear = CameraClear::SolidColor;
-    camera.background = Color(0);
-    camera.fog = camera.bends = false;
-    camera.farClip = 60;
-    camera.environment = Environment::Named("garage");
+    AddStageCamera(*stage, {showcase->eye, showcase->lookAt, showcase->fieldOfView}, picture, showcaseLayer, 60,
+                   "garage");
 }
 
 bool VehicleUnlockReward::Present(std::string_view carId)

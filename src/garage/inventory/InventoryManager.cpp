@@ -186,7 +186,6 @@ void InventoryManager::Created()
     for (const auto& [tab, name] : tabs)
         screen->OnClick(name, [this, tab] { SwitchView(tab); });
     craftManager.Bind(screen->Get("CraftPanel"), screen->Get("DragHint"));
-    Hub().panel->twMenu->OnClick("OpenInventory", [this] { OpenInventory(); });
     Hub().screens.Add(Screen{.state = MenuState::Inventory, .back = [this] {
                                  CloseInventory();
                                  return BackKey::Left;
@@ -204,7 +203,6 @@ void InventoryManager::OpenInventory()
 {
     if (Hub().transition)
         return;
-    SoundSFX::PlaySFXButton();
     craftManager.Close();
     SwitchView(PartTypes::Performance);
     Hub().Transition(MenuState::Inventory);

@@ -31,6 +31,7 @@ void CatalogShop::Created()
     for (const ui::Widget* shop : std::span(pages).subspan(1))
         shop->OnClick("BackToShop", [this] { BackToShop(); });
     Hub().panel->OnEnter(MenuState::Shop, [this] { Init(); });
+    Hub().screens.Add(Screen{.state = MenuState::Shop, .tutorial = TutorialType::Shop});
     // A shop goes back to the workshop's front page before the workshop closes.
     Hub().screens.Add(Pane{.panel = "twShop", .over = MenuState::Shop, .close = [this] {
                                if (state == ShopState::Catalog)

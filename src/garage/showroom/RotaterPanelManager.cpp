@@ -70,7 +70,6 @@ void RotaterPanelManager::Created()
             lobby->SwitchDayNight();
         SoundSFX::PlayNavSFX();
     };
-    Hub().panel->twMenu->OnClick("OpenShowroom", [this] { Open(PhotoMode::TakePhoto); });
     Hub().screens.Add(Screen{.state = MenuState::Rotater, .back = [this] {
                                  Close();
                                  return BackKey::Kept;
@@ -83,7 +82,6 @@ void RotaterPanelManager::Open(PhotoMode mode)
     LobbySceneManager* lobby = TheLobby();
     if (Hub().transition || !lobby)
         return;
-    SoundSFX::PlaySFXButton();
     menu = Hub().MState;
     screen->Get("PhotoIcon").alpha = mode == PhotoMode::TakePhoto ? 1 : 0;
     Hub().UICamEffectManager->DoGlitch();

@@ -11,7 +11,6 @@
 #include "shell/audio/SoundSFX.h"
 #include "shell/menu/CurrencyManager.h"
 #include "shell/panels/PanelManager.h"
-#include "worldmap/achievements/AchievementUnlockHandler.h"
 
 namespace torvask {
 
@@ -202,8 +201,7 @@ void ShopMenuManager::CheckFullyUpgradedCar()
     if (!IsFullyUpgraded(stat, SavedCar()))
         return;
     Log::Info("Maxed Out Car : {}", stat.carId);
-    PlayerRecord().AddTotalFullyUpgradedCar(stat.carId);
-    Hub().achievementUnlocker->UnlockAchievement(AchievementType::FullyUpgradeCar);
+    Hub().events.Send(CarFullyUpgraded{.car = stat.carId});
 }
 
 } // namespace torvask

@@ -223,9 +223,8 @@ void VisualManager::ProceedLivery()
         return;
     const Livery& livery = SavedCarStat().requirement.LiveriesOf(kitIndex).at(static_cast<std::size_t>(liveryPosIndex));
     const Cost cost{.blitz = livery.GetPrice(ShopPricing())};
-    if (!Checkout::Check(cost))
-        return;
-    Checkout::Pay(cost);
+    if (const std::optional<Refusal> refused = Checkout::Pay(cost))
+        return Checkout::Tell(*refused, cost);
     ApplyLivery();
 }
 

@@ -12,7 +12,6 @@
 #include "race/visuals/ActiveAeroManager.h"
 #include "race/visuals/LightEmissiveHandler.h"
 #include "shell/audio/SoundSFX.h"
-#include "worldmap/tasks/DailyTaskManager.h"
 
 namespace torvask {
 namespace {
@@ -170,8 +169,8 @@ Routine PlayerHandler::AfterNitro()
     Tweens::Field(*this, accel, topSpeed, seconds).SetId(cooldownId);
     TweenFov(targetFov, defaultFov, seconds);
     co_await RefillNitro();
-    if (!isHitSomething && Hub().taskManager)
-        Hub().taskManager->dailyData.SetPerfectNitroAttempt();
+    if (!isHitSomething)
+        Hub().events.Send(PerfectNitro{});
 }
 
 void PlayerHandler::SetInitialCooldown()

@@ -22,8 +22,6 @@
 #include "shell/panels/PanelManager.h"
 #include "shell/services/AnalyticEventManager.h"
 #include "worldmap/WorldMapHandler.h"
-#include "worldmap/achievements/AchievementUnlockHandler.h"
-#include "worldmap/tasks/DailyTaskManager.h"
 
 namespace torvask {
 namespace {
@@ -36,22 +34,6 @@ Positioning& Standings()
 PlayerScoreSystem& Score()
 {
     return *Hub().playerHandler->scoreSystem;
-}
-
-void CountCompletedRace(UserDailyTaskData& day, RaceType type)
-{
-    switch (type) {
-    case RaceType::Endless:
-    case RaceType::Tutorial: return;
-    case RaceType::Duel: day.SetCompletedDuelRacesAttempt(); break;
-    case RaceType::Outrun: day.SetCompletedOutrunRacesAttempt(); break;
-    case RaceType::Touge: day.SetCompletedTougeRacesAttempt(); break;
-    case RaceType::FreeStyle: day.SetCompletedFreestyleRaceAttempt(); break;
-    case RaceType::BossRace: day.SetCompleteBossRaceAttempt(); break;
-    case RaceType::Downhill: day.SetCompletedDownhillRaceAttempt(); break;
-    default: break;
-    }
-    day.SetCompletedRacesAttempt();
 }
 
 } // namespace
@@ -256,26 +238,20 @@ void RaceManager::BookWin()
 void RaceManager::PlayerWin()
 {
     WorldMapHandler& map = *Hub().worldMap;
-    DailyTaskManager& tasks = *Hub().taskManager;
     switch (pointType()) {
     case RacePointType::Underground:
-        Hub().achievementUnlocker->UnlockAchievement(AchievementType::FinishRace);
         map.SetCompleteRace();
         map.AddRacesUnlock();
-        CountCompletedRace(tasks.dailyData, raceType);
         if (raceType == RaceType::BossRace)
             AnalyticEventManager::SendLogEvent2("Win Boss Race : " + map.currentRaceId());
         break;
     case RacePointType::DailyRun:
-        PlayerRecord().AddTotalDailyRunWin();
-        Hub().achievementUnlocker->UnlockAchievement(AchievementType::DailyRun);
         map.AddReputation();
         map.CheckUnlockBossZone();
-        tasks.dailyData.SetCompleteDailyRunnerAttempt();
         break;
     case RacePointType::DriftRun: break;
     }
-    tasks.SaveDailyTask();
+    Hub().events.Send(RaceWon{.race = raceType, .point = pointType()});
 }
 
 } // namespace torvask

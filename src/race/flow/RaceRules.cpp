@@ -1,5 +1,6 @@
 #include "race/flow/RaceRules.h"
 
+#include "data/Balance.h"
 #include "data/HarluneConstantVariable.h"
 #include "engine/math/Math.h"
 
@@ -71,14 +72,15 @@ int StarsFor(RaceType rule, const RaceProgress& progress, const DriftScores& sco
 {
     const auto beats = [&](float score, float times) { return score * times <= static_cast<float>(scores.player); };
     const auto target = static_cast<float>(scores.target);
+    const StarLimits& stars = GameBalance().stars;
     switch (rule) {
-    case RaceType::Duel: return Rate(progress.dist >= Limits::distDuelStars3, progress.dist >= Limits::distDuelStars2);
+    case RaceType::Duel: return Rate(progress.dist >= stars.distDuelStars3, progress.dist >= stars.distDuelStars2);
     case RaceType::Outrun:
-        return Rate(progress.stopwatch <= Limits::outrunStars3, progress.stopwatch <= Limits::outrunStars2);
+        return Rate(progress.stopwatch <= stars.outrunStars3, progress.stopwatch <= stars.outrunStars2);
     case RaceType::Touge:
-        return Rate(beats(scores.rival, Limits::scoreTougeStars3), beats(scores.rival, Limits::scoreTougeStars2));
+        return Rate(beats(scores.rival, stars.scoreTougeStars3), beats(scores.rival, stars.scoreTougeStars2));
     case RaceType::FreeStyle:
-        return Rate(beats(target, Limits::scoreFreestyleStars3), beats(target, Limits::scoreFreestyleStars2));
+        return Rate(beats(target, stars.scoreFreestyleStars3), beats(target, stars.scoreFreestyleStars2));
     default: return 1;
     }
 }
@@ -90,8 +92,10 @@ double RoundToTenth(double value)
 
 int RaceCredit(double distance, int driftPoints, int nearMisses, int bonusPercent)
 {
-    const std::int64_t base = RoundToInt(static_cast<float>(distance) * 0.5f);
-    const std::int64_t credit = base + std::int64_t{driftPoints} * 2 / 100 + nearMisses * 100;
+    const CreditRule& rule = GameBalance().credit;
+    const std::int64_t base = RoundToInt(static_cast<float>(distance) * rule.perMetre);
+    const std::int64_t credit =
+        base + std::int64_t{driftPoints} / rule.driftPointsPerCredit + std::int64_t{nearMisses} * rule.perNearMiss;
     return static_cast<int>(credit + credit * bonusPercent / 100);
 }
 

@@ -1,6 +1,7 @@
 // Counts the credit, blitz and supply drops picked up in this race.
 #pragma once
 
+#include "data/Enums.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
@@ -8,8 +9,6 @@
 #include <array>
 
 namespace torvask {
-
-enum class RewardType { Credit, Blitz, SupplyDrop, CustomBox };
 
 class RewardIndicator : public Component {
 public:

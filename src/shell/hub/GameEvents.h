@@ -8,9 +8,11 @@
 #pragma once
 
 #include "data/Enums.h"
+#include "data/RewardData.h"
 #include "engine/core/Handle.h"
 
 #include <functional>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -18,12 +20,21 @@
 
 namespace torvask {
 
-/// A race was decided and its result is booked. Sent once a race.
+/// A race's results are counted, before they are paid. Sent once a race that reaches them.
 struct RaceFinished {
+    const RewardData& result;
+    /// Nothing was hit on the way.
+    bool clean = false;
+};
+
+/// The win of a race on the map is booked. Sent once a win.
+struct RaceWon {
     RaceType race = RaceType::None;
     RacePointType point = RacePointType::Underground;
-    bool won = false;
 };
+
+/// A race's nitro ran its whole course without a hit.
+struct PerfectNitro {};
 
 /// Paid out of the balance for anything bought.
 struct CreditSpent {
@@ -36,6 +47,16 @@ enum class UpgradeKind { Performance, Visual };
 /// A car's upgrade was paid for and fitted.
 struct UpgradeApplied {
     UpgradeKind kind = UpgradeKind::Performance;
+};
+
+/// The car on show has every upgrade of every kind, newly or again.
+struct CarFullyUpgraded {
+    std::string_view car;
+};
+
+/// A car joined the garage, bought from the dealership.
+struct CarBought {
+    std::string_view car;
 };
 
 /// A rewarded advert was watched to its end.

@@ -48,17 +48,6 @@ void StartNetworkClock()
     Platform::Get().networkClock.Start(addresses);
 }
 
-TutorialType TutorialOf(MenuState state)
-{
-    switch (state) {
-    case MenuState::Menu: return TutorialType::MainMenu;
-    case MenuState::VehicleSelect: return TutorialType::Garage;
-    case MenuState::Shop: return TutorialType::Shop;
-    case MenuState::StageSelect: return TutorialType::Worldmap;
-    default: return TutorialType::None;
-    }
-}
-
 } // namespace
 
 GameManager::GameManager()
@@ -127,7 +116,7 @@ Routine GameManager::Wipe(MenuState state, bool spawn)
     CheckMenuState(state);
     co_await Seconds(0.2f);
 
-    if (const TutorialType tutorial = TutorialOf(state); tutorial != TutorialType::None)
+    if (const TutorialType tutorial = screens.Of(state).tutorial; tutorial != TutorialType::None)
         tutorialManager->CommenceTutorial(tutorial);
     transition = false;
 }

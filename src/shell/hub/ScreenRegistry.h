@@ -8,6 +8,7 @@
 // docs/ARCHITECTURE.md says more.
 #pragma once
 
+#include "data/Enums.h"
 #include "shell/hub/GameStates.h"
 
 #include <functional>
@@ -39,6 +40,8 @@ struct Screen {
     bool backFirst = false;
     /// Entering it stops the game (`GState` is `Pause`); the screen that stops it also brings it back.
     bool stopsTime = false;
+    /// Its first-visit tutorial, which starts when a wipe has brought the player there.
+    TutorialType tutorial = TutorialType::None;
 };
 
 /// A prompt (over any screen) or a detail pane (over one screen). The back key closes the top one that is open.

@@ -29,7 +29,7 @@ public:
     void SetCurrency(int credit, int blitz);
     /// SetCurrency with the record's balances.
     void Refresh();
-    /// Counts from the old balance to the new one.
+    /// Counts from the old balance to the new one (both balances, not the difference).
     void SetCredit(int currentCredit, int moneyReward);
     void SetBlitz(int currentBlitz, int blitzReward);
     void SetterCredit(double amount);

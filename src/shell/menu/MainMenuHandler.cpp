@@ -44,14 +44,17 @@ void MainMenuHandler::Created()
     BindButtons();
     Hub().socialMenuManager->ShowPlayerIn(screen->Get("Avatar"));
     panel.OnEnter(MenuState::Menu, [this] { Init(); });
-    Hub().screens.Add(Screen{.state = MenuState::Menu, .back = [] {
-                                 Hub().Transition(MenuState::Start);
-                                 return BackKey::Left;
-                             }});
+    Hub().screens.Add(Screen{.state = MenuState::Menu,
+                             .back =
+                                 [] {
+                                     Hub().Transition(MenuState::Start);
+                                     return BackKey::Left;
+                                 },
+                             .tutorial = TutorialType::MainMenu});
     Platform::Get().application.OnQuit([this] {
         if (HasSomethingToClaim())
             ScheduleNotification(
-                {"Reminder", "You have unread notifications", "from notification", std::chrono::hours(2)});
+                {Reminders().reminderTitle, Reminders().unclaimed, "from notification", std::chrono::hours(2)});
     });
 }
 

@@ -1,12 +1,25 @@
 #include "shell/services/Reminders.h"
 
 #include "data/HarluneConstantVariable.h"
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Platform.h"
 
 namespace torvask {
+
+void Read(const ContentNode& node, ReminderTexts& texts)
+{
+    node.Required("reminderTitle", texts.reminderTitle);
+    node.Required("generic", texts.generic);
+    node.Required("unclaimed", texts.unclaimed);
+    node.Required("supplyDropTitle", texts.supplyDropTitle);
+    node.Required("supplyDrop", texts.supplyDrop);
+    if (texts.generic.empty())
+        node["generic"].Fail("needs a text at least");
+}
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -29,10 +42,12 @@ LocalNotifications& Service()
     return *Platform::Get().notifications;
 }
 
+const Tuning<ReminderTexts> texts("data/shell/reminders.json");
+
 std::string RandomReminderText()
 {
-    const auto& texts = Constants::genericNotificationEN;
-    return std::string(texts[static_cast<std::size_t>(Random::Range(0, static_cast<int>(texts.size())))]);
+    const std::vector<std::string>& generic = texts->generic;
+    return generic[static_cast<std::size_t>(Random::Range(0, static_cast<int>(generic.size())))];
 }
 
 void OnFocusLost(std::function<void()> action)
@@ -44,6 +59,11 @@ void OnFocusLost(std::function<void()> action)
 }
 
 } // namespace
+
+const ReminderTexts& Reminders()
+{
+    return *texts;
+}
 
 int ScheduleNotification(const NotificationData& data, PushNotificationType type, int id)
 {
@@ -69,7 +89,7 @@ void MobileNotification::Created()
 
 void MobileNotification::GenericNotification()
 {
-    reminder = ScheduleNotification({"Reminder", RandomReminderText(), "from generic notification", 2h, 6h},
+    reminder = ScheduleNotification({texts->reminderTitle, RandomReminderText(), "from generic notification", 2h, 6h},
                                     PushNotificationType::Generic, reminder);
 }
 
@@ -100,13 +120,13 @@ void PushNotificationManager::PushNotificationAndroid(const NotificationData& da
 
 void PushNotificationManager::OnPaused()
 {
-    const auto reschedule = [this](const char* title) {
+    const auto reschedule = [this](const std::string& title) {
         identifier = ScheduleNotification({.title = title, .message = RandomReminderText(), .delay = 10s},
                                           PushNotificationType::Generic, identifier);
     };
     switch (Service().Status(identifier)) {
-    case NotificationStatus::Scheduled: return reschedule("Reminder");
-    case NotificationStatus::Unknown: return reschedule("Reminder : Status Unknown");
+    case NotificationStatus::Scheduled: return reschedule(texts->reminderTitle);
+    case NotificationStatus::Unknown: return reschedule(texts->reminderTitle + " : Status Unknown");
     case NotificationStatus::Delivered: return Service().Cancel(identifier);
     case NotificationStatus::Unavailable: return;
     }

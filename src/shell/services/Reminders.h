@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace torvask {
 
@@ -19,6 +20,18 @@ struct NotificationData {
     /// Zero for one that shows once.
     std::chrono::seconds repeatInterval{};
 };
+
+/// What the notifications say, from content/data/shell/reminders.json.
+struct ReminderTexts {
+    std::string reminderTitle;
+    std::vector<std::string> generic;
+    std::string unclaimed;
+    std::string supplyDropTitle;
+    std::string supplyDrop;
+};
+const ReminderTexts& Reminders();
+class ContentNode;
+void Read(const ContentNode& node, ReminderTexts& texts);
 
 /// Replaces the notification `id`, when that is not 0. Returns its id.
 int ScheduleNotification(const NotificationData& data, PushNotificationType type = PushNotificationType::Generic,

@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/notification/Phrasebook.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/tasks/DailyTaskMileageHandler.h"
 
@@ -73,7 +74,8 @@ void AchievementManager::GenerateAchievementUI()
         claimed += state == AchievementState::Claimed;
         FillRow(*rows[i], achievements[i], state);
     }
-    page->Get<ui::Label>("AchievementSummary").SetText(fmt::format("{} / {} claimed", claimed, achievements.size()));
+    page->Get<ui::Label>("AchievementSummary")
+        .SetText(Translated(fmt::format("{} / {} claimed", claimed, achievements.size())));
 }
 
 void AchievementManager::FillRow(ui::Widget& row, const Achievement& achievement, AchievementState state)

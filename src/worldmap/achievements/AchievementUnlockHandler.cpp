@@ -8,10 +8,24 @@ namespace torvask {
 
 void AchievementUnlockHandler::Created()
 {
+    using enum AchievementType;
     GameEvents& events = Hub().events;
+    events.Listen<RaceFinished>(*this, [this](const RaceFinished& race) {
+        UnlockAchievement(Drifting);
+        UnlockAchievement(NearMiss);
+        if (race.clean)
+            UnlockAchievement(CleanRace);
+    });
+    events.Listen<RaceWon>(*this, [this](const RaceWon& won) {
+        if (won.point == RacePointType::Underground)
+            UnlockAchievement(FinishRace);
+        else if (won.point == RacePointType::DailyRun)
+            UnlockAchievement(DailyRun);
+    });
+    events.Listen<CarBought>(*this, [this](const CarBought&) { UnlockAchievement(BuyCar); });
+    events.Listen<CarFullyUpgraded>(*this, [this](const CarFullyUpgraded&) { UnlockAchievement(FullyUpgradeCar); });
     events.Listen<UpgradeApplied>(*this, [this](const UpgradeApplied& upgrade) {
-        UnlockAchievement(upgrade.kind == UpgradeKind::Performance ? AchievementType::UpgradeCarPerformance
-                                                                   : AchievementType::UpgradeCarVisual);
+        UnlockAchievement(upgrade.kind == UpgradeKind::Performance ? UpgradeCarPerformance : UpgradeCarVisual);
     });
     events.Listen<GameServiceSignedIn>(*this, [this](const GameServiceSignedIn&) { CheckStatsAllAchievement(); });
 }

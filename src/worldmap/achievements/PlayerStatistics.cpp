@@ -12,6 +12,19 @@ void PlayerStatistics::Created()
         user.AddTotalCreditSpend(spent.credit);
         user.AddTotalBlitzSpend(spent.blitz);
     });
+    events.Listen<RaceFinished>(*this, [this](const RaceFinished& race) {
+        user.SetLongestDrift(race.result.driftPoint);
+        user.AddTotalDistance(race.result.distance);
+        user.AddTotalNearMiss(race.result.avoidCrash);
+        if (race.clean)
+            user.AddTotalCleanRaces();
+    });
+    events.Listen<RaceWon>(*this, [this](const RaceWon& won) {
+        if (won.point == RacePointType::DailyRun)
+            user.AddTotalDailyRunWin();
+    });
+    events.Listen<CarFullyUpgraded>(*this,
+                                    [this](const CarFullyUpgraded& car) { user.AddTotalFullyUpgradedCar(car.car); });
     events.Listen<UpgradeApplied>(*this, [this](const UpgradeApplied& upgrade) {
         if (upgrade.kind == UpgradeKind::Performance)
             user.AddTotalUpgradedPerformance();

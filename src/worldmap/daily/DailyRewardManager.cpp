@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 
 #include <fmt/format.h>
@@ -84,12 +85,12 @@ void DailyRewardManager::GenerateUI()
         ui::Widget& cell = cellTemplate.Clone(&row);
         cell.SetActive(true);
         const CalendarDay& day = days[i];
-        cell.Get<ui::Label>("TextDay").SetText(fmt::format("Day {}", i + 1));
+        cell.Get<ui::Label>("TextDay").SetText(Translated(fmt::format("Day {}", i + 1)));
         cell.Get<ui::Sprite>("ImageReward").SetImage(day.image);
         const std::optional<LootBoxType> box = BoxOf(day.unit);
         cell.Get<ui::Label>("TextPrize")
             .SetText(box ? fmt::format("x{}", day.quantity) : fmt::format("{}", day.quantity));
-        cell.Get<ui::Label>("Unit").SetText(day.unit == "Money" ? "Credit" : day.unit);
+        cell.Get<ui::Label>("Unit").SetText(Translated(day.unit == "Money" ? "Credit" : day.unit));
         const int number = static_cast<int>(i) + 1;
         dynamic_cast<ui::Button&>(cell).onClick = [this, number] {
             // Only the day that is due answers; any other sounds the alert.
@@ -122,7 +123,7 @@ void DailyRewardManager::CheckRewardStatus()
     const bool ready = calendar.availableDay > 0;
     screen->Get("ClaimPrize").SetActive(ready);
     if (Hub().internetOFF()) {
-        screen->Get<ui::Label>("TextTimeDue").SetText("Couldnt Reach the Server");
+        screen->Get<ui::Label>("TextTimeDue").SetText(Translated("Couldnt Reach the Server"));
         return;
     }
     readyToClaim = ready;
@@ -134,14 +135,14 @@ void DailyRewardManager::SetTimeDue()
 {
     ui::Label& text = screen->Get<ui::Label>("TextTimeDue");
     if (readyToClaim) {
-        text.SetText("WELCOME BACK! YOUR GIFT IS READY!");
+        text.SetText(Translated("WELCOME BACK! YOUR GIFT IS READY!"));
         return;
     }
     const std::optional<std::int64_t> left = calendar.SecondsToNext(NetNow());
     if (!left || *left == shownSeconds)
         return;
     shownSeconds = *left;
-    text.SetText(fmt::format("Come back in {} for your next reward", CalendarTimeText(*left)));
+    text.SetText(Translated(fmt::format("Come back in {} for your next reward", CalendarTimeText(*left))));
 }
 
 // While nothing can be claimed, the countdown runs, and the day that comes due is seen at once.

@@ -11,6 +11,7 @@
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/notification/NotificationManager.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/tasks/DailyTaskRules.h"
@@ -258,14 +259,14 @@ void DailyRunManager::GenerateRunnerObj()
             continue;
         const Runner& runner = roster.runnerData[i];
         const bool open = roster.runnerSlot[i] > 0;
-        card.Get<ui::Label>("RunnerId").SetText(fmt::format("Runner : {}", i + 1));
+        card.Get<ui::Label>("RunnerId").SetText(Translated(fmt::format("Runner : {}", i + 1)));
         card.Get<ui::Label>("RunnerType").SetText(NameOf(runner.type));
         card.Get<ui::Sprite>("TypeIcon").SetImage(RaceIcon(runner.type));
-        card.Get<ui::Label>("RunnerCredit").SetText(fmt::format("{} Credit", runner.credit));
+        card.Get<ui::Label>("RunnerCredit").SetText(Translated(fmt::format("{} Credit", runner.credit)));
         card.Get<ui::Label>("RunnerExp").SetText(fmt::format("{} Exp", runner.exp));
         card.Get<ui::Label>("RunnerRep").SetText(fmt::format("{} Rep", runner.baseRep));
-        card.Get<ui::Label>("RunnerDiff").SetText(NameOf(runner.difficulty));
-        card.Get<ui::Label>("RunnerChallenge").SetText(ChallengeOf(runner));
+        card.Get<ui::Label>("RunnerDiff").SetText(Translated(NameOf(runner.difficulty)));
+        card.Get<ui::Label>("RunnerChallenge").SetText(Translated(ChallengeOf(runner)));
         card.Get<ui::Box>("Difficulty").SetFill(ui::Paint(DifficultyColor(runner.difficulty)));
         card.Get<ui::Label>("RunnerDiff").color =
             ui::Paint(runner.difficulty == Difficulty::Hard ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
@@ -286,7 +287,7 @@ void DailyRunManager::SetTimerLabel()
     ui::Label& timer = screen->Get<ui::Label>("Timer");
     if (Hub().internetOFF()) {
         shownSeconds = -1;
-        timer.SetText("Can't Reach the Server");
+        timer.SetText(Translated("Can't Reach the Server"));
         return;
     }
     const std::int64_t seconds = Container(districtIndex).countdown;

@@ -11,6 +11,7 @@
 #include "shell/hub/GameManager.h"
 #include "shell/hub/TimestampManager.h"
 #include "shell/notification/NotificationManager.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 #include "worldmap/level/PlayerStatus.h"
 
@@ -152,9 +153,9 @@ void ProfileMenuManager::OpenPlayerTab()
     screen->Get<ui::Label>("GamerTag").SetText(userData.gamerTag());
     screen->Get<ui::Label>("StreetCred").SetText(userData.streetCredTitle());
     screen->Get<ui::Label>("Level").SetNumber(status.currentLvl() + 1);
-    screen->Get<ui::Label>("LevelDetails").SetText(fmt::format("Level : {}", status.currentLvl() + 1));
+    screen->Get<ui::Label>("LevelDetails").SetText(Translated(fmt::format("Level : {}", status.currentLvl() + 1)));
     screen->Get<ui::Label>("CurrentExp")
-        .SetText(fmt::format("Current Exp : {}/{}", status.currentExp, status.expLevel()));
+        .SetText(Translated(fmt::format("Current Exp : {}/{}", status.currentExp, status.expLevel())));
     const float fill =
         status.reachMaxLevel() ? 1 : std::clamp(status.currentExp / static_cast<float>(status.expLevel()), 0.0f, 1.0f);
     screen->Get<ui::Slider>("PlayerLvlBar").SetValue(fill);
@@ -193,7 +194,7 @@ void ProfileMenuManager::ShowStats()
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto& [name, value] = lines[i];
         statRows[i]->SetActive(true);
-        statRows[i]->Get<ui::Label>("Name").SetText(name);
+        statRows[i]->Get<ui::Label>("Name").SetText(Translated(name));
         statRows[i]->Get<ui::Label>("Value").SetText(value);
         milestone += fmt::format("{}{} : {}", i == 0 ? "" : "\n", name, value);
     }
@@ -255,7 +256,8 @@ void ProfileMenuManager::UpdateSkillStat()
         tile.Get<ui::Sprite>("Sprite").color = ui::Paint(owned ? Color(1, 1, 1, 1) : Color(0.55f, 0.55f, 0.7f, 1));
         tile.alpha = owned || static_cast<int>(i) == selectedSkill ? 1 : 0.82f;
     }
-    screen->Get<ui::Label>("SkillPoints").SetText(fmt::format("Skill points : {}", userData.data.skillPoint));
+    screen->Get<ui::Label>("SkillPoints")
+        .SetText(Translated(fmt::format("Skill points : {}", userData.data.skillPoint)));
 }
 
 void ProfileMenuManager::ResetDetailsSkillText()
@@ -286,9 +288,9 @@ void ProfileMenuManager::SelectSkill(int index)
     std::string required;
     for (const std::string& id : skill.requiredSkill)
         required += (required.empty() ? "Needs " : ", ") + NameOfSkill(id);
-    details.Get<ui::Label>("Required").SetText(owned ? "" : required);
+    details.Get<ui::Label>("Required").SetText(owned ? "" : Translated(required));
     details.Get<ui::Label>("PointLabel")
-        .SetText(owned ? "Owned" : fmt::format("{}/{}", userData.data.skillPoint, skill.unlockCost));
+        .SetText(owned ? Translated("Owned") : fmt::format("{}/{}", userData.data.skillPoint, skill.unlockCost));
     details.Get("ShowPromptUnlockSkill").SetActive(!owned);
     details.scale = Vec2(0.96f);
     details.TweenScale(1.0f, 0.1f);

@@ -1,5 +1,6 @@
 #include "worldmap/screens/RaceTexts.h"
 
+#include "data/Balance.h"
 #include "data/EnumNames.h"
 #include "data/HarluneConstantVariable.h"
 #include "data/HarluneUtil.h"
@@ -63,12 +64,13 @@ std::array<std::string, 3> StarRequirement(const RacePointData& race, RaceBossTy
         return fmt::format("{} Drift Point", static_cast<int>(static_cast<float>(race.targetDriftScore) * factor));
     };
     const RaceType bossType = bossRule == RaceBossType::Duel ? RaceType::Duel : RaceType::Touge;
+    const StarLimits& stars = GameBalance().stars;
     switch (race.raceType == RaceType::BossRace ? bossType : race.raceType) {
-    case RaceType::Duel: return Goals(gap, distDuelStars3, distDuelStars2);
-    case RaceType::Outrun: return Goals(time, outrunStars3, outrunStars2);
-    case RaceType::Touge: return Goals(lead, scoreTougeStars3, scoreTougeStars2);
+    case RaceType::Duel: return Goals(gap, stars.distDuelStars3, stars.distDuelStars2);
+    case RaceType::Outrun: return Goals(time, stars.outrunStars3, stars.outrunStars2);
+    case RaceType::Touge: return Goals(lead, stars.scoreTougeStars3, stars.scoreTougeStars2);
     case RaceType::FreeStyle:
-    case RaceType::Downhill: return Goals(score, scoreFreestyleStars3, scoreFreestyleStars2);
+    case RaceType::Downhill: return Goals(score, stars.scoreFreestyleStars3, stars.scoreFreestyleStars2);
     default: return {};
     }
 }

@@ -69,6 +69,7 @@ void StageUIManager::Created()
         panel->OnClick("ProceedRace", [this] { ProceedRace(); });
     for (const ui::Widget* panel : {twRace, twRaceBoss, twHelp, twDistrictRules})
         panel->OnClick("Back", [this] { ShowStagePanel(); });
+    hub.screens.Add(Screen{.state = MenuState::StageSelect, .tutorial = TutorialType::Worldmap});
     // A panel over the map (a race's details, the help, the rules) closes before the map itself does, and the key
     // waits while the map moves.
     hub.screens.Add(Pane{.panel = "twStages",

@@ -11,6 +11,7 @@
 #include "platform/Store.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/notification/Phrasebook.h"
 #include "worldmap/tasks/DailyTaskMileageHandler.h"
 #include "worldmap/tasks/DailyTaskRules.h"
 #include "worldmap/tasks/TaskPrizes.h"
@@ -29,6 +30,22 @@ struct Design {
     std::vector<DailyTaskNodePrizeGrade> grades;
     std::vector<int> thresholds;
 };
+
+void CountCompletedRace(UserDailyTaskData& day, RaceType type)
+{
+    switch (type) {
+    case RaceType::Endless:
+    case RaceType::Tutorial: return;
+    case RaceType::Duel: day.SetCompletedDuelRacesAttempt(); break;
+    case RaceType::Outrun: day.SetCompletedOutrunRacesAttempt(); break;
+    case RaceType::Touge: day.SetCompletedTougeRacesAttempt(); break;
+    case RaceType::FreeStyle: day.SetCompletedFreestyleRaceAttempt(); break;
+    case RaceType::BossRace: day.SetCompleteBossRaceAttempt(); break;
+    case RaceType::Downhill: day.SetCompletedDownhillRaceAttempt(); break;
+    default: break;
+    }
+    day.SetCompletedRacesAttempt();
+}
 
 void Read(const ContentNode& node, Design& design)
 {
@@ -93,6 +110,18 @@ void DailyTaskManager::Created()
         dailyData.IncreaseUpgradeAttempt();
         SaveDailyTask();
     });
+    events.Listen<RaceFinished>(*this, [this](const RaceFinished& race) {
+        if (race.clean)
+            dailyData.SetCleanRaceAttempt();
+    });
+    events.Listen<RaceWon>(*this, [this](const RaceWon& won) {
+        if (won.point == RacePointType::Underground)
+            CountCompletedRace(dailyData, won.race);
+        else if (won.point == RacePointType::DailyRun)
+            dailyData.SetCompleteDailyRunnerAttempt();
+        SaveDailyTask();
+    });
+    events.Listen<PerfectNitro>(*this, [this](const PerfectNitro&) { dailyData.SetPerfectNitroAttempt(); });
     events.Listen<AdvertWatched>(*this, [this](const AdvertWatched&) { dailyData.WatchAds(); });
     events.Listen<GameServiceSignedIn>(*this, [this](const GameServiceSignedIn&) { dailyData.LoginAttempt(); });
     page = &DailyTaskMileageHandler::Layout().Get("TaskPage");
@@ -288,14 +317,14 @@ void DailyTaskManager::SetTimerLabel()
     ui::Label& timer = page->Get<ui::Label>("Timer");
     if (countdown < 1 || Hub().internetOFF()) {
         shownSeconds = -1;
-        timer.SetText("Couldnt Reach Server");
+        timer.SetText(Translated("Couldnt Reach Server"));
         return;
     }
     const auto seconds = static_cast<std::int64_t>(countdown);
     if (seconds == shownSeconds)
         return;
     shownSeconds = seconds;
-    timer.SetText("Reset In : " + DailyTaskRules::TimerText(seconds));
+    timer.SetText(Translated("Reset In : " + DailyTaskRules::TimerText(seconds)));
 }
 
 void DailyTaskManager::Redraw()
@@ -332,7 +361,7 @@ void DailyTaskManager::FillRow(ui::Widget& row, int slot)
         if (const std::string_view unit = DailyTaskRules::Unit(task.taskType); !unit.empty())
             text += fmt::format(" {}", unit);
     }
-    row.Get<ui::Label>("Text").SetText(text);
+    row.Get<ui::Label>("Text").SetText(Translated(text));
     row.Get<ui::Sprite>("Icon").SetImage(IconOf(task.taskType));
     row.Get<ui::Slider>("Progress").SetValue(task.max > 0 ? std::min(1.0f, static_cast<float>(attempt) / task.max) : 1);
     row.Get<ui::Label>("Count").SetText(fmt::format("{}/{}", std::min(attempt, task.max), task.max));
@@ -372,8 +401,8 @@ void DailyTaskManager::FillNodes()
             continue;
         widget.position = {width * static_cast<float>(node->threshold) / last - 59, 0};
         widget.Get<ui::Sprite>("Prize").SetImage(TaskPrizeIcon(node->prizeType));
-        widget.Get<ui::Label>("Quantity").SetText(TaskPrizeText(*node));
-        widget.Get<ui::Label>("Threshold").SetText(fmt::format("{} pts", node->threshold));
+        widget.Get<ui::Label>("Quantity").SetText(Translated(TaskPrizeText(*node)));
+        widget.Get<ui::Label>("Threshold").SetText(Translated(fmt::format("{} pts", node->threshold)));
         widget.Get("Lock").SetActive(node->state == DailyTaskNodeState::Locked);
         widget.Get("Done").SetActive(node->state == DailyTaskNodeState::Claimed);
         widget.Get("Badge").SetActive(node->state == DailyTaskNodeState::Unlocked);

@@ -3,6 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 #include "worldmap/achievements/AchievementManager.h"
 #include "worldmap/tasks/DailyTaskManager.h"
@@ -49,7 +50,8 @@ void DailyTaskMileageHandler::SwitchTab(SwitchTaskType tab)
     taskType = tab;
     screen->Get("TaskPage").SetActive(tab == SwitchTaskType::DailyTask);
     screen->Get("AchievementPage").SetActive(tab == SwitchTaskType::Achievement);
-    screen->Get<ui::Label>("Title").SetText(tab == SwitchTaskType::DailyTask ? "Daily Tasks" : "Achievements");
+    screen->Get<ui::Label>("Title").SetText(
+        Translated(tab == SwitchTaskType::DailyTask ? "Daily Tasks" : "Achievements"));
     if (tab == SwitchTaskType::DailyTask) {
         achievementManager.CloseAchievement();
         taskManager.Open();

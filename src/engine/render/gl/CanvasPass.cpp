@@ -154,11 +154,7 @@ void CanvasPass::DrawPicture()
 {
     if (!Picture())
         return;
-    if (!pictureProgram)
-        pictureProgram.emplace("screen.vert", "interface.frag");
-    pictureProgram->Use();
-    LabelDraws("interface", "picture");
-    picture->BindTexture(mainUnit);
+    PictureProgram();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
@@ -166,6 +162,26 @@ void CanvasPass::DrawPicture()
     DrawScreenQuad();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+}
+
+void CanvasPass::DrawPictureOverBlack()
+{
+    if (!Picture()) {
+        glClearColor(0, 0, 0, 1);
+        return glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // What the picture leaves clear is black already, so it is neither blended nor cleared under.
+    PictureProgram();
+    DrawScreenQuad();
+}
+
+void CanvasPass::PictureProgram()
+{
+    if (!pictureProgram)
+        pictureProgram.emplace("screen.vert", "interface.frag");
+    pictureProgram->Use();
+    LabelDraws("interface", "picture");
+    picture->BindTexture(mainUnit);
 }
 
 void CanvasPass::KeyRuns(const Canvas& canvas)

@@ -21,6 +21,8 @@ public:
     const RenderTarget* Picture() const;
     /// Lays the picture over whatever is bound, which is the window's size.
     void DrawPicture();
+    /// Draws the picture over black into whatever is bound, which is the window's size.
+    void DrawPictureOverBlack();
 
 private:
     static constexpr std::size_t slotCount = 6;
@@ -63,6 +65,7 @@ private:
         bool operator==(const RunKey&) const = default;
     };
 
+    void PictureProgram();
     void KeyRuns(const Canvas& canvas);
     /// The window pixels whose colour may differ from the frame before's.
     void FindChanges(glm::ivec2 pixels);

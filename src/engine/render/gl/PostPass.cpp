@@ -74,9 +74,11 @@ void PostPass::Composite(const RenderTarget& picture, const PostEffects& effects
 {
     static constexpr std::array filters{"", "#define SMOOTH\n", "#define BLUR\n"};
     const std::size_t filter = effects.blur && effects.blurAmount > 0 ? 2 : smooth ? 1 : 0;
-    Program& program =
-        Use(composites[filter][effects.bloom][interface != nullptr], "composite.frag",
-            {filters[filter], effects.bloom ? "#define BLOOM\n" : "", interface ? "#define INTERFACE\n" : ""});
+    // A software renderer runs both sides of a branch, so what is off is left out of the program.
+    const bool graded = Graphics::grading > 0;
+    Program& program = Use(composites[filter][effects.bloom][interface != nullptr][graded], "composite.frag",
+                           {filters[filter], effects.bloom ? "#define BLOOM\n" : "",
+                            interface ? "#define INTERFACE\n" : "", graded ? "#define GRADING\n" : ""});
     if (interface)
         interface->BindTexture(thirdUnit);
 

@@ -28,8 +28,10 @@ private:
     // Each is built when it is first needed: most players never see most of them.
     std::optional<Program> bloom;
     std::optional<Program> glitch;
-    /// By filter, bloom and interface.
-    std::array<std::array<std::array<std::optional<Program>, 2>, 2>, 3> composites;
+    /// By filter, bloom, interface and grading.
+    template <typename T>
+    using Pair = std::array<T, 2>;
+    std::array<Pair<Pair<Pair<std::optional<Program>>>>, 3> composites;
 };
 
 } // namespace torvask::gl

@@ -51,7 +51,7 @@ DrawProfile Renderer::profile;
 struct Renderer::Passes {
     void DrawPanelCameras(const Canvas& canvas);
     const gl::RenderTarget& DrawWindowCameras();
-    /// Returns whether the interface was laid over it too.
+    /// Returns whether the interface was drawn too.
     bool DrawWorld(const gl::RenderTarget* destination);
     /// Null is the window.
     void Begin(const gl::RenderTarget* destination) const;
@@ -111,9 +111,8 @@ bool Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
 {
     if (!Camera::Main()) {
         Begin(destination);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        return false;
+        interface.DrawPictureOverBlack();
+        return true;
     }
     const PostEffects effects = SeenThroughLens(Camera::Main()->post);
     const gl::RenderTarget& world = DrawWindowCameras();
