@@ -18,6 +18,10 @@ torvask_tests(game-tests LINK ${whole_game}
   FOLDERS tests/data tests/shell tests/race tests/worldmap tests/garage tests/economy tests/online tests/app)
 torvask_tests(play-tests FOLDERS tests/play LINK client stb PkgConfig::platform_libs)
 target_precompile_headers(play-tests-objects PRIVATE <nlohmann/json.hpp>)
+# Files the tests read: songs for the music player.
+foreach(target game-tests-objects play-tests-objects)
+  target_compile_definitions(${target} PRIVATE TORVASK_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+endforeach()
 torvask_tests(server-tests FOLDERS tests/server LINK backend-server client)
 target_precompile_headers(server-tests-objects PRIVATE <nlohmann/json.hpp>)
 target_include_directories(server-tests-objects PRIVATE server/include server)

@@ -24,6 +24,9 @@
 #include "engine/scene/Object.h"
 #include "platform/Platform.h"
 #include "race/flow/RaceManager.h"
+#include "shell/audio/FolderPicker.h"
+#include "shell/audio/LocalDiskPlayer.h"
+#include "shell/audio/PlaylistManager.h"
 #include "shell/hub/GameManager.h"
 #include "shell/hub/MenuDock.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
@@ -73,6 +76,16 @@ void AddRewards(GameManager& hub)
     object.Add<StoreSheet>();
     hub.popUpOffersManager = object.Add<IAPOfferManager>(Platform::Get().store);
     hub.iapShopManager = object.Add<IAPShopManager>();
+    MenuDock::Add({.layout = "economy/dock_store", .order = 10, .open = [&hub] {
+                       hub.iapShopManager->OpenGachaShopButton(ShopType::Boxes);
+                   }});
+    object.Add<FolderPicker>();
+    hub.localDiskPlayer = object.Add<LocalDiskPlayer>(userData.data, Platform::Get().dataFolder.Cache() + "/music");
+    hub.localDiskPlayer->vipPass = [&hub] { return hub.IAPManager->VIP_Pass(); };
+    hub.localDiskPlayer->showAdvert = [&hub] { hub.adsManager->ShowRewardedAdsLocalDiskPlaylist(); };
+    hub.adsManager->OnReward(RewardAdsType::LocalDiskPlaylist,
+                             [&hub] { hub.localDiskPlayer->SequenceOpenFileWindow(); });
+    hub.playlistManager = object.Add<PlaylistManager>();
     hub.newsletterReedemHandler = object.Add<NewsletterReedemHandler>();
     hub.newsLetter = object.Add<NewsletterUIManager>();
     hub.reedemCode = object.Add<ReedemCodeController>();

@@ -80,7 +80,11 @@ void Purchases::Buy(const std::string& productId)
         return Fail(productId, PurchaseFailure::Unavailable);
     if (buying)
         return Fail(productId, PurchaseFailure::StoreBusy);
-    if (product->kind == ProductKind::NonConsumable && Owns(productId))
+    // A pass is sold once, also while its first purchase waits to be confirmed.
+    const auto pending = Pending();
+    if (product->kind == ProductKind::NonConsumable &&
+        (Owns(productId) ||
+         std::ranges::any_of(pending, [&](const Transaction& open) { return open.product == productId; })))
         return Fail(productId, PurchaseFailure::AlreadyOwned);
     if (!network.IsReachable())
         return Fail(productId, PurchaseFailure::Offline);

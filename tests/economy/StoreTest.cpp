@@ -1,10 +1,13 @@
 // The store in the running game: grants, saves, then confirms; the timed offers' clocks, pop-ups and locks.
 #include "data/GlobalUserData.h"
+#include "economy/ads/AdsManager.h"
 #include "economy/store/IAPManager.h"
 #include "economy/store/IAPOfferManager.h"
 #include "economy/store/StoreSheet.h"
 #include "engine/scene/Object.h"
 #include "shell/HubTest.h"
+#include "shell/audio/FolderPicker.h"
+#include "shell/audio/LocalDiskPlayer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -149,6 +152,24 @@ TEST_F(StoreGame, ADamagedOffersRecordIsKeptAsideAndTheOffersStartAnew)
     EXPECT_EQ(platform.store.GetString("offers.unreadable"), "{\"offer.a\": ");
     EXPECT_TRUE(ReadOffers(platform.store.GetString(IAPOfferManager::key)));
     EXPECT_NEAR(Offers().Countdown("offer.a"), 48 * 3600, 5);
+}
+
+TEST_F(StoreGame, TheVipPassOpensTheMusicFolderPickerWithoutAnAdvert)
+{
+    FolderPicker& picker = *hub->GetObject().Get<FolderPicker>();
+    hub->localDiskPlayer->ShowFileWindow();
+    Run(0.2f);
+    EXPECT_FALSE(picker.IsOpen()) << "an advert first";
+    EXPECT_TRUE(hub->adsManager->isAdsActive);
+    Run(16);
+    EXPECT_TRUE(picker.IsOpen()) << "once it was watched";
+    picker.Cancel();
+
+    Buy("vip.member");
+    hub->localDiskPlayer->ShowFileWindow();
+    EXPECT_TRUE(picker.IsOpen());
+    EXPECT_FALSE(hub->adsManager->isAdsActive);
+    picker.Cancel();
 }
 
 } // namespace

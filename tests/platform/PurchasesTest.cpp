@@ -72,6 +72,9 @@ TEST_F(PurchasesTest, APurchaseIsReportedUntilConfirmedAndAPassIsSoldOnce)
     Buy("pass");
     ASSERT_EQ(paid.size(), 3u);
     EXPECT_FALSE(purchases->Owns("pass")) << "not before it is confirmed";
+    Buy("pass");
+    EXPECT_EQ(failed, std::vector{PurchaseFailure::AlreadyOwned}) << "nor sold again meanwhile";
+    failed.clear();
     purchases->Confirm(paid[2]);
     Open();
     EXPECT_TRUE(purchases->Owns("pass")) << "the receipt is kept";

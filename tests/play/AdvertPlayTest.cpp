@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace torvask {
 namespace {
 
@@ -30,6 +32,13 @@ void SkipAfterFiveSeconds(GameClient& game, const std::string& button)
     game.Wait(0.5);
 }
 
+/// For the store page: TORVASK_SHOTS names a folder.
+void ShotIfAsked(GameClient& game, const std::string& name)
+{
+    if (const char* folder = std::getenv("TORVASK_SHOTS"))
+        game.Shot(std::string(folder) + "/" + name);
+}
+
 int BlitzOf(GameClient& game)
 {
     return game.Record()["blitz"];
@@ -43,8 +52,15 @@ TEST(AdvertPlay, TheLadderPaysEachRungOnceWatchedAndNothingForASkip)
     game.Tap("ShowRewardAds");
     ArriveAt(game, "RewardAds");
     EXPECT_TRUE(game.Shows("RESET IN : 07:59"));
+    ShotIfAsked(game, "ladder.png");
 
-    SkipAfterFiveSeconds(game, "Rung1");
+    game.Tap("Rung1");
+    game.WaitUntil(
+        "the advert", [&] { return game.Shows("Reward in"); }, 5);
+    game.Wait(6);
+    ShotIfAsked(game, "advert.png");
+    game.Tap("Skip");
+    game.Wait(0.5);
     game.Wait(4);
     EXPECT_EQ(BlitzOf(game), 0);
     game.Tap("Rung2"); // locked: nothing plays
@@ -147,6 +163,69 @@ TEST(AdvertPlay, TheRequirementAdvertTopsUpTheCreditForTheUpgrade)
     const Json record = game.Record();
     EXPECT_EQ(record["credit"], 0) << "spent on the upgrade";
     EXPECT_EQ(record["totalCreditSpend"], price);
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+TEST(AdvertPlay, TheSupplyDropAdvertTakesTwoHoursOffItsChestOnceWatched)
+{
+    GameClient game;
+    StoreReturningPlayer(
+        game,
+        {{"supplies",
+          {{"0",
+            {{"state", 1}, {"type", 1}, {"supplyDropId", 1}, {"countdownStart", "08:00:00"}, {"blitzFee", 30}}}}}});
+    GoToMainMenu(game);
+    game.Tap("SupplyDropMenu");
+    game.WaitForMenu("SupplyDrop");
+    game.Wait(0.5);
+    game.Tap("SupplySlot1");
+    game.WaitUntil(
+        "the chest's prompt", [&] { return game.CanTap("ProceedAds"); }, 5);
+
+    SkipAfterFiveSeconds(game, "ProceedAds");
+    Json record = game.Record();
+    EXPECT_EQ(record["supplies"]["0"]["countdownStart"], "08:00:00") << "a skipped advert takes nothing off";
+    EXPECT_EQ(record["adsCount"], 4) << "but it is counted";
+
+    Watch(game, "ProceedAds");
+    record = game.Record();
+    EXPECT_EQ(record["supplies"]["0"]["countdownStart"], "06:00:00");
+    EXPECT_EQ(record["adsCount"], 3);
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+TEST(AdvertPlay, TheDailyRunAdvertBringsNewRunnersOnceWatched)
+{
+    GameClient game;
+    StoreReturningPlayer(game, EveryRaceOpen());
+    GoToMainMenu(game);
+    game.Tap("StageSelectMenu");
+    ArriveAt(game, "StageSelect");
+    game.Tap("Daily Run 1");
+    game.WaitUntil(
+        "the daily run",
+        [&] {
+            if (game.Status().menu == "DailyRun")
+                return true;
+            if (game.CanTap("Daily Run 1"))
+                game.Tap("Daily Run 1");
+            if (game.CanTap("Proceed"))
+                game.Tap("Proceed");
+            game.Wait(0.5);
+            return false;
+        },
+        20);
+    ArriveAt(game, "DailyRun");
+    const Json drawn = game.Get("RunnerData");
+
+    SkipAfterFiveSeconds(game, "ResetDailyRunAds");
+    game.Wait(1);
+    EXPECT_EQ(game.Get("RunnerData"), drawn) << "a skipped advert brings nobody new";
+
+    game.Ask("device", {{"hours", 1}}); // a new draw is seeded by its moment
+    Watch(game, "ResetDailyRunAds");
+    game.Wait(1);
+    EXPECT_NE(game.Get("RunnerData"), drawn);
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 

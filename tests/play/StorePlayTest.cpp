@@ -20,9 +20,20 @@ void OpenStore(GameClient& game)
     ArriveAt(game, "Gacha");
 }
 
+/// Drags the list until the product's card can be tapped.
+void Reveal(GameClient& game, const std::string& product)
+{
+    for (int drag = 0; drag < 12 && !game.CanTap(product); ++drag) {
+        const float toY = drag < 6 ? 250 : 550; // up first, then back down
+        game.Drag(640, 400, 640, toY);
+        game.Wait(0.4);
+    }
+}
+
 /// Taps the product's card, and answers the store's own sheet.
 void Buy(GameClient& game, const std::string& product, bool confirm = true)
 {
+    Reveal(game, product);
     game.Tap(product);
     game.WaitUntil(
         "the store's sheet", [&] { return game.CanTap("ConfirmPurchase"); }, 5);
@@ -41,6 +52,30 @@ void ShotIfAsked(GameClient& game, const std::string& name)
 {
     if (const std::string path = ShotPath(name); !path.empty())
         game.Shot(path);
+}
+
+/// The offer's gift box: opened by a tap, then its reveal tapped through until `back` is the screen again.
+void OpenOfferBox(GameClient& game, const std::string& back)
+{
+    game.WaitUntil(
+        "the gift box", [&] { return game.CanTap("OpenBoxes"); }, 10);
+    ShotIfAsked(game, "offer_box.png");
+    game.Tap("OpenBoxes");
+    game.WaitUntil(
+        "the reveal", [&] { return game.CanTap("ProceedAction"); }, 20);
+    ShotIfAsked(game, "offer_reveal.png");
+    int quiet = 0;
+    game.WaitUntil(
+        "the reveal's end",
+        [&] {
+            const std::vector<SeenWidget> buttons = game.Buttons("ProceedAction");
+            quiet = buttons.empty() ? quiet + 1 : 0;
+            for (const SeenWidget& button : buttons)
+                game.TapAt(button.CentreX(), button.CentreY());
+            game.Wait(0.5);
+            return quiet > 4 && game.Status().menu == back;
+        },
+        90);
 }
 
 TEST(StorePlay, EveryProductGrantsWhatItsNameSaysOnceAndNothingWhenCancelled)
@@ -100,31 +135,45 @@ bool Owns(GameClient& game, const std::string& product)
     return false;
 }
 
+/// The credit that the first performance tier asks, read off the requirement panel, from the main menu and back.
+int FirstTierPrice(GameClient& game)
+{
+    game.Tap("ShopMenu");
+    ArriveAt(game, "Shop");
+    game.Tap("ShopPerformance");
+    game.Tap("OpenRequirementPerformance", 0);
+    game.WaitForText("Required Credit", 3);
+    const std::string text = game.TextOf("RequiredCredit");
+    const int price = std::stoi(text.substr(text.find(": ") + 2));
+    for (int back = 0; back < 4 && game.Status().menu != "Menu"; ++back) {
+        game.PressKey("Escape");
+        game.Wait(1.2);
+    }
+    ArriveAt(game, "Menu");
+    return price;
+}
+
 TEST(StorePlay, APassIsSoldOnceAndAResetAndARestoreBringItBackButNotTheCurrency)
 {
     GameClient game;
     StoreReturningPlayer(game, {{"credit", 0}, {"blitz", 0}});
     GoToMainMenu(game);
+    const int listed = FirstTierPrice(game);
     OpenStore(game);
     game.Tap("ShowOfferList");
     Buy(game, "vip.member");
+    game.Tap("CloseIAPShop");
+    ArriveAt(game, "Menu");
+    EXPECT_EQ(FirstTierPrice(game), (listed - listed * 10 / 100) / 5 * 5) << "the VIP pass takes 10% off";
+    OpenStore(game);
+    game.Tap("ShowOfferList");
     Buy(game, "offer.a");
-    game.WaitForMenu("LootRewardRace", 5);
-    ShotIfAsked(game, "offer_reveal.png");
     const Json paid = game.StoredRecord();
     EXPECT_EQ(paid["credit"], 25000) << "the offer's bundle, paid before the reveal shows it";
     EXPECT_EQ(paid["blitz"], 150);
     ASSERT_TRUE(paid["cars"].contains("Raiden"));
-    game.WaitUntil(
-        "the reveal's end",
-        [&] {
-            if (game.Status().menu == "Gacha")
-                return true;
-            for (const SeenWidget& button : game.Buttons("ProceedAction"))
-                game.TapAt(button.CentreX(), button.CentreY());
-            return false;
-        },
-        60);
+    OpenOfferBox(game, "Gacha");
+    EXPECT_EQ(game.Record()["credit"], 25000) << "the reveal pays nothing more";
     EXPECT_TRUE(Owns(game, "vip.member"));
     EXPECT_TRUE(Owns(game, "offer.a"));
     EXPECT_FALSE(Owns(game, "removeads"));
@@ -191,18 +240,9 @@ TEST(StorePlay, ATimedOfferPopsAtItsPlayTimeCountsDownOnTheNetworkClockAndSellsO
     ShotIfAsked(game, "store_sheet.png");
     EXPECT_TRUE(game.Shows("$7.99"));
     game.Tap("ConfirmPurchase");
-    game.WaitForMenu("LootRewardRace", 5);
+    game.Wait(0.5);
     EXPECT_EQ(game.StoredRecord()["credit"], 60000);
-    game.WaitUntil(
-        "the reveal's end",
-        [&] {
-            if (game.Status().menu == "Menu")
-                return true;
-            for (const SeenWidget& button : game.Buttons("ProceedAction"))
-                game.TapAt(button.CentreX(), button.CentreY());
-            return false;
-        },
-        60);
+    OpenOfferBox(game, "Menu");
 
     // Never again, and sold out in the store.
     game.Tap("BackToStart");
@@ -218,6 +258,75 @@ TEST(StorePlay, ATimedOfferPopsAtItsPlayTimeCountsDownOnTheNetworkClockAndSellsO
     EXPECT_EQ(game.Record()["credit"], 60000);
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
+
+TEST(StorePlay, TheCurrencyAlertsStoreButtonOpensTheStoreAtTheMissingCurrency)
+{
+    GameClient game;
+    StoreReturningPlayer(game, {{"blitz", 0}});
+    GoToMainMenu(game);
+    game.Tap("SupplyDropMenu");
+    game.WaitForMenu("SupplyDrop");
+    game.Wait(0.5);
+    game.Tap("BuyLootbox", 0);
+    game.Tap("Unlock");
+    game.WaitUntil(
+        "the currency alert", [&] { return game.CanTap("OpenIAPShopButton"); }, 5);
+    game.Tap("OpenIAPShopButton");
+    ArriveAt(game, "Gacha");
+    EXPECT_FALSE(game.CanTap("Unlock")) << "the box's prompt gave way";
+    EXPECT_TRUE(game.CanTap("blitz.350")) << "the list is at the blitz";
+    Buy(game, "blitz.350");
+    EXPECT_EQ(game.StoredRecord()["blitz"], 350);
+    game.Tap("CloseIAPShop");
+    ArriveAt(game, "Menu");
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+/// Every text that shows lies inside the window.
+void ExpectTextsFit(GameClient& game, const std::string& where)
+{
+    const std::vector<SeenWidget> seen = game.Widgets();
+    const float width = static_cast<float>(game.Options().width);
+    const float height = static_cast<float>(game.Options().height);
+    std::vector<SeenWidget> texts;
+    for (const SeenWidget& widget : seen)
+        if (!widget.text.empty()) {
+            EXPECT_GE(widget.x, 0) << where << ": " << widget.text;
+            EXPECT_GE(widget.y, 0) << where << ": " << widget.text;
+            EXPECT_LE(widget.x + widget.width, width + 0.5f) << where << ": " << widget.text;
+            EXPECT_LE(widget.y + widget.height, height + 0.5f) << where << ": " << widget.text;
+        }
+}
+
+class StoreShapes : public testing::TestWithParam<int> {};
+
+TEST_P(StoreShapes, TheStoreTheSheetAndTheOfferFitTheWindow)
+{
+    GameClient game({.width = GetParam(), .height = 720, .environment = {}});
+    StoreReturningPlayer(game, {{"playtime", 2000}});
+    ArriveAt(game, "Start");
+    game.Tap("StartGame");
+    ArriveAt(game, "PopUpOffers");
+    ExpectTextsFit(game, "the offer's pop-up");
+    ShotIfAsked(game, fmt::format("popup_{}.png", GetParam()));
+    game.Tap("ClosePopUpOffers");
+    ArriveAt(game, "Menu");
+    OpenStore(game);
+    for (const char* tab : {"ShowMainStoreList", "ShowOfferList"}) {
+        game.Tap(tab);
+        game.Wait(0.5);
+        ExpectTextsFit(game, tab);
+        ShotIfAsked(game, fmt::format("store_{}_{}.png", tab, GetParam()));
+    }
+    game.Tap("vip.member");
+    game.WaitUntil(
+        "the store's sheet", [&] { return game.CanTap("ConfirmPurchase"); }, 5);
+    ExpectTextsFit(game, "the sheet");
+    game.Tap("CancelPurchase");
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(StorePlay, StoreShapes, testing::Values(960, 1680));
 
 /// Kills the game while the sheet's Buy is answered and the purchase is granted, at `delay`.
 void KillWhileBuying(GameClient& game, const std::string& product, std::chrono::microseconds delay)
@@ -259,6 +368,7 @@ TEST(StorePlay, AKillInTheMiddleOfAPurchaseGrantsItOnceAfterARelaunchOrNotAtAll)
             else
                 game.Tap("ShowMainStoreList");
             game.Wait(0.3);
+            Reveal(game, item.product);
             if (std::string(item.product).starts_with("offer") && expected > 0)
                 break; // sold once: it is owned now
             // From 16 us to 130 ms: the receipt, the grant and its save each take a few milliseconds.

@@ -232,11 +232,13 @@ void Go(const Tour& tour)
     if (tour.Visits("menu"))
         tour.measured("menu", MeasureStill(game, tour.profiled));
     // The screens that the main menu leads to, by the button and the screen.
-    static constexpr std::array<std::array<const char*, 3>, 4> screens{
+    static constexpr std::array<std::array<const char*, 3>, 6> screens{
         {{"map", "StageSelectMenu", "StageSelect"},
          {"dealership", "SelectVehicleMenu", "VehicleSelect"},
          {"garage", "ShopMenu", "Shop"},
-         {"store", "OpenStore", "Gacha"}}};
+         {"store", "OpenStore", "Gacha"},
+         {"daily", "ShowDailyReward", "DailyReward"},
+         {"bag", "OpenInventory", "Inventory"}}};
     for (const auto& [place, button, screen] : screens)
         if (tour.Visits(place))
             tour.measured(place, MeasureScreen(game, button, screen, tour.profiled));

@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
 #include "shell/audio/SoundSFX.h"
+#include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/services/InAppReview.h"
 
@@ -36,6 +37,11 @@ void LootRewardRaceViewer::Created()
 void LootRewardRaceViewer::CommenceView(const LootReward& reward, float delay, MenuState then)
 {
     returnTo = then;
+    // Where the box came from: a race, the login calendar or the day's tasks.
+    const char* source = then == MenuState::DailyReward       ? "Daily Reward"
+                         : then == MenuState::TaskAchievement ? "Daily Task Prize"
+                                                              : "Race loot";
+    twPanel->Get<ui::Label>("Source").SetText(Translated(source));
     prize.Settle();
     prize = Prize(Hub(), reward, Prize::Statistics::Uncounted);
     isOpen = true;

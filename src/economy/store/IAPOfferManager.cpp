@@ -4,7 +4,8 @@
 #include "data/GlobalUserData.h"
 #include "data/HarluneConstantVariable.h"
 #include "data/HarluneUtil.h"
-#include "economy/loot/LootRewardRaceViewer.h"
+#include "economy/loot/LootboxesGachaViewer.h"
+#include "economy/loot/LootboxesVisualizer.h"
 #include "economy/store/IAPManager.h"
 #include "economy/store/IAPShopManager.h"
 #include "economy/store/StoreCatalogue.h"
@@ -331,11 +332,21 @@ void IAPOfferManager::Grant(const std::string& product)
         return Log::Warning("No offer sells {}", product);
     Log::Info("<color=yellow>Reedem Prize : {}</color>", product);
     GeneratePurchasedItem(*offer->loot);
-    // The whole bundle is the player's before it is saved; the reveal only shows it.
-    LootRewardRaceViewer& viewer = *Hub().lootRaceViewer;
-    const MenuState back = Hub().MState == MenuState::PopUpOffers ? MenuState::Menu : Hub().MState;
-    viewer.CommenceView(*offer->loot, 0, back == MenuState::Gacha ? MenuState::Gacha : MenuState::Menu);
-    viewer.Settle();
+    // The bundle is the player's from now on: the save that follows the grant pays it, and the gift box and its
+    // reveal only show it.
+    // Bought from its pop-up, the offer's box opens over the main menu.
+    if (Hub().MState == MenuState::PopUpOffers)
+        Hub().CheckMenuState(MenuState::Menu);
+    LootboxesGachaViewer& viewer = *Hub().gachaViewer;
+    viewer.Reserve(*offer->loot);
+    viewer.visual = LootboxesGachaViewer::GachaVisual::GachaShop;
+    viewer.defaultState = Hub().MState == MenuState::Gacha ? MenuState::Gacha : MenuState::Menu;
+    LootboxesVisualizer& box = *Hub().lootboxVisualizer;
+    box.OnAnimationFinishedEvent.push_back([loot = offer->loot] {
+        Log::Info("<color=cyan>Show Prize : {}</color>", loot->id);
+        Hub().gachaViewer->CommenceView(*loot);
+    });
+    box.InitViewIAPBoxes(LootBoxType::None);
     Save();
 }
 

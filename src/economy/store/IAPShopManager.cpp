@@ -2,9 +2,11 @@
 
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsRewardManager.h"
+#include "economy/loot/GachaShopPrompt.h"
 #include "economy/store/IAPManager.h"
 #include "economy/store/IAPOfferManager.h"
 #include "economy/store/StoreCatalogue.h"
+#include "economy/supply/SupplyDropManager.h"
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
@@ -55,6 +57,11 @@ void IAPShopManager::OpenGachaShopButton(ShopType at)
     GameManager& hub = Hub();
     if (hub.adsManager->isAdsActive || hub.adsRewardManager->isOpen)
         return SoundSFX::PlayAlertSFXButton();
+    // Opened from the not-enough-currency alert (which closes itself): what asked for the currency gives way.
+    if (hub.supplyDropManager->isOpen)
+        hub.supplyDropManager->Hide();
+    if (hub.gachaPrompt->isOpen())
+        hub.gachaPrompt->Close();
     OpenIAPShopButton(at);
 }
 
@@ -70,6 +77,12 @@ void IAPShopManager::OpenIAPShopButton(ShopType at)
     else if (at != ShopType::Boxes)
         type = ShopListType::Main;
     SwitchTab(type);
+    Hub().gachaPrompt->FillShop(screen->Get("BoxShop"));
+    auto& list = screen->Get<ui::ScrollView>("Main");
+    if (at == ShopType::Blitz)
+        list.ScrollTo(screen->Get("BlitzSection"));
+    else if (at == ShopType::Credit)
+        list.ScrollTo(screen->Get("CreditSection"));
     Hub().Transition(MenuState::Gacha);
 }
 

@@ -24,6 +24,18 @@ SoundFile::SoundFile(const std::string& path) : decoder(std::make_unique<Decoder
 
 SoundFile::~SoundFile() = default;
 
+std::string SoundFile::Title() const
+{
+    const char* text = decoder->getString(SF_STR_TITLE);
+    return text ? text : "";
+}
+
+std::string SoundFile::Artist() const
+{
+    const char* text = decoder->getString(SF_STR_ARTIST);
+    return text ? text : "";
+}
+
 void SoundFile::Seek(std::int64_t frame)
 {
     decoder->seek(frame, SEEK_SET);

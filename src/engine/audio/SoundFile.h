@@ -21,6 +21,9 @@ public:
     ~SoundFile();
 
     const SoundFormat& Format() const { return format; }
+    /// The title and artist that the file names itself (Vorbis comments, ID3, RIFF INFO); empty when it names none.
+    std::string Title() const;
+    std::string Artist() const;
     void Seek(std::int64_t frame);
     /// Fills `samples` with interleaved frames and returns the part filled, which is shorter at the end of the file.
     std::span<float> Read(std::span<float> samples);

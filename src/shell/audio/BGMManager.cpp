@@ -97,15 +97,20 @@ void BGMManager::PlaySong(int index)
     indexPlaylist = index;
     if (index < 0 || index >= std::ssize(customPlaylist))
         return;
-    const AudioData& song = customPlaylist[static_cast<std::size_t>(index)];
-    try {
-        Begin(AudioClip::Open(song.path));
-    } catch (const std::runtime_error& error) {
-        Log::Warning("{}", error.what());
+    // A song that cannot be played gives way to the next one, once round the list at most.
+    for (std::size_t tried = 0; tried < customPlaylist.size(); ++tried) {
+        const AudioData& song = customPlaylist[static_cast<std::size_t>(indexPlaylist)];
+        try {
+            Begin(AudioClip::Open(song.path));
+        } catch (const std::runtime_error& error) {
+            Log::Warning("Error loading song: {}", error.what());
+            indexPlaylist = indexPlaylist + 1 < std::ssize(customPlaylist) ? indexPlaylist + 1 : 0;
+            continue;
+        }
+        SequenceNextSong();
+        ShowSongInfo(song);
         return;
     }
-    SequenceNextSong();
-    ShowSongInfo(song);
 }
 
 void BGMManager::OnPathUpdated()

@@ -79,6 +79,8 @@ void SongToast::Created()
     pivot = twSong->Get("Pivot");
     title = twSong->Get<ui::Label>("SongTitle");
     artist = twSong->Get<ui::Label>("SongArtist");
+    // A player's own song is named by its file's tag, which may hold anything.
+    title->style.markup = artist->style.markup = false;
 }
 
 void SongToast::Show(std::string songTitle, std::string songArtist)

@@ -41,6 +41,8 @@ class GlobalUserData;
 class HighscoreManager;
 class HudManager;
 class IAPManager;
+class LocalDiskPlayer;
+class PlaylistManager;
 class IAPOfferManager;
 class IAPShopManager;
 class InAppReview;
@@ -104,6 +106,8 @@ struct HubManagers {
     Handle<TimestampManager> time;
     Handle<CurrencyManager> currency;
     Handle<BGMManager> BGM;
+    Handle<LocalDiskPlayer> localDiskPlayer;
+    Handle<PlaylistManager> playlistManager;
     Handle<SFXManager> SFX;
     Handle<NotificationManager> notification;
     Handle<TutorialManager> tutorialManager;
