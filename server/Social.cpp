@@ -100,6 +100,12 @@ json StoredObject(Call& call, const std::string& player, const char* key)
     return value;
 }
 
+/// The record names the gender; an avatar's own form numbers it. Anything else is the male look.
+bool FemaleAvatar(const json& record)
+{
+    return TextOf(record, "avatarGender") == "Female" || NumberOf(record, "avatarGender") == 1;
+}
+
 json FriendEntry(Call& call, const std::string& other, const std::string& tag, const std::string& displayName)
 {
     const json record = StoredObject(call, other, gameDataKey);
@@ -118,7 +124,7 @@ json FriendEntry(Call& call, const std::string& other, const std::string& tag, c
             {"friendRacesWon", NumberOf(record, "racesWon")},
             {"friendTotalRaces", NumberOf(record, "totalRaces")},
             {"friendLongestChainedDrift", NumberOf(record, "longestChainedDrift")},
-            {"friendAvatarGender", NumberOf(record, "avatarGender") == 1 ? "Female" : "Male"},
+            {"friendAvatarGender", FemaleAvatar(record) ? "Female" : "Male"},
             {"friendAvatarHead", TextOf(record, "avatarHead")},
             {"friendAvatarBody", TextOf(record, "avatarBody")},
             {"friendAvatarLeg", TextOf(record, "avatarLeg")},

@@ -3,6 +3,7 @@
 #include "data/GlobalUserData.h"
 #include "engine/scene/Object.h"
 #include "online/avatar/PlayerAvatarCreation.h"
+#include "online/backend/BackendManager.h"
 #include "online/social/SocialMenuManager.h"
 #include "shell/hub/GameManager.h"
 
@@ -15,6 +16,12 @@ void AddSocial(GameManager& hub)
     social.playerAvatarCreation = hub.GetObject().Add<PlayerAvatarCreation>();
     hub.userData->links.mirrorAccount = [&social](const AccountData& account, const AvatarData& avatar) {
         social.accountManager = {account, avatar};
+    };
+    // Every finished drift run goes to its district's board, whether or not it beats the best: the back end keeps
+    // the best.
+    hub.userData->links.reports.sendHighscore = [&hub](const std::string& key, int score) {
+        if (hub.userData->links.cloudReachable && hub.userData->links.cloudReachable())
+            hub.backend->SendHighscore(key, score);
     };
 }
 

@@ -4,6 +4,7 @@
 #include "data/GlobalUserData.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "online/leaderboard/LeaderboardManager.h"
 #include "race/scoring/SkillGameplayManager.h"
 #include "shell/home/RunnerManager.h"
 #include "shell/hub/GameManager.h"
@@ -31,6 +32,10 @@ void AddWorldMap(GameManager& hub)
     hub.zoneFX = object.Add<ZoneEffectManager>();
     hub.racePointClash = object.Add<RacePointClashManager>();
     hub.driftRun = object.Add<DriftRunManager>();
+    // The boards' tabs lie over the drift-run panel, so they are made after it.
+    hub.leaderboardManager = object.Add<LeaderboardManager>();
+    hub.leaderboardMenu = object.Add<LeaderboardMenuManager>();
+    hub.leaderboardMenu->leaderboardManager = hub.leaderboardManager;
     hub.screens.OnBackOut([&map] { map.ShowWorlMap(false); });
 }
 

@@ -112,7 +112,7 @@ TEST(SocialServer, AFriendsEntryComesFromTheirStoredRecordReadDefensivelyAndWith
                          {"level", 11},
                          {"streetCred", "three"},
                          {"totalReputation", 1LL << 40},
-                         {"avatarGender", 1},
+                         {"avatarGender", "Female"},
                          {"avatarHead", std::string(5000, 'h')},
                          {"carId", "car_02"},
                          {"cars", {{"car_02", {{"carId", "car_02"}, {"liveryIndexPos", 3}, {"ownerEmail", "x@y"}}}}}};

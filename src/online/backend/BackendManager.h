@@ -11,12 +11,26 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace torvask {
 
 class Backend;
 struct BackendResult;
 class OutsideSignIn;
+
+/// One row of a board as the back end sends it; another player's texts, read defensively.
+struct LeaderboardEntry {
+    std::string playFabId;
+    std::string displayName;
+    /// The avatar record's JSON as that player uploaded it; empty when there is none.
+    std::string avatarUrl;
+    long long statValue = 0;
+    /// From 0.
+    long long position = 0;
+};
+
+enum class LeaderboardState { Global, Region, Friends };
 
 class BackendManager : public Component {
 public:
@@ -68,6 +82,26 @@ public:
     /// Any operation of the protocol, for the account panel: the reply on the main thread. A login's reply moves the
     /// session onto its account.
     void Call(const std::string& operation, nlohmann::json body, Replied replied);
+
+    // --- Boards ---
+    /// The rows of the last board that arrived, in the back end's order.
+    std::vector<LeaderboardEntry> playerLeaderboard;
+
+    /// Posts a finished drift run's score to its district's board, with the player's avatar and name.
+    void SendHighscore(const std::string& key, int score);
+    void PostScore(const std::string& key, int score);
+    /// Logs in first when needed; a failed login shows "Connection Failure !".
+    void GetLeaderboardData(const std::string& key, LeaderboardState state, Success onSucces, Failed onFailed);
+    void GetLeaderboard(const std::string& key, LeaderboardState state, Success onSucces, Failed onFailed);
+    /// Nothing without a session.
+    void SetDisplayNameForUser(const std::string& gamertag);
+    void UpdateAvatarURL();
+
+    /// Runs a cloud function. The function's own failure, which arrives as a success of the call, counts as the
+    /// call's failure: `failed` is told the message.
+    void RunFunction(const std::string& name, nlohmann::json parameter,
+                     std::function<void(const nlohmann::json& result)> succeeded,
+                     std::function<void(const std::string& message)> failed);
 
 private:
     /// The callbacks of an unfinished retrieval; a second retrieval takes the first one's place.

@@ -27,6 +27,8 @@ class DailyTaskMileageHandler;
 class DriftCamera;
 class DriftFXManager;
 class DriftRunManager;
+class LeaderboardManager;
+class LeaderboardMenuManager;
 class FeedbackManager;
 class FinishRaceHandler;
 class GameOverHandler;
@@ -143,6 +145,8 @@ struct HubManagers {
     Handle<LevelUpReward> levelUpReward;
     Handle<LootRewardRace> lootRace;
     Handle<DriftRunManager> driftRun;
+    Handle<LeaderboardManager> leaderboardManager;
+    Handle<LeaderboardMenuManager> leaderboardMenu;
     Handle<RacePointClashManager> racePointClash;
     Handle<ZoneEffectManager> zoneFX;
     Handle<DailyTaskManager> taskManager;

@@ -2,6 +2,7 @@
 
 #include "data/GlobalUserData.h"
 #include "engine/ui/Widgets.h"
+#include "online/leaderboard/LeaderboardManager.h"
 #include "shell/hub/GameManager.h"
 #include "shell/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
@@ -26,6 +27,7 @@ void DriftRunManager::Init(const DriftRunContainer& container)
 
 void DriftRunManager::InitShowRun()
 {
+    GameManager::instance->leaderboardMenu->ShowDriftRunButton(districtId, districtName);
     screen->Get<ui::Label>("District").SetText(districtName);
     screen->Get<ui::Label>("DistrictName").Fill(districtName);
     screen->Get<ui::Label>("HighScore").SetNumber(PlayerHighScore());

@@ -1,0 +1,167 @@
+// The boards of the drift runs and the player's public face on the back end: display name and avatar.
+#include "data/GlobalUserData.h"
+#include "engine/core/Log.h"
+#include "online/avatar/AvatarRecord.h"
+#include "online/backend/BackendManager.h"
+#include "online/social/SocialMenuManager.h"
+#include "platform/Backend.h"
+#include "shell/hub/GameManager.h"
+#include "shell/notification/NotificationManager.h"
+
+namespace torvask {
+
+using nlohmann::json;
+
+namespace {
+
+std::string TextOf(const json& object, const char* key)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+long long NumberOf(const json& object, const char* key)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_number_integer() ? found->get<long long>() : 0;
+}
+
+/// The rows of a board reply; a row that is not an object is left out.
+std::vector<LeaderboardEntry> ReadBoard(const json& data)
+{
+    std::vector<LeaderboardEntry> rows;
+    const auto board = data.find("Leaderboard");
+    if (board == data.end() || !board->is_array())
+        return rows;
+    for (const json& row : *board) {
+        if (!row.is_object())
+            continue;
+        LeaderboardEntry entry{.playFabId = TextOf(row, "PlayFabId"),
+                               .displayName = TextOf(row, "DisplayName"),
+                               .statValue = NumberOf(row, "StatValue"),
+                               .position = NumberOf(row, "Position")};
+        if (const auto profile = row.find("Profile"); profile != row.end() && profile->is_object()) {
+            entry.avatarUrl = TextOf(*profile, "AvatarUrl");
+            if (entry.displayName.empty())
+                entry.displayName = TextOf(*profile, "DisplayName");
+        }
+        rows.push_back(std::move(entry));
+    }
+    return rows;
+}
+
+} // namespace
+
+void BackendManager::RunFunction(const std::string& name, json parameter,
+                                 std::function<void(const json& result)> succeeded,
+                                 std::function<void(const std::string& message)> failed)
+{
+    json body = {{"FunctionName", name}};
+    if (!parameter.is_null())
+        body["FunctionParameter"] = std::move(parameter);
+    Call("ExecuteCloudScript", std::move(body),
+         [succeeded = std::move(succeeded), failed = std::move(failed)](const BackendResult& reply) {
+             std::string message;
+             if (!reply.ok)
+                 message = reply.ErrorMessage();
+             else if (const auto error = reply.data.find("Error"); error != reply.data.end() && !error->is_null())
+                 message = error->is_object() ? TextOf(*error, "Message") : std::string("The function failed.");
+             else {
+                 if (succeeded)
+                     succeeded(reply.data.value("FunctionResult", json()));
+                 return;
+             }
+             if (failed)
+                 failed(message.empty() ? std::string("The function failed.") : message);
+         });
+}
+
+void BackendManager::SendHighscore(const std::string& key, int score)
+{
+    LoginFirst([this, key, score] { PostScore(key, score); },
+               [] { Log::Info("<color=red>Connection Failure !</color>"); });
+}
+
+void BackendManager::PostScore(const std::string& key, int score)
+{
+    UpdateAvatarURL();
+    if (GameManager::instance && Hub().userData)
+        SetDisplayNameForUser(Hub().userData->gamerTag());
+    Call("UpdatePlayerStatistics", {{"Statistics", {{{"StatisticName", key}, {"Value", score}}}}},
+         [key](const BackendResult& reply) {
+             if (reply.ok)
+                 Log::Info("<color=cyan>Succes sending score to leaderboard : {}</color>", key);
+             else
+                 Log::Info("{}", reply.ErrorMessage());
+         });
+}
+
+void BackendManager::GetLeaderboardData(const std::string& key, LeaderboardState state, Success onSucces,
+                                        Failed onFailed)
+{
+    LoginFirst([this, key, state, onSucces, onFailed] { GetLeaderboard(key, state, onSucces, onFailed); },
+               [onFailed] {
+                   Log::Info("<color=red>Connection Failure !</color>");
+                   if (onFailed)
+                       onFailed();
+               });
+}
+
+void BackendManager::GetLeaderboard(const std::string& key, LeaderboardState state, Success onSucces, Failed onFailed)
+{
+    const json profile = {{"ShowDisplayName", true}, {"ShowAvatarUrl", true}};
+    json body = {{"StatisticName", key}, {"ProfileConstraints", profile}};
+    const char* operation = "GetLeaderboard";
+    switch (state) {
+    case LeaderboardState::Global:
+        body["StartPosition"] = 0;
+        body["MaxResultsCount"] = 100;
+        break;
+    case LeaderboardState::Region:
+        operation = "GetLeaderboardAroundPlayer";
+        body["MaxResultsCount"] = 25;
+        break;
+    case LeaderboardState::Friends:
+        operation = "GetFriendLeaderboard";
+        body["StartPosition"] = 0;
+        body["MaxResultsCount"] = 100;
+        break;
+    }
+    Call(operation, std::move(body), [this, state, onSucces, onFailed](const BackendResult& reply) {
+        if (reply.ok) {
+            playerLeaderboard = ReadBoard(reply.data);
+            if (onSucces)
+                onSucces();
+            return;
+        }
+        if (state != LeaderboardState::Global)
+            Log::Info("{}", reply.ErrorMessage());
+        if (onFailed)
+            onFailed();
+    });
+}
+
+void BackendManager::SetDisplayNameForUser(const std::string& gamertag)
+{
+    if (!IsLoggedIn())
+        return;
+    Call("UpdateUserTitleDisplayName", {{"DisplayName", gamertag}}, [gamertag](const BackendResult& reply) {
+        if (reply.ok)
+            Log::Info("<color=cyan>Succes sending display name to server : {}</color>", gamertag);
+        else
+            Log::Info("{}", reply.ErrorMessage());
+    });
+}
+
+void BackendManager::UpdateAvatarURL()
+{
+    if (!IsLoggedIn() || !GameManager::instance || !Hub().socialMenuManager)
+        return;
+    Call("UpdateAvatarUrl", {{"ImageUrl", AvatarToJson(Hub().socialMenuManager->accountManager.avatarData)}},
+         [](const BackendResult& reply) {
+             if (reply.ok)
+                 Log::Info("<color=cyan>Succes sending Avatar Data to server</color>");
+         });
+}
+
+} // namespace torvask
