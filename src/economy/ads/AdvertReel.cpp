@@ -1,22 +1,16 @@
 #include "economy/ads/AdvertReel.h"
 
-#include "data/Catalogue.h"
+#include "cinematics/showreel/Showreel.h"
 #include "data/GlobalUserData.h"
 #include "economy/ads/AdvertTerms.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Environment.h"
 #include "engine/render/WorldBend.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
-#include "garage/display/CarVisualKitMenu.h"
 #include "platform/Platform.h"
-#include "race/visuals/CarModel.h"
 #include "shell/audio/SoundSFX.h"
-#include "shell/home/RunnerManager.h"
-#include "shell/home/StartCruise.h"
 #include "shell/hub/GameManager.h"
 #include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
@@ -119,40 +113,14 @@ void AdvertReel::ShowClock(AdvertPlacement placement, float seconds, float lengt
     root->Get<ui::Slider>("Progress").SetValue(seconds / length);
 }
 
-void AdvertReel::BuildStage()
-{
-    Object& holder = GetObject().CreateChild("AdvertReel");
-    holder.SetLocalPosition({0, stageDepth, 0});
-    // Built asleep: the drive takes its pose when it wakes, once its car and camera are there.
-    holder.SetActive(false);
-    StartCruise& drive = BuildStartCruise(&holder);
-    drive.realTime = true;
-    drive.GetObject().GetInChildren<RunnerManager>()->realTime = true;
-    Camera& camera = *drive.camera->Get<Camera>();
-    camera.target = picture;
-    camera.environment = Environment::Named("expressway");
-    stage = holder;
-    cruise = drive;
-    bend = drive.GetObject().Get<WorldBend>();
-}
-
+// Each advert plays the next of the game's showreels, on real time, as the game's own time may stand still under it.
 void AdvertReel::Begin(AdvertPlacement placement)
 {
-    if (!stage)
-        BuildStage();
     bendBefore = WorldBend::Active();
-    stage->SetActive(true);
-
-    // The player's own car, as they have dressed it.
-    cruise->pivot->DestroyChildren();
-    const User& record = Hub().userData->data;
-    if (const CarObjStat* car = Catalogue::Get().FindCar(record.carId)) {
-        CarVisualKitMenu& shown = CarVisualKitMenu::Create(*cruise->pivot, *car);
-        if (const CarAttributes* saved = record.cars.Find(record.carId))
-            shown.CommenceVisualTierLivery(saved->visualStageIndex, saved->liveryIndexPos);
-        else
-            shown.CommenceVisualTier(0);
-    }
+    Object& holder = GetObject().CreateChild("AdvertFilm");
+    holder.SetLocalPosition({0, stageDepth, 0});
+    StageShowreel(holder, NextAdvertShowreel().id, picture, true);
+    film = holder;
 
     // The game, its music too, falls silent under the clip, which has a sound of its own.
     listenerWasPaused = Audio::IsListenerPaused();
@@ -170,8 +138,9 @@ void AdvertReel::Begin(AdvertPlacement placement)
 
 void AdvertReel::End(AdvertPlacement placement, AdvertOutcome outcome)
 {
-    if (stage && stage->ActiveSelf()) {
-        stage->SetActive(false);
+    if (film) {
+        film->Destroy();
+        film = nullptr;
         WorldBend::Restore(bendBefore);
         music.Stop();
         engine.Stop();

@@ -1,5 +1,6 @@
-// Our advert service: an advert is a clip of this game, drawn by the engine with its cars, streets and sound, that
-// fills the screen. No advert network is reached and nobody is paid for it; offline it fails, as a real one would.
+// Our advert service: an advert is a clip of this game, one of its showreels drawn by the engine with its cars, streets
+// and sound, that fills the screen. No advert network is reached and nobody is paid for it; offline it fails, as a real
+// one would.
 #pragma once
 
 #include "engine/audio/AudioSource.h"
@@ -12,8 +13,6 @@
 
 namespace torvask {
 
-class Camera;
-class StartCruise;
 class WorldBend;
 
 enum class AdvertPlacement { Interstitial, Rewarded };
@@ -39,15 +38,12 @@ public:
 
 private:
     Routine Play(AdvertPlacement placement);
-    void BuildStage();
     void Begin(AdvertPlacement placement);
     void End(AdvertPlacement placement, AdvertOutcome outcome);
     void ShowClock(AdvertPlacement placement, float seconds, float length, float skippableAfter);
 
     TexturePtr picture;
-    Handle<Object> stage;
-    Handle<StartCruise> cruise;
-    Handle<WorldBend> bend;
+    Handle<Object> film;
     const WorldBend* bendBefore = nullptr;
     bool listenerWasPaused = false;
     AudioSource music{AudioBus::BGM};
