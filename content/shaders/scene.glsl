@@ -17,6 +17,7 @@ layout(std140) uniform Scene {
     vec4 glow;        // a: how fast it thins upward
     vec4 street;      // x: the camera's place along the reflection map, y: map lengths per metre, z: strength
     vec4 origin;      // xyz: the camera in the world, z wrapped at 3600 m; w: seconds, wrapped at 3600
+    vec4 heightFog;   // x: its most, y: 1 / its height, depth * z + w: how far it has come in; x 0 for none
 };
 
 vec3 SkyGradient(float height)

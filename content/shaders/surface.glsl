@@ -5,7 +5,7 @@ uniform sampler2D mainTexture;
 uniform sampler2D reflectionMap;
 uniform vec4 options;
 uniform vec4 params;
-uniform vec4 finish;   // x: gloss, y: reflect, z: metal
+uniform vec4 finish;   // x: gloss, y: reflect, z: metal, w: the share dissolved away
 uniform vec4 blending; // x: 1 when the surface's alpha counts, y: 1 when it hides what is behind it
 
 in vec4 vColor;
@@ -17,8 +17,28 @@ out vec4 fragment;
 
 // Colour leaves premultiplied. An opaque surface writes how solid it still is as alpha, and the sky fills in the rest,
 // so that far things melt into the sky instead of popping in.
+float Blotches(vec3 p)
+{
+    vec3 cell = floor(p);
+    vec3 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    float n = dot(cell, vec3(1.0, 57.0, 113.0));
+    vec4 corners = fract(sin(vec4(n, n + 1.0, n + 57.0, n + 58.0)) * 43758.547);
+    vec4 above = fract(sin(vec4(n + 113.0, n + 114.0, n + 170.0, n + 171.0)) * 43758.547);
+    vec4 mixed = mix(corners, above, f.z);
+    vec2 row = mix(mixed.xz, mixed.yw, f.x);
+    return mix(row.x, row.y, f.y);
+}
+
 void Output(vec3 rgb, float alpha)
 {
+    if (finish.w > 0.0) {
+        float n = Blotches((vPosition + origin.xyz) * 3.1) * 0.7 + Blotches((vPosition + origin.xyz) * 9.3) * 0.3;
+        if (n < finish.w)
+            discard;
+        // The edge that is about to go glows magenta.
+        rgb = mix(rgb, vec3(1.0, 0.18, 0.53) * 2.5, 1.0 - smoothstep(finish.w, finish.w + 0.05, n));
+    }
     float fog = clamp(vSurface.z, 0.0, 1.0) * options.x;
     float solid = 1.0 - clamp(vSurface.w, 0.0, 1.0) * step(0.001, options.x);
     rgb = mix(rgb, fogColor.rgb * blending.y, fog);

@@ -46,6 +46,11 @@ void main()
 
     float depth = dot(p, forward.xyz);
     vSurface = vec4(texCoord * textureTransform.xy + textureTransform.zw, depth * fogRange.xz + fogRange.yw);
+    if (heightFog.x > 0.0) {
+        float low = clamp(1.0 - (p.y + origin.y) * heightFog.y, 0.0, 1.0);
+        float mist = heightFog.x * low * clamp(depth * heightFog.z + heightFog.w, 0.0, 1.0);
+        vSurface.z = 1.0 - (1.0 - clamp(vSurface.z, 0.0, 1.0)) * (1.0 - mist);
+    }
     vPosition = p;
 
     // Moving along the line of sight changes the depth and not the picture.

@@ -9,6 +9,9 @@
 #include "app/SettingsAssembly.h"
 #include "app/SocialAssembly.h"
 #include "app/WorldMapAssembly.h"
+#include "cinematics/HallOfFame.h"
+#include "cinematics/Story.h"
+#include "cinematics/showreel/FilmScreen.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
 #include "data/HarluneConstantVariable.h"
@@ -98,6 +101,8 @@ void AddShell(GameManager& hub)
     hub.UICamEffectManager = object.Add<UICamEffectManager>();
     hub.playerCarContainer = object.Add<PlayerCarContainer>();
     object.Add<StartScreen>();
+    object.Add<HallOfFame>();
+    object.Add<FilmScreen>();
     object.Add<SaveWatcher>();
 
     // A screen's tutorial is read to its end.
@@ -186,6 +191,7 @@ void StartShell()
     Scenes::Register(LoadingScreenHandler::scene, [] { Object::Create("Loading").Add<LoadingScreenHandler>(); });
     Scenes::Register(HarluneConstantVariable::homeScreen, BuildHome);
     RegisterRaceScenes();
+    Story::RegisterScenes();
     Scenes::Load(StartupManager::scene);
 }
 

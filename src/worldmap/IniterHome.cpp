@@ -1,11 +1,13 @@
 #include "worldmap/IniterHome.h"
 
+#include "cinematics/Story.h"
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
 #include "race/flow/RaceManager.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
+#include "shell/notification/NotificationManager.h"
 #include "shell/panels/CameraManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/panels/UICamEffectManager.h"
@@ -75,6 +77,9 @@ void IniterHome::Start()
     GameManager& hub = Hub();
     if (hub.backToStageSelect) {
         Routines::Start(SequenceToStageSelect(1), {.owner = this, .tag = {}});
+    } else if (Story::TakeReturnToMap()) {
+        EndSequence();
+        Routines::Start(BackToMap(1), {.owner = this, .tag = {}});
     } else {
         EndSequence();
         if (hub.isInitialized)
@@ -108,6 +113,14 @@ Routine IniterHome::Wait(float wait)
     Hub().isInitialized = false;
 }
 
+// After a chapter of the story that a boss's fall began: the map again, where the player left it.
+Routine IniterHome::BackToMap(float wait)
+{
+    co_await Seconds(wait);
+    Hub().StageSelectMenu();
+    Hub().FadeOut();
+}
+
 Routine IniterHome::SequenceToStageSelect(float wait)
 {
     GameManager& hub = Hub();
@@ -135,6 +148,14 @@ Routine IniterHome::SequenceToStageSelect(float wait)
         map.RewardRace();
     EndSequence();
     hub.SaveGame(false);
+    const auto& beaten = hub.userData->data.defeatedBoss;
+    if (const StoryChapter* chapter = Story::DueAfterBosses([&](std::string_view id) { return beaten.contains(id); })) {
+        // The chapter waits for the map to be told in full: its banners, the loot and any prompt.
+        co_await Until([&hub, &map] {
+            return hub.MState == MenuState::StageSelect && !map.IsBusy() && !hub.notification->IsBusy();
+        });
+        Story::PlayThenMap(*chapter);
+    }
 }
 
 Routine IniterHome::ShowClaimedZone(Zones& zone)

@@ -20,6 +20,7 @@ public:
 
 private:
     Routine Wait(float wait);
+    Routine BackToMap(float wait);
     Routine SequenceToStageSelect(float wait);
     Routine ShowClaimedZone(Zones& zone);
     Routine ShowNewDistrict();

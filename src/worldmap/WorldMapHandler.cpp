@@ -1,5 +1,7 @@
 #include "worldmap/WorldMapHandler.h"
 
+#include "cinematics/Story.h"
+#include "data/GlobalUserData.h"
 #include "economy/loot/LootRewardRace.h"
 #include "economy/loot/LootRewardRaceViewer.h"
 #include "economy/rewards/RewardManager.h"
@@ -155,7 +157,13 @@ void WorldMapHandler::SelectRunnerRace(const std::string& scene, RaceType type)
     if (HasRandomRival(type))
         hub.raceManager->RandomizeRivalCarIndex();
     hub.raceManager->raceType = type;
-    hub.SelectCourse(scene);
+    // A new player's first race for a district of the map is told the story of the night first.
+    const bool firstRace = racePointType == RacePointType::Underground && Story::IsNewPlayer(hub.userData->data);
+    const StoryChapter* prologue = firstRace ? Story::DueBeforeRace() : nullptr;
+    if (prologue)
+        Story::Play(*prologue, scene);
+    else
+        hub.SelectCourse(scene);
     hub.rewardManager->HideMiscPanel();
     hub.racePointClash->Close();
     // By then the cover has hidden the map.

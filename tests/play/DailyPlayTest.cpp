@@ -246,6 +246,12 @@ TEST(DailyPlay, AnAchievementIsClaimedOnceAndTheServiceHearsOfItAfterASignIn)
     game.Wait(8);
     EXPECT_EQ(game.Record()["blitz"], blitz + 10);
     EXPECT_EQ(game.Record()["userAchievement"]["first_win"], 2);
+    // The reveal offers an advert that pays the same blitz again.
+    game.Tap("CommenceViewDoubleRewardBlitz");
+    game.WaitForText("Reward in", 5);
+    game.Wait(17);
+    EXPECT_EQ(game.Record()["blitz"], blitz + 20);
+    game.Tap("ProceedAction", 0, 10);
 
     game.SetEnvironment({});
     game.Relaunch();

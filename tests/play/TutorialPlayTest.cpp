@@ -66,6 +66,7 @@ protected:
         Open("Proceed");
         Read({"ProceedRace"});
         game.Tap("ProceedRace");
+        WaitForRaceScene(game); // past the story's prologue, told before a new player's first race
         game.WaitUntil("the start", [this] { return IsRacing(game); });
         Read({"Banner", "DriftScore", "Combo", "Health", "Dial"});
         EXPECT_EQ(game.Status().errors, 0) << game.Log();

@@ -19,6 +19,8 @@ protected:
         platform.store.SetInt("policy", 1);
         platform.store.SetString("userData", R"({"username": "Ace", "tutorial": {"Mechanic": 1, "MainMenu": 1,
             "Shop": 1, "Garage": 1, "Worldmap": 1, "BasicHUD": 1, "Traffic": 1}})");
+        // The story's chapters are read already, so that races start and end as the tests expect.
+        platform.store.SetString("storyChapters", "prologue,first_boss,the_heir,finale");
         Scenes::Load("Home");
         Run(2.2f);
         hub = GameManager::instance;

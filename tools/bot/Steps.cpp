@@ -29,6 +29,8 @@ void StoreReturningPlayer(GameClient& game, const Json& changes)
     record.update(changes);
     game.Set("policy", 1);
     game.Set("userData", record.dump());
+    // They have read the story's prologue; its first telling is the story's own test.
+    game.Set("storyChapters", "prologue");
 }
 
 const Json& EveryRaceOpen()
@@ -110,6 +112,12 @@ void EnterRace(GameClient& game, const std::string& point)
 
 void EnterRaceByTouch(GameClient& game, const std::string& point)
 {
+    TapIntoRace(game, point);
+    WaitForRaceScene(game);
+}
+
+void TapIntoRace(GameClient& game, const std::string& point)
+{
     if (!game.CanTap("NextTarget")) {
         game.Tap("StageSelectMenu");
         ArriveAt(game, "StageSelect");
@@ -129,13 +137,17 @@ void EnterRaceByTouch(GameClient& game, const std::string& point)
     game.Tap("Proceed");
     PassTutorial(game);
     game.Tap("ProceedRace", 0, 5);
-    WaitForRaceScene(game);
 }
 
 void WaitForRaceScene(GameClient& game)
 {
-    game.WaitUntil("the race's scene",
-                   [&] { return game.Status().scene != "Home" && game.Status().scene != "LoadingScreen"; });
+    game.WaitUntil("the race's scene", [&] {
+        const std::string scene = game.Status().scene;
+        // A new player's first race is told the story's prologue first, which the bots skip.
+        if (scene.starts_with("Story") && game.CanTap("SkipCustscene"))
+            game.Tap("SkipCustscene");
+        return scene != "Home" && scene != "LoadingScreen" && !scene.starts_with("Story");
+    });
 }
 
 void ReturnToMap(GameClient& game, const std::function<void()>& watch)
@@ -144,7 +156,8 @@ void ReturnToMap(GameClient& game, const std::function<void()>& watch)
     const auto calm = [&] {
         if (watch)
             watch();
-        for (const char* onward : {"Next", "Continue"})
+        // A boss's fall may be followed by a chapter of the story, which the bots skip.
+        for (const char* onward : {"Next", "Continue", "SkipCustscene"})
             if (const auto buttons = game.Buttons(onward); !buttons.empty())
                 game.TapAt(buttons[0].CentreX(), buttons[0].CentreY());
         const bool ready = (game.CanTap("NextTarget") && game.CanTap("Proceed")) || game.CanTap("ProceedClash");

@@ -27,6 +27,8 @@ void EnterRace(GameClient& game, const std::string& point);
 void LaunchIntoDriftRun(GameClient& game);
 /// The same by touch on the map, as a player does it.
 void EnterRaceByTouch(GameClient& game, const std::string& point);
+/// As EnterRaceByTouch, up to the tap that starts the race.
+void TapIntoRace(GameClient& game, const std::string& point);
 void WaitForRaceScene(GameClient& game);
 /// Taps through results, level-ups, loot and tutorials until the map takes input, or a gang offers a clash.
 /// `watch` is called before each look at the screen.

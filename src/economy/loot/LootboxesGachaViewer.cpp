@@ -161,9 +161,11 @@ void LootboxesGachaViewer::Close(bool back)
     isOpen = false;
 }
 
+// The prize is made at once, so a save before the reveal shows it (or a kill after that save) pays it.
 void LootboxesGachaViewer::CommenceViewRewardBlitz(int blitz, bool ads)
 {
     prize.Settle();
+    prize = Prize(Hub(), 0, std::max(blitz, 0));
     reserved = nullptr;
     blitzReward = blitz;
     action.assign(1, false);
@@ -194,7 +196,6 @@ Routine LootboxesGachaViewer::RevealBlitz(bool ads)
     twPanel->SetActive(true);
     twPanel->PlayForward();
     co_await Seconds(0.25f);
-    prize = Prize(hub, 0, blitzReward);
     co_await rewards.CountUp(prize, CurrencyRewardState::Blitz, 0);
     const bool offered = ads;
     ToggleButtonAdsReward(offered);
@@ -222,6 +223,8 @@ void LootboxesGachaViewer::CommenceViewDoubleRewardBlitz()
 
 void LootboxesGachaViewer::RewardAchievementBlitz()
 {
+    prize.Settle();
+    prize = Prize(Hub(), 0, std::max(blitzReward, 0));
     ToggleButtonAdsReward(false);
     Routines::Start(RevealDoubleBlitz(), {.owner = this});
 }
@@ -244,7 +247,6 @@ Routine LootboxesGachaViewer::RevealDoubleBlitz()
     rewards.ToggleMiscReward(true);
     rewards.ToggleCurrency(true);
     co_await Seconds(0.25f);
-    prize = Prize(hub, 0, amount);
     co_await rewards.CountUp(prize, CurrencyRewardState::Blitz, 0);
     co_await WaitForTap();
     co_await Seconds(0.4f);

@@ -51,6 +51,9 @@ void Read(const ContentNode& node, Environment& environment)
     node.Optional("fogColor", environment.fogColor);
     node.Optional("fogStart", environment.fogStart);
     node.Optional("fogEnd", environment.fogEnd);
+    node.Optional("heightFog", environment.heightFog);
+    node.Optional("heightFogTop", environment.heightFogTop);
+    node.Optional("heightFogNear", environment.heightFogNear);
     node.Optional("zenith", environment.zenith);
     node.Optional("horizon", environment.horizon);
     node.Optional("glow", environment.glow);

@@ -30,6 +30,11 @@ struct Environment {
     Color fogColor{0.1f, 0.07f, 0.22f, 1};
     float fogStart = 30;
     float fogEnd = 290;
+    /// Mist on the ground, in the fog's colour: the share of it at the ground (0 for none), thinning to nothing at
+    /// `heightFogTop` metres, and coming in between `heightFogNear` and twice that from the eye.
+    float heightFog = 0;
+    float heightFogTop = 3;
+    float heightFogNear = 6;
 
     Color zenith{0.02f, 0.02f, 0.08f, 1};
     Color horizon{0.12f, 0.08f, 0.3f, 1};

@@ -65,6 +65,7 @@ void Read(const ContentNode& node, Material& material)
     node.Optional("reflect", material.reflect);
     node.Optional("metal", material.metal);
     node.Optional("params", material.params);
+    node.Optional("fill", material.fill);
     node.Optional("heightColor", material.heightColor);
     node.Optional("heightRange", material.heightRange);
     ReadTextures(node, material);

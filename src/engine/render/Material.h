@@ -34,6 +34,8 @@ struct Material {
     float metal = 0;
     /// Handed to the shader as they are.
     Vec4 params;
+    /// 1 is whole; below it the rest has dissolved away, in blotches with a glowing edge.
+    float fill = 1;
 
     Vec2 tiling{1};
     Vec2 offset;

@@ -31,6 +31,7 @@ public:
 
     /// With its markup.
     const std::string& Text() const;
+    /// As drawn: without markup, unless the label draws its text as it stands.
     std::string PlainText() const override { return style.markup ? StripMarkup(Text()) : Text(); }
     /// The lines as they are set now.
     const TextLayout& Lines() const;

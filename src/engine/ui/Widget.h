@@ -73,6 +73,8 @@ public:
     Vec2 Size() const { return {Extent(0), Extent(1)}; }
     void SetSize(Vec2 size) { lengths = {Length{0, size.x}, Length{0, size.y}}; }
     void SetWidth(float width) { lengths[0] = {0, width}; }
+    /// Keeps the width as it is laid out: one that fills its parent goes on filling it.
+    void SetHeight(float height) { lengths[1] = {0, height}; }
 
     bool IsActive() const { return active; }
     void SetActive(bool value) { active = value; }

@@ -2,7 +2,8 @@
 
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
-#include "economy/rewards/RewardManager.h"
+#include "economy/loot/LootboxesGachaViewer.h"
+#include "economy/rewards/MiscRewardContainer.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "shell/audio/SoundSFX.h"
@@ -45,7 +46,9 @@ bool AchievementManager::Claim(std::string_view achievementId)
         return false;
     // Claimed before it pays, and both saved in this frame's one commit.
     userData.data.SetUserAchievement(found->achievementId, AchievementState::Claimed);
-    Hub().rewardManager->ShowPrize(0, found->prize, "Mileage Prize");
+    // The blitz-only reveal, with the offer of an advert that pays the same blitz again.
+    Hub().miscReward->SetPrizeLabel("Mileage Prize");
+    Hub().gachaViewer->CommenceViewRewardBlitz(found->prize, true);
     Hub().SaveGame(false);
     Log::Info("Claimed");
     return true;

@@ -18,7 +18,7 @@ struct SceneUniforms {
     Mat4 viewProjection;
     Vec4 forward, bend, fogColor, fogRange;
     Vec4 skyLight, groundLight, keyDirection, keyLight, leftRim, rightRim;
-    Vec4 zenith, horizon, glow, street, origin;
+    Vec4 zenith, horizon, glow, street, origin, heightFog;
 };
 
 struct GpuMesh : GpuResource {
@@ -45,6 +45,15 @@ Vec4 FogRange(const View& view)
     return {Slope(around.fogStart, around.fogEnd), Slope(MeltStart(around), around.fogEnd)};
 }
 
+// Mist that lies on the ground: thickest at the ground, gone at its top, and only beyond its near distance.
+Vec4 HeightFog(const View& view)
+{
+    const Environment& around = view.environment;
+    if (!view.camera.fog || around.heightFog <= 0 || around.heightFogTop <= 0)
+        return {};
+    return {around.heightFog, 1 / around.heightFogTop, Slope(around.heightFogNear, 2 * around.heightFogNear)};
+}
+
 SceneUniforms UniformsFor(const View& view, const Mat4& viewProjection)
 {
     constexpr float zenithRate = 5;
@@ -66,7 +75,8 @@ SceneUniforms UniformsFor(const View& view, const Mat4& viewProjection)
             Vec4(Vec3(around.glow), 1 / std::sin(std::max(around.glowHeight, 0.1f) * degToRad)),
             Vec4(glm::fract(view.eye.z / around.reflectionLength), mapsPerMetre,
                  around.reflection ? around.reflectionStrength : 0, 0),
-            Vec4(view.eye.x, view.eye.y, glm::mod(view.eye.z, wrapLength), glm::mod(Time::Now(), wrapLength))};
+            Vec4(view.eye.x, view.eye.y, glm::mod(view.eye.z, wrapLength), glm::mod(Time::Now(), wrapLength)),
+            HeightFog(view)};
 }
 
 void DescribeMeshVertex()
@@ -109,7 +119,7 @@ void SetUniforms(Program& program, const Material& material)
     program.Set("options", Vec4(material.fog, material.bends, material.decal ? decalPull : 0, material.emissive));
     program.Set("heightColor", material.heightColor);
     program.Set("heightRange", Vec4(heights.x == heights.y ? Vec2(0, 1) : Slope(heights.x, heights.y), 0, 0));
-    program.Set("finish", Vec4(material.gloss, material.reflect, material.metal, 0));
+    program.Set("finish", Vec4(material.gloss, material.reflect, material.metal, 1 - Clamp01(material.fill)));
     program.Set("blending", Vec4(material.blend != Blend::Opaque, material.blend != Blend::Add, 0, 0));
     program.Set("params", material.params);
 }
