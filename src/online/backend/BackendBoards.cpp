@@ -1,10 +1,12 @@
-// The boards of the drift runs and the player's public face on the back end: display name and avatar.
+// The social side of the back end: friends and requests, the boards of the drift runs, and the player's public face
+// there, display name and avatar.
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
 #include "online/avatar/AvatarRecord.h"
 #include "online/backend/BackendManager.h"
 #include "online/social/SocialMenuManager.h"
 #include "platform/Backend.h"
+#include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/notification/NotificationManager.h"
 
@@ -74,6 +76,98 @@ void BackendManager::RunFunction(const std::string& name, json parameter,
              if (failed)
                  failed(message.empty() ? std::string("The function failed.") : message);
          });
+}
+
+void BackendManager::GetFriendList(Success onSuccess, Failed onFailed)
+{
+    LoginFirst([this, onSuccess, onFailed] { SequenceGetFriendList(onSuccess, onFailed); }, onFailed);
+}
+
+void BackendManager::SequenceGetFriendList(Success onSuccess, Failed onFailed)
+{
+    RunFunction(
+        "GetFriendListData", json(),
+        [this, onSuccess, onFailed](const json& result) {
+            listFriends.clear();
+            const auto social = result.is_object() ? result.find("socialData") : result.end();
+            // A list that is missing, or is not one, ends as a failure, so that the caller never waits for ever.
+            if (!result.is_object() || social == result.end() || !social->is_array()) {
+                if (onFailed)
+                    onFailed();
+                return;
+            }
+            for (const json& entry : *social)
+                listFriends.push_back(ReadFriendData(entry));
+            if (onSuccess)
+                onSuccess();
+        },
+        [onFailed](const std::string& message) {
+            if (onFailed)
+                onFailed();
+            Log::Info("<color=yellow>Error : {}</color>", message);
+        });
+}
+
+void BackendManager::AddFriend(const std::string& targetfriend, Success onSuccess)
+{
+    LoginFirst([this, targetfriend, onSuccess] {
+        RefreshFriendlist(targetfriend, targetfriend.find('@') != std::string::npos ? TypeId::Email : TypeId::Username,
+                          onSuccess);
+    });
+}
+
+void BackendManager::RefreshFriendlist(const std::string& targetfriend, TypeId type, Success onSuccess)
+{
+    static constexpr const char* fields[] = {"Email", "PlayFabId", "Username"};
+    Call("GetAccountInfo", {{fields[static_cast<int>(type)], targetfriend}},
+         [this, targetfriend, type, onSuccess](const BackendResult& reply) {
+             const json info = reply.ok ? reply.data.value("AccountInfo", json()) : json();
+             const std::string id = info.is_object() ? TextOf(info, "PlayFabId") : std::string();
+             if (id.empty()) {
+                 if (type == TypeId::Username)
+                     RefreshFriendlist(targetfriend, TypeId::PlayfabId, onSuccess);
+                 return;
+             }
+             RunFunction(
+                 "SendFriendRequest", {{"FriendPlayFabId", id}},
+                 [onSuccess](const json&) {
+                     if (onSuccess)
+                         onSuccess();
+                 },
+                 [](const std::string& message) {
+                     if (GameManager::instance && Hub().notification) {
+                         Hub().notification->AlertNotification("friend username / id / email not found!");
+                         SoundSFX::PlayAlertSFXButton();
+                     }
+                     Log::Info("{}", message);
+                 });
+         });
+}
+
+void BackendManager::AnswerRequest(const char* function, const std::string& id, Success onSuccess)
+{
+    Log::Info("{}", id);
+    RunFunction(
+        function, {{"FriendPlayFabId", id}}, [this, onSuccess](const json&) { GetFriendList(onSuccess, {}); },
+        [](const std::string& message) {
+            if (GameManager::instance && Hub().notification)
+                Hub().notification->AlertNotification(message);
+        });
+}
+
+void BackendManager::AcceptFriendRequest(const std::string& id, Success onSuccess)
+{
+    AnswerRequest("AcceptFriendRequest", id, std::move(onSuccess));
+}
+
+void BackendManager::RejectFriendRequest(const std::string& id, Success onSuccess)
+{
+    AnswerRequest("RejectFriendRequest", id, std::move(onSuccess));
+}
+
+void BackendManager::DeleteFriendRequest(const std::string& id, Success onSuccess)
+{
+    AnswerRequest("DeleteFriendList", id, std::move(onSuccess));
 }
 
 void BackendManager::SendHighscore(const std::string& key, int score)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "online/social/FriendData.h"
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -83,6 +84,25 @@ public:
     /// session onto its account.
     void Call(const std::string& operation, nlohmann::json body, Replied replied);
 
+    // --- Friends ---
+    /// How a friend is looked up.
+    enum class TypeId { Email, PlayfabId, Username };
+
+    /// The friend list of the last reply, in the back end's order.
+    const std::vector<FriendData>& listFriendData() const { return listFriends; }
+
+    /// Logs in first when needed; a failed login shows "Connection Failure !".
+    void GetFriendList(Success onSuccess, Failed onFailed);
+    void SequenceGetFriendList(Success onSuccess, Failed onFailed);
+    /// Looks the text up as an e-mail address (with "@") or a user name, then once as a player id, and asks that
+    /// player. A text that finds nobody ends silently.
+    void AddFriend(const std::string& targetfriend, Success onSuccess);
+    void RefreshFriendlist(const std::string& targetfriend, TypeId type, Success onSuccess);
+    /// Each refreshes the friend list, and `onSuccess` runs once that has arrived; a refusal shows its message.
+    void AcceptFriendRequest(const std::string& id, Success onSuccess);
+    void RejectFriendRequest(const std::string& id, Success onSuccess);
+    void DeleteFriendRequest(const std::string& id, Success onSuccess);
+
     // --- Boards ---
     /// The rows of the last board that arrived, in the back end's order.
     std::vector<LeaderboardEntry> playerLeaderboard;
@@ -120,7 +140,10 @@ private:
     /// Makes a GetUserData reply's record and garage the game's; false when it holds no readable record.
     bool Adopt(const BackendResult& reply, const std::string& player);
 
+    void AnswerRequest(const char* function, const std::string& id, Success onSuccess);
+
     std::string sessionPlayer;
+    std::vector<FriendData> listFriends;
     bool startupDownloadOpen = false;
     Pending facebook;
     Pending google;
