@@ -27,6 +27,10 @@ private:
     std::unordered_map<std::string, Record> records;
 };
 
+/// Takes every key that names an e-mail address (any case, "email" at its end) out of a value, however deep: what one
+/// player stored is shown to another without it.
+void RemoveEmails(json& value);
+
 class Services {
 public:
     bool testIdentities = false;

@@ -48,26 +48,6 @@ std::int64_t NumberOf(const json& record, const char* key)
     return value;
 }
 
-bool IsEmailKey(std::string key)
-{
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    return key.ends_with("email");
-}
-
-void RemoveEmails(json& value)
-{
-    if (value.is_object()) {
-        for (auto entry = value.begin(); entry != value.end();)
-            if (IsEmailKey(entry.key()))
-                entry = value.erase(entry);
-            else
-                RemoveEmails(*entry++);
-    } else if (value.is_array()) {
-        for (json& element : value)
-            RemoveEmails(element);
-    }
-}
-
 /// The player's cars by car id, whether the record keeps them as a map or as a list of records.
 json CarsOf(const json& record)
 {

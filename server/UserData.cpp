@@ -23,27 +23,6 @@ std::string IsoTime(std::int64_t seconds)
     return text;
 }
 
-bool IsEmailKey(const std::string& key)
-{
-    std::string lower = key;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.ends_with("email");
-}
-
-void RemoveEmails(json& value)
-{
-    if (value.is_object()) {
-        for (auto entry = value.begin(); entry != value.end();)
-            if (IsEmailKey(entry.key()))
-                entry = value.erase(entry);
-            else
-                RemoveEmails(*entry++);
-    } else if (value.is_array()) {
-        for (json& element : value)
-            RemoveEmails(element);
-    }
-}
-
 /// A public value as another player may see it: the player's record carries the owner's e-mail address.
 std::string ForOthers(const std::string& value)
 {
@@ -173,6 +152,27 @@ json ExecuteCloudScript(Call& call)
 }
 
 } // namespace
+
+static bool IsEmailKey(const std::string& key)
+{
+    std::string lower = key;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.ends_with("email");
+}
+
+void RemoveEmails(json& value)
+{
+    if (value.is_object()) {
+        for (auto entry = value.begin(); entry != value.end();)
+            if (IsEmailKey(entry.key()))
+                entry = value.erase(entry);
+            else
+                RemoveEmails(*entry++);
+    } else if (value.is_array()) {
+        for (json& element : value)
+            RemoveEmails(element);
+    }
+}
 
 void AddUserDataOperations(Registry& registry)
 {

@@ -14,19 +14,6 @@ namespace torvask {
 namespace {
 namespace fs = std::filesystem;
 
-double Loudness(GameClient& game, double seconds)
-{
-    constexpr std::size_t header = 44;
-    game.Ask("record", {{"seconds", seconds}, {"path", game.DataFolder().File("sound.wav")}});
-    const std::string bytes = ReadFile(game.DataFolder().File("sound.wav"));
-    std::vector<std::int16_t> samples((bytes.size() - header) / 2);
-    std::memcpy(samples.data(), bytes.data() + header, samples.size() * 2);
-    double power = 0;
-    for (const double sample : samples)
-        power += sample * sample;
-    return std::sqrt(power / static_cast<double>(samples.size()));
-}
-
 /// A home of the player's own: XDG's music folder, with an album in it.
 class PlayersMusic {
 public:

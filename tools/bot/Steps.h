@@ -6,6 +6,9 @@
 namespace torvask {
 
 /// Before the first wait: a named player who has consented and passed every tutorial. `changes` go over that record.
+/// The mixed sound's loudness (root mean square of the 16-bit samples) over the next `seconds` of play.
+double Loudness(GameClient& game, double seconds);
+
 void StoreReturningPlayer(GameClient& game, const Json& changes = Json::object());
 /// The changes that open every district, zone and race of the map.
 const Json& EveryRaceOpen();

@@ -292,6 +292,15 @@ Object& BuildFilmCar(Object& stage, const FilmCar& spec, const std::vector<Handl
     return car;
 }
 
+// A film that holds one camera: the director never cuts away from it.
+void UseOnlyCamera(Object& stage, Object& holder, ShowreelDirector& director)
+{
+    auto& container = stage.Add<CameraZoneContainer>();
+    container.cams.emplace_back(holder);
+    container.SwitchCamsIndex(0);
+    director.cameras = container;
+}
+
 Camera& AddLens(Object& object, const FilmCamera& spec, const TexturePtr& picture, const Environment& environment)
 {
     auto& camera = object.Add<Camera>();
@@ -416,14 +425,11 @@ void BuildLiveryShowcase(Object& stage, const Film& film, ShowreelDirector& dire
     show.realTime = realTime;
     show.playOnStart = true;
 
-    auto& container = stage.Add<CameraZoneContainer>();
     Object& holder = stage.CreateChild("Camera");
     holder.SetLocalPosition({4.2f, 1.5f, 4.6f});
     holder.SetLocalRotation(LookRotation(Vec3(0, 0.55f, 0) - holder.LocalPosition()));
     AddLens(holder, FilmCamera{.fieldOfView = 38}, picture, environment);
-    container.cams.emplace_back(holder);
-    container.SwitchCamsIndex(0);
-    director.cameras = container;
+    UseOnlyCamera(stage, holder, director);
 }
 
 void BuildTitleShowcase(Object& stage, const Film& film, ShowreelDirector& director, const TexturePtr& picture,
@@ -441,13 +447,10 @@ void BuildTitleShowcase(Object& stage, const Film& film, ShowreelDirector& direc
     dolly.orient = false;
     dolly.realTime = realTime;
     dolly.Place();
-    auto& container = stage.Add<CameraZoneContainer>();
     Object& holder = rig.CreateChild("Camera");
     holder.SetLocalRotation(LookRotation({0, 0.2f, 1}));
     AddLens(holder, FilmCamera{.fieldOfView = 55}, picture, environment);
-    container.cams.emplace_back(holder);
-    container.SwitchCamsIndex(0);
-    director.cameras = container;
+    UseOnlyCamera(stage, holder, director);
 
     // The cars of the street one after another, with a glitch of the lens between them, before the title.
     if (film.slides.empty())
@@ -536,14 +539,11 @@ void BuildEffectsShowcase(Object& stage, const Film& film, ShowreelDirector& dir
     pulse.maxValue = 0.9f;
     pulse.freq = 1.4f;
 
-    auto& container = stage.Add<CameraZoneContainer>();
     Object& holder = stage.CreateChild("Camera");
     holder.SetLocalPosition({0, 2.4f, 7.2f});
     holder.SetLocalRotation(LookRotation(Vec3(0, 0.9f, 0) - holder.LocalPosition()));
     AddLens(holder, FilmCamera{.fieldOfView = 46}, picture, environment);
-    container.cams.emplace_back(holder);
-    container.SwitchCamsIndex(0);
-    director.cameras = container;
+    UseOnlyCamera(stage, holder, director);
 }
 
 std::size_t& AdvertTurn()
