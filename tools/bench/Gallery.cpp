@@ -463,19 +463,6 @@ void WorldMap(Camera& camera)
     game->Wait(0.8);
 }
 
-/// Drives into every car on the road until the car is lost.
-void CrashOut(GameClient& game)
-{
-    RaceDriver driver(game, {.style = DrivingStyle::Grip, .useNitro = false});
-    driver.line = [](const RoadView& road) {
-        const auto car = NextAhead(road, road.traffic);
-        return car ? car->x : 0.0f;
-    };
-    driver.DriveUntil(
-        "the crash", [&] { return !IsRacing(game); }, 300);
-    driver.GetHands().LetGo();
-}
-
 struct SceneRace {
     const char* scene;
     const char* point;

@@ -68,4 +68,11 @@ private:
     float sinceNitroTry = 0;
 };
 
+/// The x of the next car ahead, or the middle of the road: a line that drives into the traffic.
+float TrafficLine(const RoadView& road);
+
+/// Waits for the start, then drives into every car on the road until the race is over. Returns the healths that it
+/// passed through; `label` is the last health that the HUD showed.
+std::vector<float> CrashOut(GameClient& game, std::string* label = nullptr);
+
 } // namespace torvask
