@@ -1,5 +1,6 @@
 // The sandbox store by touch: every product grants what its name says, once; what is kept for good is restored after
 // a reset and never sold twice; a purchase cut off by a kill is granted once, or not at all and not confirmed.
+#include "bot/RaceDriver.h"
 #include "bot/Steps.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,49 @@ TEST(StorePlay, TheCurrencyAlertsStoreButtonOpensTheStoreAtTheMissingCurrency)
     game.Tap("CloseIAPShop");
     ArriveAt(game, "Menu");
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+bool AdvertShows(GameClient& game)
+{
+    return game.Shows("Nothing is paid to anyone for this advert");
+}
+
+// The adverts between races come after a crash, and never to a player who has bought them away.
+TEST(StorePlay, ACrashBringsAnInterstitialUnlessAPassKeepsAdvertsAway)
+{
+    for (const std::string pass : {"", "vip.member", "removeads"}) {
+        SCOPED_TRACE(pass);
+        GameClient game;
+        StoreReturningPlayer(game, EveryRaceOpen());
+        GoToMainMenu(game);
+        if (!pass.empty()) {
+            OpenStore(game);
+            game.Tap("ShowOfferList");
+            Buy(game, pass);
+            game.Tap("CloseIAPShop");
+            ArriveAt(game, "Menu");
+        }
+        EnterRaceByTouch(game, "Point 2-1B");
+        DriveIntoTraffic(game);
+        game.WaitForText("Crash", 5);
+        if (pass.empty()) {
+            game.WaitUntil(
+                "the interstitial", [&] { return AdvertShows(game) && game.CanTap("Skip"); }, 3);
+            EXPECT_FALSE(game.Shows("Reward in")) << "it promises nothing";
+            ShotIfAsked(game, "interstitial.png");
+            game.Tap("Skip");
+            game.Wait(0.5);
+            EXPECT_FALSE(AdvertShows(game)) << "skipped at once";
+        } else {
+            for (int look = 0; look < 80; ++look) {
+                ASSERT_FALSE(AdvertShows(game)) << "at " << look * 0.1 << " s";
+                game.Wait(0.1);
+            }
+        }
+        game.Tap("Restart", 0, 10); // the crash screen is still there
+        game.WaitUntil("the new start", [&] { return IsRacing(game); });
+        EXPECT_EQ(game.Status().errors, 0) << game.Log();
+    }
 }
 
 /// Every text that shows lies inside the window.
