@@ -287,7 +287,7 @@ TEST_F(Leaderboard, DriftRunsOfSeveralPlayersRankOnEveryBoardAndAWorseRunKeepsTh
         return std::async(std::launch::async, [&game, name, seconds] {
             LaunchIntoDriftRun(game, {{"username", name}});
             RaceDriver(game).DriveFor(seconds);
-            CrashOut(game);
+            DriveIntoTraffic(game);
             game.WaitUntil("the score's post", [&] { return PostedRuns(game) == 1; });
             return game.Record()["highScoreRun"][district].get<int>();
         });
@@ -310,7 +310,7 @@ TEST_F(Leaderboard, DriftRunsOfSeveralPlayersRankOnEveryBoardAndAWorseRunKeepsTh
     // Aiko runs again and crashes at once: the worse score goes to the server too, and the best stands.
     aiko.Tap("BackToWorldmap", 0, 60);
     aiko.Tap("ProceedDriftRun");
-    CrashOut(aiko);
+    DriveIntoTraffic(aiko);
     aiko.WaitUntil("the second post", [&] { return PostedRuns(aiko) == 2; });
     const int worse = RoadView::Look(aiko).score;
     ASSERT_LT(worse, bests[0]);

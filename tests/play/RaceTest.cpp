@@ -28,6 +28,20 @@ const RaceCase races[] = {
     {"BossTouge", "Point 2-3A", DrivingStyle::Drift},
 };
 
+/// Drives into every car on the road. Returns the healths that it passed through; `label` is the last health that
+/// the HUD showed.
+std::vector<float> CrashOut(GameClient& game, std::string* label = nullptr)
+{
+    std::vector<float> healths{100};
+    DriveIntoTraffic(game, [&] {
+        if (const float health = RoadView::Look(game).health; health != healths.back())
+            healths.push_back(health);
+        if (const std::string shown = game.TextOf("HealthText"); label && !shown.empty())
+            *label = shown;
+    });
+    return healths;
+}
+
 /// As a returning player who has every race open, by touch from the start screen.
 void TouchIntoRace(GameClient& game, const std::string& point)
 {

@@ -598,7 +598,7 @@ void RaceEnds(Camera& camera)
     EnterRace(*game, "Point 2-1B");
     game->WaitUntil(
         "the start", [&] { return IsRacing(*game); }, 60);
-    CrashOut(*game);
+    DriveIntoTraffic(*game);
     game->Wait(0.6);
     camera.Shot(*game, "crashing");
     game->WaitUntil("the crash screen", [&] { return game->CanTap("Restart"); });
@@ -623,7 +623,7 @@ void EndlessRun(Camera& camera)
         camera.Shot(*game, fmt::format("run_{}s", stretch * 25));
     }
     driver.GetHands().LetGo();
-    CrashOut(*game);
+    DriveIntoTraffic(*game);
     game->WaitUntil("the buttons", [&] { return game->CanTap("Restart"); });
     Settled(camera, *game, "highscore", 1);
 }

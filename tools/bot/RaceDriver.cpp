@@ -135,25 +135,23 @@ void RaceDriver::DriveRace(float timeout)
 float TrafficLine(const RoadView& road)
 {
     const auto car = NextAhead(road, road.traffic);
-    return car ? car->x : 0;
+    return car ? car->x : 0.0f;
 }
 
-std::vector<float> CrashOut(GameClient& game, std::string* label)
+void DriveIntoTraffic(GameClient& game, const std::function<void()>& look)
 {
     game.WaitUntil("the start", [&] { return IsRacing(game); });
     RaceDriver driver(game, {.style = DrivingStyle::Grip, .useNitro = false});
     driver.line = TrafficLine;
-    std::vector<float> healths{100};
-    const auto lost = [&] {
-        if (const float health = RoadView::Look(game).health; health != healths.back())
-            healths.push_back(health);
-        if (const std::string shown = game.TextOf("HealthText"); label && !shown.empty())
-            *label = shown;
-        return !IsRacing(game);
-    };
-    driver.DriveUntil("the crash", lost, 300);
+    driver.DriveUntil(
+        "the crash",
+        [&] {
+            if (look)
+                look();
+            return !IsRacing(game);
+        },
+        300);
     driver.GetHands().LetGo();
-    return healths;
 }
 
 } // namespace torvask

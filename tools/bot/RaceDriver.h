@@ -68,11 +68,9 @@ private:
     float sinceNitroTry = 0;
 };
 
-/// The x of the next car ahead, or the middle of the road: a line that drives into the traffic.
+/// A line into the traffic: the x of the next car ahead.
 float TrafficLine(const RoadView& road);
-
-/// Waits for the start, then drives into every car on the road until the race is over. Returns the healths that it
-/// passed through; `label` is the last health that the HUD showed.
-std::vector<float> CrashOut(GameClient& game, std::string* label = nullptr);
+/// Waits for the start and drives into every car on the road until the car is lost; `look` is called at every tick.
+void DriveIntoTraffic(GameClient& game, const std::function<void()>& look = {});
 
 } // namespace torvask
