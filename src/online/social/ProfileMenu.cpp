@@ -111,12 +111,12 @@ void ProfileMenu::Init(MenuState from)
 void ProfileMenu::WriteAccount()
 {
     const AccountData& account = Account().accountData;
-    page->Get<ui::Label>("InfoName").SetText("Name: " + ShownName(account.accountUsername));
+    page->Get<ui::Label>("InfoName").Fill(ShownName(account.accountUsername));
     page->Get<ui::Label>("InfoLevel").Fill(static_cast<long long>(account.accountLevel) + 1);
     page->Get<ui::Label>("InfoReputation").Fill(account.accountReputation);
     page->Get<ui::Label>("InfoFollower").Fill(account.accountFollower);
     page->Get<ui::Label>("InfoGang")
-        .SetText("Gang: " + (account.accountGangName.empty() ? std::string("--") : ShownName(account.accountGangName)));
+        .Fill(account.accountGangName.empty() ? std::string("--") : ShownName(account.accountGangName));
     std::string id = account.accountPlayfabId;
     if (id.empty())
         id = Platform::Get().store.GetString(HarluneConstantVariable::playfabId);

@@ -117,12 +117,12 @@ void FriendlistInfo::Init(const FriendData& entry)
 {
     data = entry;
     const bool friends = entry.Relation() == "Friend";
-    card->Get<ui::Label>("InfoName").SetText("Name: " + ShownName(entry.friendUsername));
-    card->Get<ui::Label>("InfoLevel").SetText(fmt::format("Level: {}", static_cast<long long>(entry.friendLevel) + 1));
-    card->Get<ui::Label>("InfoReputation").SetText(fmt::format("Reputation: {}", entry.friendReputation));
-    card->Get<ui::Label>("InfoFollower").SetText(fmt::format("Follower: {}", entry.friendFollower));
+    card->Get<ui::Label>("InfoName").Fill(ShownName(entry.friendUsername));
+    card->Get<ui::Label>("InfoLevel").Fill(static_cast<long long>(entry.friendLevel) + 1);
+    card->Get<ui::Label>("InfoReputation").Fill(entry.friendReputation);
+    card->Get<ui::Label>("InfoFollower").Fill(entry.friendFollower);
     card->Get<ui::Label>("InfoGang")
-        .SetText("Gang: " + (entry.friendGangName.empty() ? std::string("--") : ShownName(entry.friendGangName)));
+        .Fill(entry.friendGangName.empty() ? std::string("--") : ShownName(entry.friendGangName));
     for (const char* line : {"InfoReputation", "InfoFollower", "InfoGang"})
         card->Get(line).SetActive(friends);
     card->Get<ui::Label>("PlayerId").SetText("ID : #" + ShownName(entry.friendId));
