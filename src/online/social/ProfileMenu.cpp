@@ -14,6 +14,7 @@
 #include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace torvask {
@@ -127,7 +128,7 @@ void ProfileMenu::WriteAccount()
 }
 
 void ProfileMenu::ShowDetails(const std::string& name, int level, const std::string& streetCred, int follower,
-                              double winRate, int drift, const std::string& gang, const std::string& car)
+                              int winRate, int drift, const std::string& gang, const std::string& car)
 {
     details->Get<ui::Label>("MainStatName").SetText(name.empty() ? "N/A" : Capitals(ShownName(name)));
     details->Get<ui::Label>("MainStatLevel").Fill(static_cast<long long>(level) + 1);
@@ -143,8 +144,10 @@ void ProfileMenu::ShowProfile()
 {
     SoundSFX::PlaySFXButton();
     const GlobalUserData& user = *Hub().userData;
-    ShowDetails(user.gamerTag(), user.Level(), std::string(user.streetCredTitle()), user.follower(), user.WinRate(),
-                user.data.longestChainedDrift, user.data.GangName, user.data.carId);
+    // Whole percents, as a friend's rate reads.
+    ShowDetails(user.gamerTag(), user.Level(), std::string(user.streetCredTitle()), user.follower(),
+                static_cast<int>(std::lround(user.WinRate())), user.data.longestChainedDrift, user.data.GangName,
+                user.data.carId);
     SetAvatarProfileDetails(Account().avatarData);
     Hub().Transition(MenuState::SocialProfile);
 }

@@ -38,7 +38,7 @@ public:
 
 private:
     void WriteAccount();
-    void ShowDetails(const std::string& name, int level, const std::string& streetCred, int follower, double winRate,
+    void ShowDetails(const std::string& name, int level, const std::string& streetCred, int follower, int winRate,
                      int drift, const std::string& gang, const std::string& car);
 
     ui::Widget* page = nullptr;
