@@ -41,24 +41,31 @@ std::vector<BoardRow> RowsInView(GameClient& game)
 {
     const std::vector<SeenWidget> widgets = game.Widgets();
     auto at = std::ranges::find(widgets, std::string("Scroll"), &SeenWidget::name);
+    if (at == widgets.end())
+        return {};
+    const SeenWidget view = *at;
+    const auto inView = [&view](const SeenWidget& w) {
+        return w.x >= view.x - 1 && w.y >= view.y - 1 && w.x + w.width <= view.x + view.width + 1 &&
+               w.y + w.height <= view.y + view.height + 1;
+    };
     std::vector<BoardRow> rows;
     std::vector<bool> whole; // a row cut by the view's edge lacks its rank, name or score
-    for (; at != widgets.end(); ++at) {
-        const std::string& name = at->name;
-        if (name == "Row") {
+    // The board's widgets follow its scroll view, each row's parts after the row.
+    for (++at; at != widgets.end() && inView(*at); ++at) {
+        if (at->name == "Row") {
             rows.emplace_back();
             whole.push_back(false);
-        } else if (name == "Rank" && !rows.empty()) {
+        } else if (rows.empty()) {
+            continue;
+        } else if (at->name == "Rank") {
             rows.back().rank = std::stoi(at->text);
-        } else if (name == "Name" && !rows.empty()) {
+        } else if (at->name == "Name") {
             rows.back().name = at->text;
-        } else if (name == "Score" && !rows.empty()) {
+        } else if (at->name == "Score") {
             rows.back().score = std::stoi(at->text);
             whole.back() = rows.back().rank > 0 && at->height >= 40;
-        } else if (name == "Avatar" && !rows.empty()) {
+        } else if (at->name == "Avatar") {
             rows.back().avatar = true;
-        } else if (name != "Scroll" && name != "Rows" && name != "PlayerId" && !name.starts_with("Layer")) {
-            break;
         }
     }
     std::vector<BoardRow> shown;
