@@ -73,6 +73,10 @@ constexpr std::array migrations{
         since INTEGER NOT NULL,
         PRIMARY KEY(player, other)) WITHOUT ROWID;
     )",
+    R"(
+    CREATE INDEX statistics_ranked ON statistics(name, value DESC, updated, player);
+    DROP INDEX statistics_by_value;
+    )",
 };
 
 } // namespace

@@ -251,40 +251,54 @@ std::int64_t Count(const json& body, const char* field, std::int64_t fallback, s
     return found->get<std::int64_t>();
 }
 
-/// The board's rows from `start`, at most `count`; with `friendsOnly`, of this player and its friends alone.
-json Board(Call& call, const std::string& statistic, std::int64_t start, std::int64_t count, bool friendsOnly)
+/// A board's rows as the protocol gives them; each row's position is the first's plus its place, unless the query
+/// gives positions of its own in its fifth column.
+json BoardRows(Statement& rows, std::int64_t first)
 {
-    Statement& rows = call.database.Prepare(
-        "SELECT player, value, display_name, avatar_url, position FROM (SELECT s.player, s.value, p.display_name, "
-        "p.avatar_url, row_number() OVER (ORDER BY s.value DESC, s.updated, s.player) - 1 AS position FROM statistics "
-        "s JOIN players p ON p.id = s.player WHERE s.name = ?1 AND (NOT ?2 OR s.player = ?3 OR s.player IN (SELECT "
-        "other FROM friends WHERE player = ?3 AND tag = 'Friend'))) WHERE position >= ?4 ORDER BY position LIMIT ?5");
-    rows.Bind(statistic, friendsOnly ? 1 : 0, call.player, start, count);
     json board = json::array();
     while (rows.Step()) {
         const std::string name = rows.IsNull(2) ? std::string() : rows.Text(2);
         const std::string avatar = rows.IsNull(3) ? std::string() : rows.Text(3);
+        const std::int64_t position = rows.IsNull(4) ? first + static_cast<std::int64_t>(board.size()) : rows.Int(4);
         board.push_back({{"PlayFabId", rows.Text(0)},
                          {"DisplayName", name},
                          {"StatValue", rows.Int(1)},
-                         {"Position", rows.Int(4)},
+                         {"Position", position},
                          {"Profile", {{"PlayerId", rows.Text(0)}, {"DisplayName", name}, {"AvatarUrl", avatar}}}});
     }
     return {{"Leaderboard", board}, {"Version", 0}};
+}
+
+/// The board's rows from `start`, at most `count`, walked in the ranking's own index: best first, then the earlier
+/// best, then the id.
+json Board(Call& call, const std::string& statistic, std::int64_t start, std::int64_t count)
+{
+    Statement& rows = call.database.Prepare(
+        "SELECT s.player, s.value, p.display_name, p.avatar_url, NULL FROM statistics s JOIN players p ON p.id = "
+        "s.player WHERE s.name = ?1 ORDER BY s.value DESC, s.updated, s.player LIMIT ?3 OFFSET ?2");
+    rows.Bind(statistic, start, count);
+    return BoardRows(rows, start);
 }
 
 json GetLeaderboard(Call& call)
 {
     const std::string statistic = RequiredText(call.body, "StatisticName", nameLength);
     const std::int64_t start = Count(call.body, "StartPosition", 0, 0, std::numeric_limits<std::int32_t>::max());
-    return Board(call, statistic, start, Count(call.body, "MaxResultsCount", 10, 1, 100), false);
+    return Board(call, statistic, start, Count(call.body, "MaxResultsCount", 10, 1, 100));
 }
 
+/// Of this player and its friends alone, their positions among themselves.
 json GetFriendLeaderboard(Call& call)
 {
     const std::string statistic = RequiredText(call.body, "StatisticName", nameLength);
     const std::int64_t start = Count(call.body, "StartPosition", 0, 0, std::numeric_limits<std::int32_t>::max());
-    return Board(call, statistic, start, Count(call.body, "MaxResultsCount", 10, 1, 100), true);
+    Statement& rows = call.database.Prepare(
+        "SELECT player, value, display_name, avatar_url, position FROM (SELECT s.player, s.value, p.display_name, "
+        "p.avatar_url, row_number() OVER (ORDER BY s.value DESC, s.updated, s.player) - 1 AS position FROM statistics "
+        "s JOIN players p ON p.id = s.player WHERE s.name = ?1 AND (s.player = ?2 OR s.player IN (SELECT other FROM "
+        "friends WHERE player = ?2 AND tag = 'Friend'))) WHERE position >= ?3 ORDER BY position LIMIT ?4");
+    rows.Bind(statistic, call.player, start, Count(call.body, "MaxResultsCount", 10, 1, 100));
+    return BoardRows(rows, start);
 }
 
 /// The rows around the session's player, the player near the middle; the top rows for a player with no score.
@@ -292,15 +306,24 @@ json GetLeaderboardAroundPlayer(Call& call)
 {
     const std::string statistic = RequiredText(call.body, "StatisticName", nameLength);
     const std::int64_t count = Count(call.body, "MaxResultsCount", 10, 1, 100);
-    Statement& place = call.database.Prepare(
-        "SELECT position, total FROM (SELECT player, row_number() OVER (ORDER BY value DESC, updated, player) - 1 AS "
-        "position, count(*) OVER () AS total FROM statistics WHERE name = ?) WHERE player = ?");
-    place.Bind(statistic, call.player);
+    // The player's position is the number of bests ranked before it, counted in the ranking's index.
+    Statement& own = call.database.Prepare("SELECT value, updated FROM statistics WHERE name = ? AND player = ?");
+    own.Bind(statistic, call.player);
     std::int64_t start = 0;
-    if (place.Step())
+    if (own.Step()) {
+        const std::int64_t value = own.Int(0);
+        const std::int64_t updated = own.Int(1);
+        own.Reset();
+        Statement& place = call.database.Prepare(
+            "SELECT (SELECT count(*) FROM statistics WHERE name = ?1 AND (value > ?2 OR (value = ?2 AND (updated < ?3 "
+            "OR (updated = ?3 AND player < ?4))))), (SELECT count(*) FROM statistics WHERE name = ?1)");
+        place.Bind(statistic, value, updated, call.player);
+        place.Step();
         start = std::max<std::int64_t>(0, std::min(place.Int(0) - (count - 1) / 2, place.Int(1) - count));
-    place.Reset();
-    return Board(call, statistic, start, count, false);
+        place.Reset();
+    }
+    own.Reset();
+    return Board(call, statistic, start, count);
 }
 
 } // namespace

@@ -213,6 +213,33 @@ TEST(SocialServer, BoardsRankTheKeptBestsGloballyAroundThePlayerAndAmongFriends)
     EXPECT_EQ(Ranks(friends),
               (std::vector<std::pair<std::string, std::int64_t>>{{id(5), 0}, {id(10), 1}, {id(30), 2}}));
 
+    // Equal bests: the earlier first, then by id; the board around a player places it where the global one does,
+    // and a page from a later start goes on from there.
+    Post(server, players[7], "district_03", 500);
+    ++server.now;
+    Post(server, players[8], "district_03", 500);
+    Post(server, players[9], "district_03", 500);
+    Post(server, players[6], "district_03", 900);
+    const std::string first = std::min(id(8), id(9));
+    const std::string second = std::max(id(8), id(9));
+    const std::vector<std::pair<std::string, std::int64_t>> tied{{id(6), 0}, {id(7), 1}, {first, 2}, {second, 3}};
+    EXPECT_EQ(Ranks(server.Call("GetLeaderboard", {{"StatisticName", "district_03"}}, players[1].ticket).Data()), tied);
+    // A board of one around a player is that player alone, at its place.
+    for (std::size_t place = 0; place < tied.size(); ++place) {
+        const Player& as = *std::ranges::find(players, tied[place].first, &Player::id);
+        EXPECT_EQ(Ranks(server
+                            .Call("GetLeaderboardAroundPlayer",
+                                  {{"StatisticName", "district_03"}, {"MaxResultsCount", 1}}, as.ticket)
+                            .Data()),
+                  (std::vector<std::pair<std::string, std::int64_t>>{tied[place]}));
+    }
+    EXPECT_EQ(Ranks(server
+                        .Call("GetLeaderboard",
+                              {{"StatisticName", "district_03"}, {"StartPosition", 2}, {"MaxResultsCount", 1}},
+                              players[1].ticket)
+                        .Data()),
+              (std::vector<std::pair<std::string, std::int64_t>>{{first, 2}}));
+
     // Another district is a board of its own; an unknown one is empty.
     EXPECT_EQ(Ranks(server.Call("GetLeaderboard", {{"StatisticName", "district_02"}}, players[1].ticket).Data()),
               (std::vector<std::pair<std::string, std::int64_t>>{{id(0), 0}}));

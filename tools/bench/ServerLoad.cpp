@@ -5,6 +5,7 @@
 #include "client/TempFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <fmt/format.h>
 #include <functional>
@@ -68,7 +69,7 @@ const std::vector<Request> mix{
               {"Permission", "Public"}},
              player.ticket);
      }},
-    {"read own cloud copy", 25,
+    {"read own cloud copy", 20,
      [](Player& player) { return player.client.Call("GetUserData", json::object(), player.ticket); }},
     {"account info", 15,
      [](Player& player) { return player.client.Call("GetAccountInfo", json::object(), player.ticket); }},
@@ -85,6 +86,17 @@ const std::vector<Request> mix{
          return player.client.Call("UpdatePlayerStatistics",
                                    {{"Statistics", {{{"StatisticName", "district_1"}, {"Value", score}}}}},
                                    player.ticket);
+     }},
+    {"a district's board", 5,
+     [](Player& player) {
+         static constexpr std::array operations{"GetLeaderboard", "GetLeaderboardAroundPlayer", "GetFriendLeaderboard"};
+         const char* operation = operations[std::uniform_int_distribution<std::size_t>(0, 2)(player.random)];
+         return player.client.Call(
+             operation,
+             {{"StatisticName", "district_1"},
+              {"MaxResultsCount", std::string_view(operation) == "GetLeaderboardAroundPlayer" ? 25 : 100},
+              {"ProfileConstraints", {{"ShowDisplayName", true}, {"ShowAvatarUrl", true}}}},
+             player.ticket);
      }},
     {"display name", 5,
      [](Player& player) {
