@@ -70,6 +70,8 @@ TEST(StoreRelaunch, AnUnconfirmedPurchaseIsGrantedOnceAtTheNextStartOrHeldWhenTh
         int creditSaved; // 500 before the grant's save, 10500 after it
         Marking marking;
         bool confirmed;
+        const char* product = "credit.10000";
+        int creditAfter = 10500;
     };
     const Case cases[] = {
         {"killed before the grant's save", 500, {}, true},
@@ -82,13 +84,15 @@ TEST(StoreRelaunch, AnUnconfirmedPurchaseIsGrantedOnceAtTheNextStartOrHeldWhenTh
         {"the older list cut off", 10500, older(R"(["sandbox-3", "sand)"), false},
         {"the older list no list", 10500, older(R"({"sandbox-7": true})"), false},
         {"the older list of the other kind", 10500, older(std::int64_t{7}), false},
+        {"the older list cut off, for a pass that only the receipts keep", 500, older(R"(["sand)"), true, "vip.member",
+         500},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.what);
         TempFolder folder;
         {
             Store receipts(folder.File("receipts.sqlite"));
-            receipts.SetString("pending.sandbox-7", "credit.10000");
+            receipts.SetString("pending.sandbox-7", item.product);
             receipts.SetInt("transactions", 7);
             ASSERT_TRUE(receipts.Save());
         }
@@ -108,7 +112,7 @@ TEST(StoreRelaunch, AnUnconfirmedPurchaseIsGrantedOnceAtTheNextStartOrHeldWhenTh
             Scenes::Load("Home");
             for (int frame = 0; frame < 120; ++frame)
                 game.RunFrame();
-            EXPECT_EQ(GameManager::instance->userData->data.credit, 10500) << "granted once";
+            EXPECT_EQ(GameManager::instance->userData->data.credit, item.creditAfter) << "granted once";
             EXPECT_EQ(platform.purchases.Pending().empty(), item.confirmed);
             EXPECT_FALSE(platform.store.Has(IAPManager::olderGrantsKey));
             EXPECT_TRUE(platform.store.Entries(IAPManager::grantPrefix).empty());

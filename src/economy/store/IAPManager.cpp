@@ -18,6 +18,13 @@ std::string Mark(std::string_view prefix, const std::string& transaction)
     return fmt::format("{}{}", prefix, transaction);
 }
 
+// A pass that the receipts alone keep puts nothing in the record, so granting it again does no harm.
+bool KeptByReceiptsAlone(const std::string& product)
+{
+    const StoreProduct* item = StoreCatalogue::Get().Find(product);
+    return item && (item->pass == StorePass::Vip || item->pass == StorePass::NoAds);
+}
+
 } // namespace
 
 void IAPManager::Created()
@@ -181,7 +188,7 @@ void IAPManager::ReadOlderGrants(const std::vector<Transaction>& pending)
     for (const Transaction& open : pending) {
         if (granted.contains(open.id)) {
             store.SetString(Mark(grantPrefix, open.id), open.product);
-        } else if (!whole) {
+        } else if (!whole && !KeptByReceiptsAlone(open.product)) {
             Log::Warning("The purchase {} ({}) is held: it may have been granted", open.product, open.id);
             store.SetString(Mark(heldPrefix, open.id), open.product);
         }
