@@ -1,0 +1,233 @@
+// Friends' cars and garages between devices on one of our servers: a friend who played and quit on a device of their
+// own has their car parked as they left it and their garage open to a visit, which leaves the visitor's own garage
+// as it was, on the device and in the cloud; friends whose uploads are hostile open both without a fault.
+#include "bot/Steps.h"
+#include "client/BackendClient.h"
+#include "client/ServerProcess.h"
+
+#include <gmock/gmock.h>
+
+namespace torvask {
+namespace {
+
+using nlohmann::json;
+
+json Prop(const std::string& id, float x, float z)
+{
+    return {
+        {"objectId", id}, {"position", {{"x", x}, {"y", 0}, {"z", z}}}, {"rotation", {{"x", 0}, {"y", 0}, {"z", 0}}}};
+}
+
+json Layout(const json& props)
+{
+    json layout = {{"garageSizeId", 0}, {"placedObjects", json::array()}, {"counter", props.size()}};
+    for (std::size_t index = 0; index < props.size(); ++index) {
+        json entry = props[index];
+        entry["index"] = index;
+        layout["placedObjects"].push_back(entry);
+    }
+    return layout;
+}
+
+class Parking : public testing::Test {
+protected:
+    ClientOptions Device(const std::string& name)
+    {
+        ClientOptions options;
+        options.environment = {"TORVASK_BACKEND_URL=" + server.Url(), "TORVASK_DEVICE_ID=" + name};
+        return options;
+    }
+
+    /// A session on the account that the device logs in to, straight on the server: ticket and player id.
+    std::pair<std::string, std::string> AccountOf(const std::string& device)
+    {
+        const BackendReply reply = http.Call(
+            "LoginWithAndroidDeviceID", {{"TitleId", "T0RV1"}, {"AndroidDeviceId", device}, {"CreateAccount", true}});
+        return {reply.Data()["SessionTicket"], reply.Data()["PlayFabId"]};
+    }
+
+    void Befriend(const std::string& asker, const std::string& askerId, const std::string& asked,
+                  const std::string& askedId)
+    {
+        for (const auto& [ticket, function, other] :
+             {std::tuple(asker, "SendFriendRequest", askedId), {asked, "AcceptFriendRequest", askerId}}) {
+            const BackendReply reply =
+                http.Call("ExecuteCloudScript",
+                          {{"FunctionName", function}, {"FunctionParameter", {{"FriendPlayFabId", other}}}}, ticket);
+            ASSERT_EQ(reply.status, 200);
+            ASSERT_FALSE(reply.Data().contains("Error")) << reply.body;
+        }
+    }
+
+    /// A player who never ran the game: what they uploaded is whatever they chose.
+    std::pair<std::string, std::string> Uploader(const std::string& device, const std::string& gameData,
+                                                 const std::string& garageData)
+    {
+        const auto account = AccountOf(device);
+        const BackendReply reply = http.Call(
+            "UpdateUserData",
+            {{"Data", {{"PlayerGameData", gameData}, {"PlayerGarageData", garageData}}}, {"Permission", "Public"}},
+            account.first);
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return account;
+    }
+
+    /// Pages the lot's controls to the friend of that name.
+    static void SelectFriend(GameClient& game, const std::string& name)
+    {
+        while (game.CanTap("PreviousFriend")) {
+            game.Tap("PreviousFriend");
+            game.Wait(0.2);
+        }
+        for (int step = 0; step < 10 && game.TextOf("FriendName").rfind(name, 0) != 0; ++step) {
+            if (!game.CanTap("NextFriend"))
+                break;
+            game.Tap("NextFriend");
+            game.Wait(0.2);
+        }
+        ASSERT_EQ(game.TextOf("FriendName").substr(0, name.size()), name);
+    }
+
+    static std::vector<std::string> ParkedCars(GameClient& game)
+    {
+        std::vector<std::string> bays;
+        for (const SeenWidget& widget : game.Widgets())
+            if (widget.name.rfind("Parked car ", 0) == 0)
+                bays.push_back(widget.name);
+        std::ranges::sort(bays);
+        return bays;
+    }
+
+    TempFolder serverData;
+    ServerProcess server{serverData.Path()};
+    BackendClient http{server.Url()};
+};
+
+TEST_F(Parking, AFriendsCarAndGarageAreSeenAsTheyLeftThemAndTheVisitorsOwnGarageStaysItsOwn)
+{
+    // Kaito plays on a phone of their own: a Tengu in its third kit and second livery, four props, then quits online.
+    const json kaitoGarage = Layout({Prop("prop_sofa", -6, 3), Prop("prop_palm", 6, 3), Prop("prop_neon_sign", -4, 5),
+                                     Prop("prop_cones", 4.5f, 5)});
+    {
+        GameClient kaito(Device("kaito"));
+        StoreReturningPlayer(
+            kaito, {{"username", "Kaito"},
+                    {"level", 3},
+                    {"carId", "Tengu"},
+                    {"cars", {{"Tengu", {{"carId", "Tengu"}, {"visualStageIndex", 2}, {"liveryIndexPos", 1}}}}}});
+        kaito.Set("garageData", kaitoGarage.dump(2));
+        GoToMainMenu(kaito);
+        kaito.WaitUntil("the login", [&kaito] { return kaito.Get("userplayfabid").is_string(); });
+        kaito.Quit();
+    }
+    const auto [kaitoTicket, kaitoId] = AccountOf("kaito");
+
+    // Two players whose uploads are hostile: markup, control characters, a huge name, wrong types, unknown cars and
+    // props, a layout of five thousand entries; and one whose upload is cut off.
+    json hostileProps = json::array();
+    for (int entry = 0; entry < 5000; ++entry)
+        hostileProps.push_back(entry % 3 == 0   ? Prop("prop_moon", 1, 1)
+                               : entry % 3 == 1 ? json{{"objectId", "prop_sofa"}, {"position", "here"}}
+                                                : Prop("prop_palm", 900, 1e30f));
+    hostileProps.push_back(Prop("prop_tool_chest", -6, 4));
+    hostileProps.push_back(Prop("prop_tyre_stack", 6, 4));
+    const json hostile = {{"username", "[b]Oni[/b] [PLAYER NAME]\x01\x07\n" + std::string(3000, 'x')},
+                          {"level", "ninety"},
+                          {"carId", "AkumaGT"},
+                          {"avatarGender", 7},
+                          {"avatarHead", "<script>"},
+                          {"cars",
+                           {{"AkumaGT", {{"carId", "AkumaGT"}, {"visualStageIndex", 99}, {"liveryIndexPos", -4}}},
+                            {"NoSuchCar", {{"visualStageIndex", 1}}},
+                            {"Tengu", "oops"}}}};
+    const json hostileGarage = {{"garageSizeId", 99}, {"placedObjects", hostileProps}, {"counter", "many"}};
+    const auto [oniTicket, oniId] = Uploader("oni", hostile.dump(), hostileGarage.dump());
+    const auto [cutTicket, cutId] =
+        Uploader("cut", R"({"username": "Cut", "carId": "NoSuchCar", "cars": {"Ten)", R"({"placedObjects": [{"obj)");
+    http.Call("UpdateUserTitleDisplayName", {{"DisplayName", "Cut"}}, cutTicket);
+
+    // Rin, on a device of their own, with a garage of two props.
+    const json rinGarage = Layout({Prop("prop_workbench", -6, 4), Prop("prop_oil_drums", 6, 4)});
+    const auto [rinTicket, rinId] = AccountOf("rin");
+    Befriend(rinTicket, rinId, kaitoTicket, kaitoId);
+    Befriend(oniTicket, oniId, rinTicket, rinId);
+    Befriend(cutTicket, cutId, rinTicket, rinId);
+
+    GameClient game(Device("rin"));
+    StoreReturningPlayer(game, {{"username", "Rin"}});
+    game.Set("garageData", rinGarage.dump(2));
+    GoToMainMenu(game);
+    game.WaitUntil("the login", [&game] { return game.Get("userplayfabid").is_string(); });
+    game.Tap("OpenParkingLot");
+    ArriveAt(game, "SocialFriendlist");
+    EXPECT_EQ(game.TextOf("PageLabel").substr(2), "3");
+
+    // Kaito's Tengu stands in its bay, in the kit and livery Kaito left it in (the lot's screenshot shows them).
+    SelectFriend(game, "Kaito");
+    EXPECT_EQ(game.TextOf("CarName"), "Tengu");
+    EXPECT_EQ(game.TextOf("Level"), "LVL 4");
+    game.Wait(1.5); // the camera glides to the bay
+    game.Shot("parking_lot.png");
+
+    // A tap on a parked car in view brings the camera to it.
+    const std::vector<std::string> bays = ParkedCars(game);
+    EXPECT_FALSE(bays.empty());
+    for (const std::string& bay : bays) {
+        game.Tap(bay);
+        game.Wait(0.3);
+        EXPECT_THAT(game.TextOf("CarName"), testing::AnyOf("Tengu", "Akuma GT"));
+    }
+
+    // The orbit view goes all round the car; the back key ends it before it leaves the lot.
+    SelectFriend(game, "Kaito");
+    game.Tap("ShowOrbitalCamView");
+    game.Drag(900, 400, 500, 380, 20);
+    game.Wait(0.8);
+    game.Shot("parking_lot_orbit.png");
+    game.PressKey("Escape");
+    game.Wait(0.3);
+    EXPECT_EQ(game.Status().menu, "SocialFriendlist");
+    EXPECT_TRUE(game.CanTap("ButtonSocialGarage"));
+
+    // The visit: Kaito's car and four props; Rin's own layout is untouched.
+    game.Tap("ButtonSocialGarage");
+    ArriveAt(game, "SocialGarage");
+    EXPECT_EQ(game.TextOf("Owner"), "Kaito");
+    EXPECT_EQ(game.TextOf("CarName"), "Tengu");
+    EXPECT_EQ(game.TextOf("PropCount"), "4 props");
+    EXPECT_EQ(json::parse(game.Get("garageData").get<std::string>()), rinGarage);
+    game.Shot("friend_garage.png");
+    game.Tap("LeaveFriendGarage");
+    ArriveAt(game, "SocialFriendlist");
+
+    // The hostile friend's lot and visit show what is valid, as text.
+    SelectFriend(game, "[b]Oni[/b] [PLAYER NAME]");
+    EXPECT_EQ(game.TextOf("CarName"), "Akuma GT");
+    EXPECT_EQ(game.TextOf("Level"), "LVL 1");
+    game.Tap("ButtonSocialGarage");
+    ArriveAt(game, "SocialGarage");
+    EXPECT_EQ(game.TextOf("PropCount"), "2 props");
+    game.PressKey("Escape");
+    ArriveAt(game, "SocialFriendlist");
+    SelectFriend(game, "Cut");
+    EXPECT_EQ(game.TextOf("CarName"), "No car parked");
+    EXPECT_FALSE(game.CanTap("ShowOrbitalCamView"));
+    game.Tap("ButtonSocialGarage");
+    ArriveAt(game, "SocialGarage");
+    EXPECT_EQ(game.TextOf("PropCount"), "0 props");
+    game.Tap("LeaveFriendGarage");
+    ArriveAt(game, "SocialFriendlist");
+    game.Tap("CloseParkingLot");
+    ArriveAt(game, "Menu");
+    EXPECT_EQ(game.Status().errors, 0);
+
+    // What goes to the cloud at quit is Rin's own garage.
+    EXPECT_EQ(json::parse(game.Get("garageData").get<std::string>()), rinGarage);
+    game.Quit();
+    const json cloud = http.Call("GetUserData", json::object(), rinTicket).Data()["Data"];
+    ASSERT_TRUE(cloud.contains("PlayerGarageData"));
+    EXPECT_EQ(json::parse(cloud["PlayerGarageData"]["Value"].get<std::string>()), rinGarage);
+}
+
+} // namespace
+} // namespace torvask
