@@ -146,12 +146,26 @@ TEST_F(Parking, AFriendsCarAndGarageAreSeenAsTheyLeftThemAndTheVisitorsOwnGarage
         Uploader("cut", R"({"username": "Cut", "carId": "NoSuchCar", "cars": {"Ten)", R"({"placedObjects": [{"obj)");
     http.Call("UpdateUserTitleDisplayName", {{"DisplayName", "Cut"}}, cutTicket);
 
+    // Two more friends, so that the lot is full.
+    const auto car = [](const std::string& id, int kit, int livery) {
+        return json{{"carId", id},
+                    {"cars", {{id, {{"carId", id}, {"visualStageIndex", kit}, {"liveryIndexPos", livery}}}}}};
+    };
+    json mei = car("AkumaGT", 1, 2);
+    mei["username"] = "Mei";
+    json sora = car("Ryujin", 2, 0);
+    sora["username"] = "Sora";
+    const auto [meiTicket, meiId] = Uploader("mei", mei.dump(), "{}");
+    const auto [soraTicket, soraId] = Uploader("sora", sora.dump(), "{}");
+
     // Rin, on a device of their own, with a garage of two props.
     const json rinGarage = Layout({Prop("prop_workbench", -6, 4), Prop("prop_oil_drums", 6, 4)});
     const auto [rinTicket, rinId] = AccountOf("rin");
-    Befriend(rinTicket, rinId, kaitoTicket, kaitoId);
+    Befriend(meiTicket, meiId, rinTicket, rinId);
     Befriend(oniTicket, oniId, rinTicket, rinId);
+    Befriend(rinTicket, rinId, kaitoTicket, kaitoId);
     Befriend(cutTicket, cutId, rinTicket, rinId);
+    Befriend(soraTicket, soraId, rinTicket, rinId);
 
     GameClient game(Device("rin"));
     StoreReturningPlayer(game, {{"username", "Rin"}});
@@ -160,7 +174,7 @@ TEST_F(Parking, AFriendsCarAndGarageAreSeenAsTheyLeftThemAndTheVisitorsOwnGarage
     game.WaitUntil("the login", [&game] { return game.Get("userplayfabid").is_string(); });
     game.Tap("OpenParkingLot");
     ArriveAt(game, "SocialFriendlist");
-    EXPECT_EQ(game.TextOf("PageLabel").substr(2), "3");
+    EXPECT_EQ(game.TextOf("PageLabel").substr(2), "5");
 
     // Kaito's Tengu stands in its bay, in the kit and livery Kaito left it in (the lot's screenshot shows them).
     SelectFriend(game, "Kaito");
@@ -168,6 +182,15 @@ TEST_F(Parking, AFriendsCarAndGarageAreSeenAsTheyLeftThemAndTheVisitorsOwnGarage
     EXPECT_EQ(game.TextOf("Level"), "LVL 4");
     game.Wait(1.5); // the camera glides to the bay
     game.Shot("parking_lot.png");
+    // The middle of the row, for a look along it.
+    while (game.CanTap("PreviousFriend"))
+        game.Tap("PreviousFriend");
+    game.Tap("NextFriend");
+    game.Tap("NextFriend");
+    game.Wait(1.5);
+    game.Shot("parking_lot_row.png");
+    SelectFriend(game, "Sora");
+    EXPECT_EQ(game.TextOf("CarName"), "Ryujin");
 
     // A tap on a parked car in view brings the camera to it.
     const std::vector<std::string> bays = ParkedCars(game);
@@ -175,7 +198,7 @@ TEST_F(Parking, AFriendsCarAndGarageAreSeenAsTheyLeftThemAndTheVisitorsOwnGarage
     for (const std::string& bay : bays) {
         game.Tap(bay);
         game.Wait(0.3);
-        EXPECT_THAT(game.TextOf("CarName"), testing::AnyOf("Tengu", "Akuma GT"));
+        EXPECT_THAT(game.TextOf("CarName"), testing::AnyOf("Tengu", "Akuma GT", "Ryujin"));
     }
 
     // The orbit view goes all round the car; the back key ends it before it leaves the lot.
@@ -220,6 +243,14 @@ TEST_F(Parking, AFriendsCarAndGarageAreSeenAsTheyLeftThemAndTheVisitorsOwnGarage
     game.Tap("CloseParkingLot");
     ArriveAt(game, "Menu");
     EXPECT_EQ(game.Status().errors, 0);
+
+    // Offline, the lot does not open, and says why.
+    game.Ask("device", {{"online", false}});
+    game.Tap("OpenParkingLot");
+    game.WaitUntil("the message", [&game] { return game.Shows("Connection Failure"); });
+    game.Wait(1.2);
+    EXPECT_EQ(game.Status().menu, "Menu");
+    game.Ask("device", {{"online", true}});
 
     // What goes to the cloud at quit is Rin's own garage.
     EXPECT_EQ(json::parse(game.Get("garageData").get<std::string>()), rinGarage);

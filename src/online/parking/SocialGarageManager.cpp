@@ -104,11 +104,17 @@ void SocialGarageManager::Open()
     GameManager& hub = Hub();
     if (hub.transition)
         return;
+    if (hub.internetOFF()) {
+        hub.notification->AlertNotification("Connection Failure !");
+        return;
+    }
     SoundSFX::PlaySFXButton();
     hub.notification->ShowLoading();
     hub.backend->GetFriendList(
         [this] {
             Hub().notification->HideLoading();
+            if (ParkingLotManager* lot = Lot())
+                lot->HideOrbitalCamView();
             Show(Hub().backend->listFriendData());
             Hub().Transition(MenuState::SocialFriendlist);
         },
