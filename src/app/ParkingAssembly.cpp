@@ -15,6 +15,8 @@
 #include "online/backend/BackendManager.h"
 #include "online/parking/ParkingLotManager.h"
 #include "online/parking/SocialGarageManager.h"
+#include "online/social/SocialFriendlistManager.h"
+#include "online/social/SocialMenuManager.h"
 #include "shell/hub/GameManager.h"
 #include "shell/hub/MenuDock.h"
 
@@ -29,7 +31,9 @@ namespace {
 const Vec3 lotAt{-300, 0, 0};
 constexpr float rowYaw = -41;
 const Vec3 quayAt{0, 0, -24};
-constexpr float bayWidth = 3.4f;
+constexpr float bayWidth = 2.7f;
+/// The row sits off the quay's middle, clear of the fence posts at its left end.
+constexpr float rowShift = 2.4f;
 constexpr float bayDepth = 5.6f;
 /// Cars stand nose out, turned a little, so that the camera sees them from the front and the side.
 constexpr float carYaw = 25;
@@ -64,6 +68,23 @@ Object* Park(Object& spot, const std::string& carId, int kit, int livery)
     return &copy.GetObject();
 }
 
+/// A tap on a parked car selects its friend in the list, on the page that is shown.
+void PickFromList(int bay)
+{
+    SocialFriendlistManager* list = GameManager::instance->socialMenuManager->friendlistManager.Get();
+    if (!list || list->fade)
+        return;
+    for (int step = 0; step < ParkingLotManager::spots && list->UIIndex != bay; ++step) {
+        const int before = list->UIIndex;
+        if (list->UIIndex < bay)
+            list->Next();
+        else
+            list->Previous();
+        if (list->UIIndex == before)
+            break;
+    }
+}
+
 } // namespace
 
 void AddParking(GameManager& hub)
@@ -82,7 +103,24 @@ void AddParking(GameManager& hub)
             cars->ShowGarageVehicle(cars->currentCarIndex);
         }
     };
-    MenuDock::Add({.layout = "online/dock_parking", .order = 40, .open = [&visit] { visit.Open(); }});
+
+    // The friend list fills the lot as it fills its pages, and leads to the orbit view and the visit.
+    ParkingLotHooks& hooks = hub.socialMenuManager->parkingLot;
+    hooks.flushList = [&hub] {
+        if (ParkingLotManager* lot = hub.parkingLot.Get())
+            lot->FlushList();
+    };
+    hooks.generate = [&hub](const FriendData& entry, int spot) {
+        if (ParkingLotManager* lot = hub.parkingLot.Get())
+            lot->Generate(entry, spot);
+    };
+    hooks.select = [&hub](int spot) {
+        if (ParkingLotManager* lot = hub.parkingLot.Get())
+            lot->Select(spot);
+    };
+    hooks.visitGarage = [&visit](const FriendData& entry) { visit.ShowVisit(entry); };
+    hooks.showOrbit = [&visit] { visit.ShowOrbitalCamView(); };
+    hooks.restoreOwnGarage = [&visit] { visit.RestoreOwnGarage(); };
 }
 
 void BuildParkingLot(VehicleContainer& cars)
@@ -98,24 +136,27 @@ void BuildParkingLot(VehicleContainer& cars)
     const Color paint(0.8f, 0.8f, 0.76f, 1);
     const Color cyan(0.1f, 0.89f, 1, 1);
     for (int bay = 0; bay < ParkingLotManager::spots; ++bay) {
-        const float x = (static_cast<float>(bay) - 2) * bayWidth;
+        const float x = (static_cast<float>(bay) - 2) * bayWidth + rowShift;
         Object& spot = root.CreateChild(fmt::format("Bay {}", bay + 1));
         spot.SetLocalPosition({x, 0, 0});
         spot.SetLocalRotation(Euler(0, carYaw, 0));
         lot.parkingPos[static_cast<std::size_t>(bay)] = spot;
         PaintLine(root, {x - bayWidth / 2, 0.03f, -0.4f}, {0.12f, bayDepth}, paint);
     }
-    PaintLine(root, {2.5f * bayWidth, 0.03f, -0.4f}, {0.12f, bayDepth}, paint);
-    PaintLine(root, {0, 0.03f, -0.4f - bayDepth / 2}, {5 * bayWidth + 0.12f, 0.16f}, cyan);
+    PaintLine(root, {2.5f * bayWidth + rowShift, 0.03f, -0.4f}, {0.12f, bayDepth}, paint);
+    PaintLine(root, {rowShift, 0.03f, -0.4f - bayDepth / 2}, {5 * bayWidth + 0.12f, 0.16f}, cyan);
 
     Object& fixed = root.CreateChild("FixedCamera");
-    // The car stands a little above the middle, clear of the controls along the bottom.
-    AddCamera(fixed).lensShift = {0, 0.14f};
+    Camera& fixedLens = AddCamera(fixed);
+    // The car stands a little above the middle, clear of the controls along the bottom; the quay's posts right by
+    // the camera would stand in front of it.
+    fixedLens.lensShift = {0, 0.14f};
+    fixedLens.nearClip = 2.2f;
     fixed.SetLocalRotation(Euler(9, 180, 0));
     fixed.SetPosition(lot.parkingPos[0]->Position() + root.Rotation() * lot.offset);
     lot.fixedCam = fixed;
     Object& orbital = root.CreateChild("OrbitCamera");
-    AddCamera(orbital);
+    AddCamera(orbital).nearClip = 1.2f;
     lot.orbitalCam = orbital;
 
     auto orbit = std::make_shared<SmoothOrbitCam>();
@@ -126,6 +167,7 @@ void BuildParkingLot(VehicleContainer& cars)
                        .yOffset = 0.6f,
                        .defaultRotation = {12, 200}};
     lot.links.park = Park;
+    lot.onPicked = PickFromList;
     lot.links.orbit = [orbit](Object& rig, Vec3 target, bool restart) {
         if (restart)
             orbit->Reset();

@@ -6,10 +6,12 @@
 #include "garage/editor/GarageCustomizer.h"
 #include "online/parking/ParkingLotManager.h"
 #include "online/parking/SocialGarageManager.h"
+#include "online/social/SocialMenuManager.h"
 #include "platform/Platform.h"
 #include "race/visuals/CarModel.h"
 #include "race/visuals/VisualKitManager.h"
 #include "shell/HubTest.h"
+#include "shell/panels/PanelManager.h"
 
 namespace torvask {
 namespace {
@@ -41,17 +43,22 @@ std::string PaintOf(const Object& parked)
 class ParkingLot : public HubTest {
 protected:
     ParkingLotManager& Lot() const { return *hub->parkingLot; }
-    SocialGarageManager& Visit() const { return *hub->socialGarage; }
+
+    void Park(const std::vector<FriendData>& page)
+    {
+        Lot().FlushList();
+        for (int spot = 0; spot < std::ssize(page); ++spot)
+            Lot().Generate(page[static_cast<std::size_t>(spot)], spot);
+    }
 };
 
 TEST_F(ParkingLot, FriendsCarsStandInTheirKitAndLiveryAndWhatCannotBeShownIsEntryZeroOrAnEmptyBay)
 {
-    Visit().Show({
+    Park({
         Friend("Kaito", "Tengu", Car("Tengu", 2, 1)), Friend("Mei", "NoSuchCar", Car("NoSuchCar", 1, 1)),
         Friend("Rin", "AkumaGT"),                                  // no record of the car
         Friend("Sora", "Tengu", Car("Tengu", 9, 99)),              // a kit and a livery out of range
         Friend("Yui", "AkumaGT", Car("AkumaGT", "2", {{"a", 1}})), // of the wrong types
-        Friend("Ren", "Tengu", Car("Tengu", 1, 2)),                // the next page
     });
     EXPECT_EQ(PaintOf(*Lot().ParkedAt(0)), "tengu_paint_2_1");
     EXPECT_EQ(Lot().ParkedAt(1), nullptr);
@@ -59,54 +66,46 @@ TEST_F(ParkingLot, FriendsCarsStandInTheirKitAndLiveryAndWhatCannotBeShownIsEntr
     EXPECT_EQ(PaintOf(*Lot().ParkedAt(3)), "tengu_paint_0_0");
     EXPECT_EQ(PaintOf(*Lot().ParkedAt(4)), "akumagt_paint_0_0");
     EXPECT_EQ(Lot().listCars.size(), 4u);
+    // A bay outside the lot parks nothing.
+    Lot().Generate(Friend("Ren", "Tengu"), 5);
+    Lot().Generate(Friend("Ren", "Tengu"), -1);
+    EXPECT_EQ(Lot().listCars.size(), 4u);
 
-    // The next page takes the previous page's cars away before it parks its own; the way back parks them again.
-    for (int step = 0; step < 5; ++step)
-        Visit().Next();
+    // The next page takes the previous page's cars away before it parks its own.
+    Park({Friend("Ren", "Tengu", Car("Tengu", 1, 2))});
     Run(0.1f);
-    EXPECT_EQ(Visit().SelectedFriend()->friendUsername, "Ren");
-    EXPECT_EQ(Lot().Selected(), 0);
     ASSERT_EQ(Lot().listCars.size(), 1u);
     EXPECT_EQ(PaintOf(*Lot().ParkedAt(0)), "tengu_paint_1_2");
-    EXPECT_EQ(Lot().ParkedAt(1), nullptr);
-    Visit().Previous();
-    EXPECT_EQ(Lot().Selected(), 4);
-    EXPECT_EQ(Lot().listCars.size(), 4u);
+    for (int bay = 1; bay < ParkingLotManager::spots; ++bay)
+        EXPECT_EQ(Lot().ParkedAt(bay), nullptr);
 }
 
 TEST_F(ParkingLot, TheFixedCameraGlidesToTheSelectedBayAndTheOrbitNeedsACar)
 {
-    Visit().Show({});
-    hub->Transition(MenuState::SocialFriendlist);
-    Run(1.2f);
+    hub->panel->ToggleVehicleContainer(5);
+    Park({});
     Lot().ShowOrbitalCamView();
     EXPECT_FALSE(Lot().is360);
-    EXPECT_TRUE(Shows("No friends' cars here yet"));
 
-    Visit().Show({Friend("Kaito", "Tengu"), Friend("Mei", "AkumaGT"), Friend("Rin", "Tengu")});
-    Visit().Next();
-    Visit().Next();
+    Park({Friend("Kaito", "Tengu"), Friend("Mei", "AkumaGT"), Friend("Rin", "Tengu")});
+    Lot().Select(2);
     Run(2);
     const Vec3 bay = Lot().parkingPos[2]->Position() + Lot().GetObject().Rotation() * Lot().offset;
     EXPECT_LT(glm::distance(Lot().fixedCam->Position(), bay), 0.05f);
-    EXPECT_TRUE(Shows("Rin"));
 
-    Visit().ShowOrbitalCamView();
+    Lot().ShowOrbitalCamView();
     EXPECT_TRUE(Lot().is360);
     EXPECT_TRUE(Lot().orbitalCam->ActiveSelf());
     EXPECT_FALSE(Lot().fixedCam->ActiveSelf());
     Run(0.5f);
     // The orbit circles the selected car; the fixed camera stays where it was.
-    const Vec3 car = Lot().parkingPos[2]->Position();
-    EXPECT_LT(glm::distance(Lot().orbitalCam->Position(), car), 10.0f);
-    Visit().Previous();
+    EXPECT_LT(glm::distance(Lot().orbitalCam->Position(), Lot().parkingPos[2]->Position()), 10.0f);
+    Lot().Select(0);
     Run(1);
     EXPECT_LT(glm::distance(Lot().fixedCam->Position(), bay), 0.05f);
-    // The back key ends the orbit before it leaves the lot.
-    hub->Back();
-    Run(0.2f);
-    EXPECT_FALSE(Lot().is360);
-    EXPECT_EQ(hub->MState, MenuState::SocialFriendlist);
+    Lot().HideOrbitalCamView();
+    EXPECT_TRUE(Lot().fixedCam->ActiveSelf());
+    EXPECT_FALSE(Lot().orbitalCam->ActiveSelf());
 }
 
 TEST_F(ParkingLot, AVisitShowsTheFriendsValidPropsAndLeavesTheOwnLayoutAsItWas)
@@ -129,10 +128,11 @@ TEST_F(ParkingLot, AVisitShowsTheFriendsValidPropsAndLeavesTheOwnLayoutAsItWas)
                                 {"prop_moon", 1.0f},
                                 {"prop_oil_drums", 400.0f}})
         props.push_back({{"objectId", id}, {"position", {{"x", x}, {"y", 0}, {"z", 4}}}});
-    FriendData kaito =
-        Friend("Kaito", "Tengu", Car("Tengu", 2, 1), {{"garageSizeId", 0}, {"placedObjects", props}, {"counter", 5}});
-    Visit().Show({kaito});
-    Visit().ButtonSocialGarage();
+    const FriendData kaito = Friend("[b]Kaito[/b]\x01", "Tengu", Car("Tengu", 2, 1),
+                                    {{"garageSizeId", 0}, {"placedObjects", props}, {"counter", 5}});
+    // As the friend list does it.
+    hub->Transition(MenuState::SocialGarage);
+    hub->socialMenuManager->parkingLot.visitGarage(kaito);
     Run(1.2f);
     EXPECT_EQ(hub->MState, MenuState::SocialGarage);
     // Only the friend's valid props stand in the room, beside the friend's car in its kit and livery.
@@ -140,7 +140,7 @@ TEST_F(ParkingLot, AVisitShowsTheFriendsValidPropsAndLeavesTheOwnLayoutAsItWas)
     const CarVisualKitMenu& tengu = *hub->vehicleContainer->kitGarage[2];
     EXPECT_TRUE(tengu.GetObject().ActiveSelf());
     EXPECT_EQ(PaintOf(tengu.GetObject()), "tengu_paint_2_1");
-    EXPECT_TRUE(Shows("Kaito"));
+    EXPECT_TRUE(Shows("[b]Kaito[/b] "));
     EXPECT_TRUE(Shows("3 props"));
     // The player's own layout is untouched: in the store and in what goes to the cloud.
     EXPECT_EQ(platform.store.GetString(GarageCustomizer::storeKey), own);
@@ -155,21 +155,6 @@ TEST_F(ParkingLot, AVisitShowsTheFriendsValidPropsAndLeavesTheOwnLayoutAsItWas)
     const VehicleContainer& cars = *hub->vehicleContainer;
     for (int car = 0; car < std::ssize(cars.kitGarage); ++car)
         EXPECT_EQ(cars.kitGarage[static_cast<std::size_t>(car)]->GetObject().ActiveSelf(), car == cars.currentCarIndex);
-}
-
-TEST_F(ParkingLot, ARequestHasNoGarageToVisitAndNamesShowAsWritten)
-{
-    FriendData asking = Friend("[b]Mei[/b]\x01\n", "Tengu");
-    asking.friendTags = {"Requester"};
-    Visit().Show({asking});
-    hub->Transition(MenuState::SocialFriendlist);
-    Run(1.2f);
-    EXPECT_TRUE(Shows("[b]Mei[/b]"));
-    EXPECT_TRUE(Shows("Wants to be friends"));
-    EXPECT_FALSE(CanTap("ButtonSocialGarage"));
-    Visit().ButtonSocialGarage();
-    Run(1.2f);
-    EXPECT_EQ(hub->MState, MenuState::SocialFriendlist);
 }
 
 } // namespace

@@ -72,20 +72,17 @@ protected:
         return account;
     }
 
-    /// Pages the lot's controls to the friend of that name.
-    static void SelectFriend(GameClient& game, const std::string& name)
+    /// Pages the friend list to that player's entry: back to the first, then on.
+    static void Select(GameClient& game, const std::string& id)
     {
-        while (game.CanTap("PreviousFriend")) {
-            game.Tap("PreviousFriend");
-            game.Wait(0.2);
-        }
-        for (int step = 0; step < 10 && game.TextOf("FriendName").rfind(name, 0) != 0; ++step) {
-            if (!game.CanTap("NextFriend"))
-                break;
-            game.Tap("NextFriend");
-            game.Wait(0.2);
-        }
-        ASSERT_EQ(game.TextOf("FriendName").substr(0, name.size()), name);
+        const auto selected = [&] { return game.TextOf("PlayerId") == "ID : #" + id; };
+        for (const char* arrow : {"Previous", "Next"})
+            for (int step = 0; step < 10 && !selected() && game.CanTap(arrow); ++step) {
+                game.Tap(arrow);
+                game.Wait(0.3);
+            }
+        ASSERT_TRUE(selected()) << id;
+        game.Wait(1.5); // the camera glides to the bay
     }
 
     static std::vector<std::string> ParkedCars(GameClient& game)
@@ -172,43 +169,38 @@ TEST_F(Parking, AFriendsCarAndGarageAreSeenAsTheyLeftThemAndTheVisitorsOwnGarage
     game.Set("garageData", rinGarage.dump(2));
     GoToMainMenu(game);
     game.WaitUntil("the login", [&game] { return game.Get("userplayfabid").is_string(); });
-    game.Tap("OpenParkingLot");
+    game.Tap("MenuSocial");
+    ArriveAt(game, "SocialAvatar");
+    game.Tap("ShowSocialFriendlist");
     ArriveAt(game, "SocialFriendlist");
-    EXPECT_EQ(game.TextOf("PageLabel").substr(2), "5");
+    game.WaitUntil("the list", [&game] { return game.CanTap("ButtonProfileInfo"); });
 
-    // Kaito's Tengu stands in its bay, in the kit and livery Kaito left it in (the lot's screenshot shows them).
-    SelectFriend(game, "Kaito");
-    EXPECT_EQ(game.TextOf("CarName"), "Tengu");
-    EXPECT_EQ(game.TextOf("Level"), "LVL 4");
-    game.Wait(1.5); // the camera glides to the bay
+    // Kaito's Tengu stands in its bay, in the kit and livery Kaito left it in (the screenshot shows them).
+    Select(game, kaitoId);
+    EXPECT_FALSE(ParkedCars(game).empty());
     game.Shot("parking_lot.png");
-    // The middle of the row, for a look along it.
-    while (game.CanTap("PreviousFriend"))
-        game.Tap("PreviousFriend");
-    game.Tap("NextFriend");
-    game.Tap("NextFriend");
-    game.Wait(1.5);
-    game.Shot("parking_lot_row.png");
-    SelectFriend(game, "Sora");
-    EXPECT_EQ(game.TextOf("CarName"), "Ryujin");
 
-    // A tap on a parked car in view brings the camera to it.
-    const std::vector<std::string> bays = ParkedCars(game);
-    EXPECT_FALSE(bays.empty());
-    for (const std::string& bay : bays) {
+    // A tap on a parked car in view selects its driver in the list.
+    for (const std::string& bay : ParkedCars(game)) {
         game.Tap(bay);
-        game.Wait(0.3);
-        EXPECT_THAT(game.TextOf("CarName"), testing::AnyOf("Tengu", "Akuma GT", "Ryujin"));
+        game.Wait(0.5);
+        EXPECT_THAT(game.TextOf("PlayerId"),
+                    testing::AnyOf("ID : #" + kaitoId, "ID : #" + oniId, "ID : #" + meiId, "ID : #" + soraId));
     }
+    // The middle of the row, for a look along it.
+    Select(game, meiId);
+    game.Shot("parking_lot_row.png");
 
-    // The orbit view goes all round the car; the back key ends it before it leaves the lot.
-    SelectFriend(game, "Kaito");
+    // The orbit view goes all round the car, with the list out of the way; the back key ends it first.
+    Select(game, kaitoId);
     game.Tap("ShowOrbitalCamView");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.CanTap("ButtonSocialGarage"));
     game.Drag(900, 400, 500, 380, 20);
     game.Wait(0.8);
     game.Shot("parking_lot_orbit.png");
     game.PressKey("Escape");
-    game.Wait(0.3);
+    game.Wait(0.5);
     EXPECT_EQ(game.Status().menu, "SocialFriendlist");
     EXPECT_TRUE(game.CanTap("ButtonSocialGarage"));
 
@@ -220,37 +212,31 @@ TEST_F(Parking, AFriendsCarAndGarageAreSeenAsTheyLeftThemAndTheVisitorsOwnGarage
     EXPECT_EQ(game.TextOf("PropCount"), "4 props");
     EXPECT_EQ(json::parse(game.Get("garageData").get<std::string>()), rinGarage);
     game.Shot("friend_garage.png");
-    game.Tap("LeaveFriendGarage");
+    game.Tap("CloseSocialGarage");
     ArriveAt(game, "SocialFriendlist");
 
-    // The hostile friend's lot and visit show what is valid, as text.
-    SelectFriend(game, "[b]Oni[/b] [PLAYER NAME]");
-    EXPECT_EQ(game.TextOf("CarName"), "Akuma GT");
-    EXPECT_EQ(game.TextOf("Level"), "LVL 1");
+    // The hostile friends' bays and visits show what is valid, as text.
+    Select(game, oniId);
     game.Tap("ButtonSocialGarage");
     ArriveAt(game, "SocialGarage");
+    EXPECT_EQ(game.TextOf("Owner").substr(0, 24), "[b]Oni[/b] [PLAYER NAME]");
+    EXPECT_EQ(game.TextOf("CarName"), "Akuma GT");
     EXPECT_EQ(game.TextOf("PropCount"), "2 props");
     game.PressKey("Escape");
     ArriveAt(game, "SocialFriendlist");
-    SelectFriend(game, "Cut");
-    EXPECT_EQ(game.TextOf("CarName"), "No car parked");
-    EXPECT_FALSE(game.CanTap("ShowOrbitalCamView"));
+    Select(game, cutId);
+    game.Tap("ShowOrbitalCamView");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.CanTap("ButtonSocialGarage")) << "an empty bay has no orbit view";
     game.Tap("ButtonSocialGarage");
     ArriveAt(game, "SocialGarage");
+    EXPECT_EQ(game.TextOf("CarName"), "No car in the garage");
     EXPECT_EQ(game.TextOf("PropCount"), "0 props");
-    game.Tap("LeaveFriendGarage");
+    game.Tap("CloseSocialGarage");
     ArriveAt(game, "SocialFriendlist");
-    game.Tap("CloseParkingLot");
+    game.PressKey("Escape");
     ArriveAt(game, "Menu");
     EXPECT_EQ(game.Status().errors, 0);
-
-    // Offline, the lot does not open, and says why.
-    game.Ask("device", {{"online", false}});
-    game.Tap("OpenParkingLot");
-    game.WaitUntil("the message", [&game] { return game.Shows("Connection Failure"); });
-    game.Wait(1.2);
-    EXPECT_EQ(game.Status().menu, "Menu");
-    game.Ask("device", {{"online", true}});
 
     // What goes to the cloud at quit is Rin's own garage.
     EXPECT_EQ(json::parse(game.Get("garageData").get<std::string>()), rinGarage);

@@ -114,7 +114,8 @@ Object* ParkingLotManager::ParkedAt(int index) const
 
 void ParkingLotManager::ShowOrbitalCamView()
 {
-    if (std::ranges::none_of(listCars, [](const Handle<Object>& car) { return car.Get() != nullptr; }) && !debug)
+    // An empty bay has nothing to go round.
+    if (!ParkedAt(selected) && !debug)
         return;
     restartOrbit = true;
     ToggleCamOrbital(true);

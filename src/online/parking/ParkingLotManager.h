@@ -54,7 +54,7 @@ public:
     int Selected() const { return selected; }
     /// The car in that bay, or null.
     Object* ParkedAt(int index) const;
-    /// Orbits the selected bay's car; nothing happens while no car is parked (unless `debug`).
+    /// Orbits the selected bay's car; nothing happens while no car is parked there (unless `debug`).
     void ShowOrbitalCamView();
     void HideOrbitalCamView() { ToggleCamOrbital(false); }
     void ToggleCamOrbital(bool on);

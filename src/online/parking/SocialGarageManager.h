@@ -1,6 +1,6 @@
-// The way to friends' cars and garages: the parking lot's own controls over the friend list (a bay at a time, the
-// orbit view and the visit), and the visit itself, which shows one friend's car and props in the player's garage
-// and leaves the player's own layout as it is.
+// What stands under the friend list: the orbit view of a parked friend's car, and the visit to a friend's garage,
+// which shows that friend's car and props in the player's garage and leaves the player's own layout as it is. The
+// friend list reaches both through the social menu's parking-lot hooks, which the assembly points here.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace torvask {
 
@@ -30,21 +29,16 @@ class SocialGarageManager : public Component {
 public:
     VisitLinks links;
 
-    /// The dock's way in: the friend list from the back end, its first page parked, then the lot.
-    void Open();
-    /// Parks the page of `friends` that holds entry `index` and selects that entry.
-    void Show(std::vector<FriendData> friends, int index = 0);
-    void Previous() { SelectEntry(indexData - 1); }
-    void Next() { SelectEntry(indexData + 1); }
+    /// Orbits the car of the lot's selected bay; nothing while no car is parked.
     void ShowOrbitalCamView();
     void HideOrbitalCamView();
-    /// Visits the selected friend's garage; a request, or an empty lot, has none to visit.
-    void ButtonSocialGarage();
-    void VisitGarage(const FriendData& friendData);
-    /// Back to the lot, with the player's own garage as it was.
+    /// Shows that friend's garage; the friend list has begun the way to `SocialGarage`.
+    void ShowVisit(const FriendData& friendData);
+    /// Back to the friend list; the player's own garage returns as the visit's screen is left.
     void LeaveGarage();
+    /// The player's own car and layout, now.
+    void RestoreOwnGarage();
 
-    const FriendData* SelectedFriend() const;
     /// Whose garage is being visited.
     const std::optional<FriendData>& Visiting() const { return visiting; }
 
@@ -52,17 +46,9 @@ public:
 
 private:
     ParkingLotManager* Lot() const;
-    void SelectEntry(int index);
-    void ParkPage(int page);
-    void Refresh();
 
-    ui::Widget* strip = nullptr;
+    ui::Widget* orbit = nullptr;
     ui::Widget* visit = nullptr;
-    std::vector<FriendData> friends;
-    /// Of the whole list.
-    int indexData = 0;
-    /// The page parked now, from 0.
-    int parkedPage = -1;
     std::optional<FriendData> visiting;
 };
 
