@@ -160,12 +160,13 @@ void BuildParkingLot(VehicleContainer& cars)
     lot.orbitalCam = orbital;
 
     auto orbit = std::make_shared<SmoothOrbitCam>();
+    // It starts as the fixed camera looks, a little round toward the car's side.
     orbit->settings = {.distanceMin = 3.5f,
                        .distanceMax = 9,
                        .yMinLimit = 2,
                        .yMaxLimit = 45,
                        .yOffset = 0.6f,
-                       .defaultRotation = {12, 200}};
+                       .defaultRotation = {12, 180 + rowYaw + 25}};
     lot.links.park = Park;
     lot.onPicked = PickFromList;
     lot.links.orbit = [orbit](Object& rig, Vec3 target, bool restart) {

@@ -97,6 +97,10 @@ TEST_F(ParkingLot, TheFixedCameraGlidesToTheSelectedBayAndTheOrbitNeedsACar)
     EXPECT_TRUE(Lot().is360);
     EXPECT_TRUE(Lot().orbitalCam->ActiveSelf());
     EXPECT_FALSE(Lot().fixedCam->ActiveSelf());
+    // Only the orbited car stands in the lot meanwhile.
+    for (int other : {0, 1})
+        EXPECT_FALSE(Lot().ParkedAt(other)->ActiveSelf());
+    EXPECT_TRUE(Lot().ParkedAt(2)->ActiveSelf());
     Run(0.5f);
     // The orbit circles the selected car; the fixed camera stays where it was.
     EXPECT_LT(glm::distance(Lot().orbitalCam->Position(), Lot().parkingPos[2]->Position()), 10.0f);
@@ -105,6 +109,8 @@ TEST_F(ParkingLot, TheFixedCameraGlidesToTheSelectedBayAndTheOrbitNeedsACar)
     EXPECT_LT(glm::distance(Lot().fixedCam->Position(), bay), 0.05f);
     Lot().HideOrbitalCamView();
     EXPECT_TRUE(Lot().fixedCam->ActiveSelf());
+    for (int bay : {0, 1, 2})
+        EXPECT_TRUE(Lot().ParkedAt(bay)->ActiveSelf());
     EXPECT_FALSE(Lot().orbitalCam->ActiveSelf());
 }
 

@@ -103,8 +103,11 @@ void ParkingLotManager::FlushList()
 
 void ParkingLotManager::Select(int index)
 {
-    if (index >= 0 && index < spots)
-        selected = index;
+    if (index < 0 || index >= spots)
+        return;
+    selected = index;
+    if (is360)
+        ToggleCamOrbital(true);
 }
 
 Object* ParkingLotManager::ParkedAt(int index) const
@@ -124,6 +127,10 @@ void ParkingLotManager::ShowOrbitalCamView()
 void ParkingLotManager::ToggleCamOrbital(bool on)
 {
     is360 = on;
+    // The orbit goes round one car: its neighbours would stand in the way.
+    for (int bay = 0; bay < spots; ++bay)
+        if (Object* car = ParkedAt(bay))
+            car->SetActive(!on || bay == selected);
     if (orbitalCam)
         orbitalCam->SetActive(on);
     if (fixedCam)

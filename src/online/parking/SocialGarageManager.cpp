@@ -23,7 +23,8 @@ std::string Printable(std::string_view text)
 void SocialGarageManager::Created()
 {
     GameManager& hub = Hub();
-    orbit = &ui::Load("online/parking_orbit", hub.panel->ScreenPanel("twParkingOrbit"));
+    orbitPanel = &hub.panel->ScreenPanel("twParkingOrbit");
+    orbit = &ui::Load("online/parking_orbit", *orbitPanel);
     orbit->OnClick("HideOrbitalCamView", [this] { HideOrbitalCamView(); });
 
     visit = &ui::Load("online/friend_garage", hub.panel->ScreenPanel("twFriendGarage"));
@@ -48,7 +49,7 @@ void SocialGarageManager::Created()
             RestoreOwnGarage();
         if (ParkingLotManager* lot = Lot(); lot && lot->is360 && state != MenuState::SocialFriendlist) {
             lot->HideOrbitalCamView();
-            orbit->SetActive(false);
+            orbitPanel->SetActive(false);
         }
     });
 }
@@ -69,8 +70,8 @@ void SocialGarageManager::ShowOrbitalCamView()
     SoundSFX::PlaySFXButton();
     // The orbit takes the whole screen: the friend list steps aside until it ends.
     Hub().panel->twSocialFriendlist->PlayReverse();
-    orbit->SetActive(true);
-    orbit->PlayForward();
+    orbitPanel->SetActive(true);
+    orbitPanel->PlayForward();
 }
 
 void SocialGarageManager::HideOrbitalCamView()
@@ -80,7 +81,7 @@ void SocialGarageManager::HideOrbitalCamView()
         return;
     lot->HideOrbitalCamView();
     SoundSFX::PlayCancelSFXButton();
-    orbit->PlayReverse();
+    orbitPanel->PlayReverse();
     if (Hub().MState == MenuState::SocialFriendlist)
         Hub().panel->twSocialFriendlist->PlayForward();
 }

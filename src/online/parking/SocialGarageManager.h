@@ -47,6 +47,7 @@ public:
 private:
     ParkingLotManager* Lot() const;
 
+    ui::Widget* orbitPanel = nullptr;
     ui::Widget* orbit = nullptr;
     ui::Widget* visit = nullptr;
     std::optional<FriendData> visiting;
