@@ -258,6 +258,14 @@ TEST_F(Friends, ThreeDevicesAskAcceptRejectRemoveAndSeeEachOtherAsTheyAre)
     b->Tap("ShowSocialAvatar");
     ArriveAt(*b, "SocialAvatar");
     EXPECT_EQ(b->TextOf("GamertagLabel"), "[b]Brak[/b]");
+    // He changes his look over the page, and the page shows it.
+    b->Tap("OpenAvatarChoose");
+    b->Tap("Item-1");
+    b->Tap("ButtonConfirmSelection");
+    b->Wait(0.5);
+    EXPECT_EQ(b->Record()["avatarHead"], "male_head_frost");
+    EXPECT_TRUE(Wears(*b, "male_head_frost"));
+    EXPECT_FALSE(Wears(*b, "male_head_ace"));
     b->PressKey("Escape");
     ArriveAt(*b, "Menu");
 
