@@ -144,7 +144,10 @@ void ProfileMenu::ShowDetails(const std::string& name, int level, const std::str
 {
     details->Get<ui::Label>("MainStatName").SetText(name.empty() ? "N/A" : Capitals(ShownName(name)));
     details->Get<ui::Label>("MainStatLevel").Fill(static_cast<long long>(level) + 1);
-    details->Get<ui::Label>("StreetCred").SetText(streetCred);
+    auto& title = details->Get<ui::Label>("StreetCred");
+    title.SetText(streetCred);
+    // No plate for a title that cannot be read.
+    title.Parent()->SetActive(!streetCred.empty());
     details->Get<ui::Label>("Follower/Value").SetNumber(follower);
     details->Get<ui::Label>("WinRate/Value").SetText(fmt::format("{}%", winRate));
     details->Get<ui::Label>("DriftHighScore/Value").SetNumber(drift);
