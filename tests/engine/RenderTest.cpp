@@ -204,6 +204,24 @@ TEST_F(PictureTest, TheVertexStageBendsAsTheCameraReckons)
     EXPECT_EQ(At(size.x / 2, size.y / 2), black);
 }
 
+TEST_F(PictureTest, ADissolvingSurfaceIsPartlyGoneAndAWholeOneIsWhole)
+{
+    MeshRenderer& card = AddCard({0, 0, 5}, red, 3);
+    const auto shareOfRed = [&] {
+        Draw();
+        int reds = 0;
+        for (int y = 30; y < 60; ++y)
+            for (int x = 65; x < 95; ++x)
+                reds += At(x, y) == red;
+        return reds / 900.0;
+    };
+    EXPECT_EQ(shareOfRed(), 1);
+    card.OwnMaterial().fill = 0.5f;
+    const double dissolving = shareOfRed();
+    EXPECT_GT(dissolving, 0.1);
+    EXPECT_LT(dissolving, 0.9);
+}
+
 TEST_F(PictureTest, AnOutlineSurroundsAMeshWithoutCoveringIt)
 {
     AddCard({0, 0, 5}, red, 2).outline = {true, green, 40};
