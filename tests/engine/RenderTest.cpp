@@ -358,6 +358,13 @@ TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfre
              square(on, scale, {&paint}, 60, 10, 50);
              square(on, scale, {.clip = {.right = 80 * scale}}, 70, 60, 30);
          }},
+        {"more places change than are drawn apart",
+         [&](Canvas& on, float scale, bool after) {
+             square(on, scale, {&white}, 0, 0, 160, 40);
+             for (int place = 0; place < 9; ++place)
+                 square(on, scale, {(place % 2 == 0) == after ? &paint : &black}, 5.0f + 17.0f * place,
+                        place % 3 * 30.0f + 5, 12);
+         }},
     };
     AddCard({0, 0, 5}, red, 3);
     for (const auto& [change, paintCanvas] : changes) {

@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <fmt/core.h>
+#include <limits>
+#include <tuple>
 
 namespace torvask::gl {
 namespace {
@@ -97,6 +99,11 @@ Rect Union(const Rect& a, const Rect& b)
         return a;
     const Vec2 low = glm::min(a.position, b.position);
     return {low, glm::max(a.Max(), b.Max()) - low};
+}
+
+float AreaOf(const Rect& rect)
+{
+    return rect.size.x * rect.size.y;
 }
 
 void Mix(std::uint64_t& hash, std::uint64_t value)
@@ -239,11 +246,21 @@ void CanvasPass::FindChanges(glm::ivec2 pixels)
     for (std::size_t run = first; run < wasChanged; ++run)
         if (!samePlaces || keys[run] != previousKeys[run])
             AddRegion(previousKeys[run].pixels);
-    if (regions.size() > mostRegions) {
-        Rect all;
-        for (const Rect& region : regions)
-            all = Union(all, region);
-        regions = {all.Intersect({{}, Vec2(pixels)})};
+    // Too many places are drawn as fewer: each time, the two whose rectangle around both takes in the least that
+    // neither covers. A HUD that changes in its corners is not redrawn across the middle.
+    while (regions.size() > mostRegions) {
+        std::size_t best = 0, other = 1;
+        float leastAdded = std::numeric_limits<float>::max();
+        for (std::size_t a = 0; a < regions.size(); ++a)
+            for (std::size_t b = a + 1; b < regions.size(); ++b) {
+                const float added = AreaOf(Union(regions[a], regions[b])) - AreaOf(regions[a]) - AreaOf(regions[b]);
+                if (added < leastAdded)
+                    std::tie(leastAdded, best, other) = std::tuple(added, a, b);
+            }
+        const Rect merged = Union(regions[best], regions[other]).Intersect({{}, Vec2(pixels)});
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(other));
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(best));
+        AddRegion(merged);
     }
 }
 
