@@ -4,8 +4,11 @@
 #include "engine/scene/Object.h"
 #include "online/avatar/PlayerAvatarCreation.h"
 #include "online/backend/BackendManager.h"
+#include "online/social/ProfileMenu.h"
+#include "online/social/SocialFriendlistManager.h"
 #include "online/social/SocialMenuManager.h"
 #include "shell/hub/GameManager.h"
+#include "shell/hub/MenuDock.h"
 
 namespace torvask {
 
@@ -14,6 +17,10 @@ void AddSocial(GameManager& hub)
     auto& social = hub.GetObject().Add<SocialMenuManager>();
     hub.socialMenuManager = social;
     social.playerAvatarCreation = hub.GetObject().Add<PlayerAvatarCreation>();
+    // The pages are made after the menu, whose account they show.
+    social.profileMenu = hub.GetObject().Add<ProfileMenu>();
+    social.friendlistManager = hub.GetObject().Add<SocialFriendlistManager>();
+    MenuDock::Add({.layout = "online/dock_social", .order = 13, .open = [&social] { social.Open(); }});
     hub.userData->links.mirrorAccount = [&social](const AccountData& account, const AvatarData& avatar) {
         social.accountManager = {account, avatar};
     };

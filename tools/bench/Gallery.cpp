@@ -356,6 +356,18 @@ void Loot(Camera& camera)
     TapAndShoot(camera, *game, "News_welcome_to_the_street", "news_claimed", 0.6);
     game->Tap("CloseNews");
     TapAndShoot(camera, *game, "ShowReedem", "news_redeem", 0.6);
+
+    // The login calendar's box day: the chest goes to a free supply slot, or opens at once when none is free.
+    for (const bool free : {true, false}) {
+        const auto daily = camera.Returning(free ? Json::object() : Json{{"supplies", {{"0", chest}, {"1", waiting}}}});
+        daily->Set("LastReward", 3);
+        daily->Set("LastRewardTime", "2025-12-31T06:00:00.0000000+00:00"); // 30 hours before the game's clock
+        GoToMainMenu(*daily);
+        daily->Wait(1);
+        daily->Tap("ShowDailyReward");
+        ArriveAt(*daily, "DailyReward");
+        TapAndShoot(camera, *daily, "ClaimPrize", free ? "calendar_box_stored" : "calendar_box_opens", 1.5);
+    }
 }
 
 // The cloud-account panel: its main page with the outside sign-ins set up, the three forms and the account page.
@@ -461,19 +473,6 @@ void WorldMap(Camera& camera)
     TapAndShoot(camera, *game, "Proceed", "map_boss");
     game->Tap("Back");
     game->Wait(0.8);
-}
-
-/// Drives into every car on the road until the car is lost.
-void CrashOut(GameClient& game)
-{
-    RaceDriver driver(game, {.style = DrivingStyle::Grip, .useNitro = false});
-    driver.line = [](const RoadView& road) {
-        const auto car = NextAhead(road, road.traffic);
-        return car ? car->x : 0.0f;
-    };
-    driver.DriveUntil(
-        "the crash", [&] { return !IsRacing(game); }, 300);
-    driver.GetHands().LetGo();
 }
 
 struct SceneRace {
@@ -611,7 +610,7 @@ void RaceEnds(Camera& camera)
     EnterRace(*game, "Point 2-1B");
     game->WaitUntil(
         "the start", [&] { return IsRacing(*game); }, 60);
-    CrashOut(*game);
+    DriveIntoTraffic(*game);
     game->Wait(0.6);
     camera.Shot(*game, "crashing");
     game->WaitUntil("the crash screen", [&] { return game->CanTap("Restart"); });
@@ -636,7 +635,7 @@ void EndlessRun(Camera& camera)
         camera.Shot(*game, fmt::format("run_{}s", stretch * 25));
     }
     driver.GetHands().LetGo();
-    CrashOut(*game);
+    DriveIntoTraffic(*game);
     game->WaitUntil("the buttons", [&] { return game->CanTap("Restart"); });
     Settled(camera, *game, "highscore", 1);
 }
