@@ -126,6 +126,22 @@ bool CanvasPass::Call::Takes(const CanvasBrush& brush, float addedArea) const
     return brush.clip == clip && needed <= slotCount && (needed <= 1 || area + addedArea <= largestSharedArea);
 }
 
+CanvasPass::CanvasPass()
+{
+    pictureProgram.emplace("screen.vert", "interface.frag");
+    for (std::size_t slots = 0; slots < programs.size(); ++slots)
+        ProgramFor(slots);
+}
+
+Program& CanvasPass::ProgramFor(std::size_t slots)
+{
+    std::optional<Program>& program = programs[slots];
+    if (!program)
+        program.emplace("canvas.vert", "canvas.frag",
+                        fmt::format("#define SLOTS {}\n#define LEAN {}\n", slots, mipmapLean));
+    return *program;
+}
+
 void CanvasPass::Update(const Canvas& canvas, glm::ivec2 pixels)
 {
     const bool fresh = !picture || picture->shape.width != pixels.x || picture->shape.height != pixels.y ||
@@ -184,8 +200,6 @@ void CanvasPass::DrawPictureOverBlack()
 
 void CanvasPass::PictureProgram()
 {
-    if (!pictureProgram)
-        pictureProgram.emplace("screen.vert", "interface.frag");
     pictureProgram->Use();
     LabelDraws("interface", "picture");
     picture->BindTexture(mainUnit);
@@ -375,15 +389,12 @@ void CanvasPass::AddRun(const Canvas& canvas, std::size_t index)
 void CanvasPass::Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels, const Rect& region)
 {
     const std::size_t filled = call.textureCount;
-    std::optional<Program>& program = programs[filled];
-    if (!program)
-        program.emplace("canvas.vert", "canvas.frag",
-                        fmt::format("#define SLOTS {}\n#define LEAN {}\n", filled, mipmapLean));
-    program->Use();
+    Program& program = ProgramFor(filled);
+    program.Use();
     static constexpr std::array<std::string_view, slotCount + 1> names{"0 slots", "1 slot",  "2 slots", "3 slots",
                                                                        "4 slots", "5 slots", "6 slots"};
     LabelDraws("interface", names[filled]);
-    program->Set("size", Vec4(canvas.width, canvas.height, 0, 0));
+    program.Set("size", Vec4(canvas.width, canvas.height, 0, 0));
     for (std::size_t slot = 0; slot < filled; ++slot)
         GpuTexture::Bind(call.textures[slot], static_cast<int>(slot), call.finestLevels[slot]);
     Scissor(ClipInPixels(call.clip, {canvas.width, canvas.height}, pixels).Intersect(region), pixels);
