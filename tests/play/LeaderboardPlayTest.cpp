@@ -78,7 +78,9 @@ std::vector<BoardRow> RowsInView(GameClient& game)
 /// Every row of the board that is open, scrolled through from the top as a player would.
 std::vector<BoardRow> ReadBoard(GameClient& game)
 {
-    game.Wait(0.6); // the loading overlay fades out
+    // The reply fills the rows, or says the board is empty; then the loading overlay fades out.
+    game.WaitUntil("the board's reply", [&] { return !RowsInView(game).empty() || !game.TextOf("Empty").empty(); });
+    game.Wait(0.6);
     std::map<int, BoardRow> seen;
     for (int look = 0; look < 50; ++look) {
         const std::size_t before = seen.size();
@@ -241,8 +243,10 @@ TEST_F(Leaderboard, TheDriftRunPanelShowsTheDistrictsBoardsRankedWithNamesAsText
     game.Tap("SwitchGlobalLeaderboard");
     game.WaitUntil("the global board", [&] { return Texts(game, "Score").size() == 4; });
     game.Tap("SwitchFriendsLeaderboard");
-    game.WaitUntil("the friends board", [&] { return Texts(game, "Score").empty(); });
+    // The rows go at the tap, before the reply: wait for the reply's own word.
+    game.WaitUntil("the friends board", [&] { return !game.TextOf("Empty").empty(); });
     EXPECT_THAT(game.TextOf("Empty"), testing::HasSubstr("No scores"));
+    EXPECT_TRUE(Texts(game, "Score").empty());
 
     // Offline: the message, and no rows.
     game.Ask("device", {{"online", false}});
