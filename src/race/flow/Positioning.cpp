@@ -1,7 +1,6 @@
 #include "race/flow/Positioning.h"
 
 #include "data/HarluneUtil.h"
-#include "data/User.h"
 #include "economy/rewards/MiscRewardContainer.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Object.h"
@@ -155,7 +154,7 @@ void Positioning::PlayWin()
     if (Hub().RState == RaceState::Win)
         return;
     Run(WinSequence(), TimeBase::Game);
-    PlayerRecord().AddTotalRaces();
+    Hub().events.Send(RaceDecided{.won = true});
     Hub().RState = RaceState::Win;
 }
 
@@ -164,7 +163,7 @@ void Positioning::PlayLose()
     if (Hub().RState == RaceState::Lose)
         return;
     Run(LoseSequence(), TimeBase::Game);
-    PlayerRecord().AddTotalRaces();
+    Hub().events.Send(RaceDecided{.won = false});
     Hub().RState = RaceState::Lose;
 }
 
