@@ -55,6 +55,7 @@ void RewardManager::Created()
     rewardButton = &screen.OnClick("ShowRaceAdvert", [] { Hub().adsManager->ShowRewardAdsMult(); });
     Hub().adsManager->OnReward(RewardAdsType::Multiplier, [this] { RewardAds(); });
     panel.OnEnter(MenuState::Menu, [this] { ToggleMiscReward(false); });
+    Hub().events.Listen<RaceResultsDue>(*this, [this](const RaceResultsDue& race) { ShowReward(race.result); });
 }
 
 void RewardManager::ShowReward(const RewardData& data)

@@ -1,7 +1,6 @@
 #include "race/flow/Positioning.h"
 
 #include "data/HarluneUtil.h"
-#include "economy/rewards/MiscRewardContainer.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widget.h"
@@ -185,7 +184,6 @@ Routine Positioning::WinSequence()
 {
     GameManager& hub = Hub();
     hub.hudManager->DScoring->FadeOut(0);
-    hub.miscReward->HideHeader();
     FadeOut(0);
     hub.panel->twMisc->PlayForward();
     RaceSFX::Play(RaceSound::Win);

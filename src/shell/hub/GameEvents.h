@@ -32,6 +32,14 @@ struct RaceDecided {
     bool won = false;
 };
 
+/// A race is won, and its results are to be shown and paid. Not sent for an endless run.
+struct RaceResultsDue {
+    const RewardData& result;
+};
+
+/// A race is lost to a crash, and the game-over screen says so. Not sent for an endless run.
+struct CrashedOut {};
+
 /// The win of a race on the map is booked. Sent once a win.
 struct RaceWon {
     RaceType race = RaceType::None;
