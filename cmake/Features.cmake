@@ -10,7 +10,7 @@ endfunction()
 
 torvask_feature(shell SEES garage online race worldmap)
 torvask_feature(race SEES online shell worldmap)
-torvask_feature(worldmap SEES cinematics economy garage online race shell)
+torvask_feature(worldmap SEES cinematics economy online race shell)
 torvask_feature(garage SEES economy race shell)
 torvask_feature(economy SEES cinematics garage online race shell worldmap)
 torvask_feature(online SEES shell)
