@@ -28,29 +28,17 @@ const RaceCase races[] = {
     {"BossTouge", "Point 2-3A", DrivingStyle::Drift},
 };
 
-float TrafficLine(const RoadView& road)
-{
-    const auto car = NextAhead(road, road.traffic);
-    return car ? car->x : 0;
-}
-
 /// Drives into every car on the road. Returns the healths that it passed through; `label` is the last health that
 /// the HUD showed.
 std::vector<float> CrashOut(GameClient& game, std::string* label = nullptr)
 {
-    game.WaitUntil("the start", [&] { return IsRacing(game); });
-    RaceDriver driver(game, {.style = DrivingStyle::Grip, .useNitro = false});
-    driver.line = TrafficLine;
     std::vector<float> healths{100};
-    const auto lost = [&] {
+    DriveIntoTraffic(game, [&] {
         if (const float health = RoadView::Look(game).health; health != healths.back())
             healths.push_back(health);
         if (const std::string shown = game.TextOf("HealthText"); label && !shown.empty())
             *label = shown;
-        return !IsRacing(game);
-    };
-    driver.DriveUntil("the crash", lost, 300);
-    driver.GetHands().LetGo();
+    });
     return healths;
 }
 

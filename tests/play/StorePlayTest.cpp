@@ -1,9 +1,11 @@
 // The sandbox store by touch: every product grants what its name says, once; what is kept for good is restored after
 // a reset and never sold twice; a purchase cut off by a kill is granted once, or not at all and not confirmed.
+#include "bot/RaceDriver.h"
 #include "bot/Steps.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -280,6 +282,103 @@ TEST(StorePlay, TheCurrencyAlertsStoreButtonOpensTheStoreAtTheMissingCurrency)
     game.Tap("CloseIAPShop");
     ArriveAt(game, "Menu");
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
+bool AdvertShows(GameClient& game)
+{
+    return game.Shows("Nothing is paid to anyone for this advert");
+}
+
+// The adverts between races come after a crash, and never to a player who has bought them away.
+TEST(StorePlay, ACrashBringsAnInterstitialUnlessAPassKeepsAdvertsAway)
+{
+    for (const std::string pass : {"", "vip.member", "removeads"}) {
+        SCOPED_TRACE(pass);
+        GameClient game;
+        StoreReturningPlayer(game, EveryRaceOpen());
+        GoToMainMenu(game);
+        if (!pass.empty()) {
+            OpenStore(game);
+            game.Tap("ShowOfferList");
+            Buy(game, pass);
+            game.Tap("CloseIAPShop");
+            ArriveAt(game, "Menu");
+        }
+        EnterRaceByTouch(game, "Point 2-1B");
+        DriveIntoTraffic(game);
+        game.WaitForText("Crash", 5);
+        if (pass.empty()) {
+            game.WaitUntil(
+                "the interstitial", [&] { return AdvertShows(game) && game.CanTap("Skip"); }, 3);
+            EXPECT_FALSE(game.Shows("Reward in")) << "it promises nothing";
+            ShotIfAsked(game, "interstitial.png");
+            game.Tap("Skip");
+            game.Wait(0.5);
+            EXPECT_FALSE(AdvertShows(game)) << "skipped at once";
+        } else {
+            for (int look = 0; look < 80; ++look) {
+                ASSERT_FALSE(AdvertShows(game)) << "at " << look * 0.1 << " s";
+                game.Wait(0.1);
+            }
+        }
+        game.Tap("Restart", 0, 10); // the crash screen is still there
+        game.WaitUntil("the new start", [&] { return IsRacing(game); });
+        EXPECT_EQ(game.Status().errors, 0) << game.Log();
+    }
+}
+
+/// The figure on the results' line that `source` names, "Driving bonus" for one.
+int ResultsLine(GameClient& game, const std::string& source)
+{
+    const std::vector<SeenWidget> seen = game.Widgets();
+    const auto named = std::ranges::find(seen, source, &SeenWidget::text);
+    if (named == seen.end())
+        game.Fail("no results line " + source);
+    for (const SeenWidget& widget : seen)
+        if (widget.name == "Label" && widget.x > named->x && std::abs(widget.CentreY() - named->CentreY()) < 4)
+            return std::stoi(widget.text);
+    game.Fail("no figure on the line " + source);
+}
+
+struct RacePay {
+    int credit = 0; ///< the race's own, without what was earned on the road
+    int exp = 0;
+};
+
+/// The first race of the map won by touch, with the VIP pass bought in the store before or not.
+RacePay WinTheFirstRace(bool vip)
+{
+    GameClient game;
+    Json changes = EveryRaceOpen();
+    changes.update({{"credit", 0}, {"totalExp", 0}});
+    StoreReturningPlayer(game, changes);
+    GoToMainMenu(game);
+    if (vip) {
+        OpenStore(game);
+        game.Tap("ShowOfferList");
+        Buy(game, "vip.member");
+        game.Tap("CloseIAPShop");
+        ArriveAt(game, "Menu");
+    }
+    EnterRaceByTouch(game, "Point 1-1A");
+    RaceDriver(game).DriveRace();
+    if (game.Status().race != "Win")
+        game.Fail("the race was not won");
+    game.WaitUntil(
+        "the results' end", [&] { return game.CanTap("Next"); }, 90);
+    const Json record = game.Record();
+    EXPECT_EQ(record["level"], 0) << "no level's prize mixes in";
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+    return {record["credit"].get<int>() - ResultsLine(game, "Driving bonus"), record["totalExp"].get<int>()};
+}
+
+TEST(StorePlay, TheVipPassRaisesAWonRacesCreditByAQuarterAndItsExperienceByAHalf)
+{
+    const RacePay without = WinTheFirstRace(false);
+    const RacePay with = WinTheFirstRace(true);
+    ASSERT_GT(without.credit, 0);
+    EXPECT_EQ(with.credit, without.credit + without.credit * 25 / 100);
+    EXPECT_EQ(with.exp, without.exp / 2 * 3) << "twice the race's experience, raised by half";
 }
 
 /// Every text that shows lies inside the window.

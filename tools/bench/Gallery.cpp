@@ -463,19 +463,6 @@ void WorldMap(Camera& camera)
     game->Wait(0.8);
 }
 
-/// Drives into every car on the road until the car is lost.
-void CrashOut(GameClient& game)
-{
-    RaceDriver driver(game, {.style = DrivingStyle::Grip, .useNitro = false});
-    driver.line = [](const RoadView& road) {
-        const auto car = NextAhead(road, road.traffic);
-        return car ? car->x : 0.0f;
-    };
-    driver.DriveUntil(
-        "the crash", [&] { return !IsRacing(game); }, 300);
-    driver.GetHands().LetGo();
-}
-
 struct SceneRace {
     const char* scene;
     const char* point;
@@ -611,7 +598,7 @@ void RaceEnds(Camera& camera)
     EnterRace(*game, "Point 2-1B");
     game->WaitUntil(
         "the start", [&] { return IsRacing(*game); }, 60);
-    CrashOut(*game);
+    DriveIntoTraffic(*game);
     game->Wait(0.6);
     camera.Shot(*game, "crashing");
     game->WaitUntil("the crash screen", [&] { return game->CanTap("Restart"); });
@@ -636,7 +623,7 @@ void EndlessRun(Camera& camera)
         camera.Shot(*game, fmt::format("run_{}s", stretch * 25));
     }
     driver.GetHands().LetGo();
-    CrashOut(*game);
+    DriveIntoTraffic(*game);
     game->WaitUntil("the buttons", [&] { return game->CanTap("Restart"); });
     Settled(camera, *game, "highscore", 1);
 }

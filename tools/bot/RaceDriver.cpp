@@ -132,4 +132,26 @@ void RaceDriver::DriveRace(float timeout)
     hands->LetGo();
 }
 
+float TrafficLine(const RoadView& road)
+{
+    const auto car = NextAhead(road, road.traffic);
+    return car ? car->x : 0.0f;
+}
+
+void DriveIntoTraffic(GameClient& game, const std::function<void()>& look)
+{
+    game.WaitUntil("the start", [&] { return IsRacing(game); });
+    RaceDriver driver(game, {.style = DrivingStyle::Grip, .useNitro = false});
+    driver.line = TrafficLine;
+    driver.DriveUntil(
+        "the crash",
+        [&] {
+            if (look)
+                look();
+            return !IsRacing(game);
+        },
+        300);
+    driver.GetHands().LetGo();
+}
+
 } // namespace torvask

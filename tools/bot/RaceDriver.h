@@ -68,4 +68,9 @@ private:
     float sinceNitroTry = 0;
 };
 
+/// A line into the traffic: the x of the next car ahead.
+float TrafficLine(const RoadView& road);
+/// Waits for the start and drives into every car on the road until the car is lost; `look` is called at every tick.
+void DriveIntoTraffic(GameClient& game, const std::function<void()>& look = {});
+
 } // namespace torvask
