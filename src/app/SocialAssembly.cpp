@@ -2,6 +2,8 @@
 
 #include "data/GlobalUserData.h"
 #include "engine/scene/Object.h"
+#include "online/avatar/AvatarManager.h"
+#include "online/avatar/AvatarPreview.h"
 #include "online/avatar/PlayerAvatarCreation.h"
 #include "online/backend/BackendManager.h"
 #include "online/social/SocialMenuManager.h"
@@ -14,6 +16,10 @@ void AddSocial(GameManager& hub)
     auto& social = hub.GetObject().Add<SocialMenuManager>();
     hub.socialMenuManager = social;
     social.playerAvatarCreation = hub.GetObject().Add<PlayerAvatarCreation>();
+    hub.portraits.showPlayerIn = [&social](ui::Widget& avatar) { social.ShowPlayerIn(avatar); };
+    hub.portraits.showStrangerIn = [](ui::Widget& avatar) {
+        AvatarPreview(avatar).UpdateAvatarPreview(AvatarManager::Get().RandomAvatarData());
+    };
     hub.userData->links.mirrorAccount = [&social](const AccountData& account, const AvatarData& avatar) {
         social.accountManager = {account, avatar};
     };
