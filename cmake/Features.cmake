@@ -22,11 +22,11 @@ endfunction()
 #   garage's prices also take the skill discount, and the results read the race's score.
 # - garage to economy: the prices ask for the VIP pass, and the requirement panel offers a rewarded advert.
 # - economy to garage: prizes and offers give cars and kits and show them; to worldmap: a payout reads the selected
-#   race's terms and the experience table; to cinematics: an advert plays one of the game's showreels.
+#   race's terms and the experience table.
 torvask_feature(shell SEES garage online race worldmap)
 torvask_feature(race SEES shell worldmap)
 torvask_feature(worldmap SEES cinematics economy online race shell)
 torvask_feature(garage SEES economy race shell)
-torvask_feature(economy SEES cinematics garage race shell worldmap)
+torvask_feature(economy SEES garage race shell worldmap)
 torvask_feature(online SEES shell)
 torvask_feature(cinematics SEES race shell)
