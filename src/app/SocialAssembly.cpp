@@ -6,8 +6,11 @@
 #include "online/avatar/AvatarPreview.h"
 #include "online/avatar/PlayerAvatarCreation.h"
 #include "online/backend/BackendManager.h"
+#include "online/social/ProfileMenu.h"
+#include "online/social/SocialFriendlistManager.h"
 #include "online/social/SocialMenuManager.h"
 #include "shell/hub/GameManager.h"
+#include "shell/hub/MenuDock.h"
 
 namespace torvask {
 
@@ -20,6 +23,10 @@ void AddSocial(GameManager& hub)
     hub.portraits.showStrangerIn = [](ui::Widget& avatar) {
         AvatarPreview(avatar).UpdateAvatarPreview(AvatarManager::Get().RandomAvatarData());
     };
+    // The pages are made after the menu, whose account they show.
+    social.profileMenu = hub.GetObject().Add<ProfileMenu>();
+    social.friendlistManager = hub.GetObject().Add<SocialFriendlistManager>();
+    MenuDock::Add({.layout = "online/dock_social", .order = 13, .open = [&social] { social.Open(); }});
     hub.userData->links.mirrorAccount = [&social](const AccountData& account, const AvatarData& avatar) {
         social.accountManager = {account, avatar};
     };

@@ -2,7 +2,10 @@
 // refusal reported as the call's failure; and a hostile friend record read without a fault.
 #include "../server/ServerFixture.h"
 #include "online/backend/BackendManager.h"
+#include "online/social/SocialFriendlistManager.h"
 #include "shell/HubTest.h"
+
+#include "data/HarluneUtil.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -139,6 +142,40 @@ TEST(FriendData, AHostileRecordReadsAsDefaultsWhereItIsWrong)
     EXPECT_EQ(titled.StreetCredTitle(), "Drift Queen");
     titled.friendAvatarGender = "Other";
     EXPECT_EQ(titled.StreetCredTitle(), "");
+}
+
+TEST(FriendList, PagesTheQueryAndWhatAnotherPlayersTextShowsAs)
+{
+    for (const auto& [entries, pages] : {std::pair{0, 1}, {3, 1}, {5, 1}, {6, 2}, {10, 2}, {11, 3}})
+        EXPECT_EQ(FriendPages::Count(entries), pages) << entries;
+
+    EXPECT_EQ(FriendQuery("  #A1B2C3  "), "A1B2C3");
+    EXPECT_EQ(FriendQuery("##Kai#to"), "Kaito");
+    EXPECT_EQ(FriendQuery(""), "") << "an empty text passes, and finds nobody";
+    for (const char* refused : {"kai.to", "a@b", "ka ito", "R\u014dnin", "[b]x[/b]"})
+        EXPECT_EQ(FriendQuery(refused), std::nullopt) << refused;
+
+    // Control characters go, broken UTF-8 is marked, markup stays as text, and a long name ends in an ellipsis.
+    EXPECT_EQ(ShownName("Ka\x01i\nto\x7f\u0085"), "Kaito");
+    EXPECT_EQ(ShownName("M\xff"
+                        "ei\xe3\x81"),
+              "M\uFFFDei\uFFFD\uFFFD");
+    EXPECT_EQ(ShownName("[b]Mei[/b] [PLAYER NAME]"), "[b]Mei[/b] [PLAYER NAME]");
+    EXPECT_EQ(ShownName(std::string(40, 'x'), 32), std::string(32, 'x') + "\u2026");
+    EXPECT_EQ(ShownName("\u6708\u5149", 1), "\u6708\u2026");
+
+    // A car the catalogue knows has its overall index, an unknown one 0, and absurd upgrades count as the most.
+    CarAttributes car;
+    car.carId = "AkumaGT";
+    const int plain = OverallIndexOf(car);
+    EXPECT_GT(plain, 0);
+    car.topSpeedPlus = 1e30f;
+    car.accelerationPlus = std::numeric_limits<float>::quiet_NaN();
+    car.handlingPlus = -5;
+    EXPECT_GE(OverallIndexOf(car), plain);
+    EXPECT_LE(OverallIndexOf(car), HarluneUtil::OveralIndex(40, 7, 1));
+    car.carId = "car_404";
+    EXPECT_EQ(OverallIndexOf(car), 0);
 }
 
 } // namespace

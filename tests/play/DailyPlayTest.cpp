@@ -142,15 +142,18 @@ TEST(DailyPlay, EightDaysOfTasksCalendarAndDailyRunsPayOnceAndMoveWithTheClock)
             game.Tap("ShowDailyReward");
             ArriveAt(game, "DailyReward");
             EXPECT_TRUE(game.Shows("WELCOME BACK! YOUR GIFT IS READY!"));
+            const Json slots = game.Record()["supplies"];
             game.Tap("ClaimPrize");
             const int expected = day == 6 ? 1 : lastDay + 1;
             game.WaitUntil("the day's prize", [&] { return game.Get("LastReward") == expected; });
             lastDay = expected;
-            int calmLooks = 0; // a box's reveal begins a moment after the claim
+            int calmLooks = 0; // a box is shown a moment after the claim
+            bool sent = false;
             game.WaitUntil(
                 "the calendar again",
                 [&] {
-                    for (const char* onward : {"ProceedAction", "Continue"})
+                    sent = sent || game.Shows("Sent to your supply drops");
+                    for (const char* onward : {"ProceedAction", "Continue", "OpenBoxes"})
                         if (const auto buttons = game.Buttons(onward); !buttons.empty())
                             game.TapAt(buttons[0].CentreX(), buttons[0].CentreY());
                     const bool back = game.Status().menu == "DailyReward" && game.CanTap("Close");
@@ -159,6 +162,18 @@ TEST(DailyPlay, EightDaysOfTasksCalendarAndDailyRunsPayOnceAndMoveWithTheClock)
                 },
                 60);
             EXPECT_FALSE(game.CanTap("ClaimPrize")); // nothing more today
+            // The fourth day's Common box goes to the first free supply slot, to be opened from there.
+            EXPECT_EQ(sent, expected == 4);
+            const Json now = game.Record()["supplies"];
+            int added = 0;
+            for (const auto& [slot, supply] : now.items())
+                if (supply != slots[slot]) {
+                    EXPECT_EQ(slots[slot]["state"], 0);
+                    EXPECT_EQ(supply["state"], 1);
+                    EXPECT_EQ(supply["type"], 0);
+                    ++added;
+                }
+            EXPECT_EQ(added, expected == 4 ? 1 : 0);
             CloseScreen(game);
         }
 

@@ -1,18 +1,15 @@
-// Loot by touch: supply chests wait out their hours, are skipped for blitz and open into a reveal; boxes are bought
-// with blitz or a key. The record gains exactly what the reveal showed, once.
+// Loot by touch: supply chests won on the road wait out their hours, are skipped for blitz or cut by adverts and open
+// into a reveal; boxes are bought with blitz or a key. The record gains exactly what the reveal showed, once.
+#include "bot/RaceDriver.h"
 #include "bot/Steps.h"
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <regex>
 
 namespace torvask {
 namespace {
-
-Json Chest(int type, int bundle, const char* wait, int fee, int state = 1)
-{
-    return {{"state", state}, {"type", type}, {"supplyDropId", bundle}, {"countdownStart", wait}, {"blitzFee", fee}};
-}
 
 int BagCount(const Json& record)
 {
@@ -84,26 +81,76 @@ void OpenSupplyDrops(GameClient& game)
     game.Wait(0.5);
 }
 
-TEST(Loot, ChestsWaitTheirHoursOrAreSkippedForBlitzAndPayWhatTheRevealShows)
+/// The chests in the supply slots.
+int Chests(const Json& record)
+{
+    int chests = 0;
+    for (const auto& [slot, supply] : record["supplies"].items())
+        chests += supply["state"].get<int>() != 0 ? 1 : 0;
+    return chests;
+}
+
+/// Wins races by touch, each for the first time, until three supply slots hold a chest. A chest lies on the road of
+/// such a race at a moment of its own, and is the player's only when the car drives through it and the race is won.
+/// Each chest that the results screen tells of is in the slots on the map.
+void WinRacesUntilThreeChests(GameClient& game)
+{
+    // The ordinary races of the first two districts; a lost one is left for the next.
+    const char* points[] = {"Point 1-1B", "Point 1-2B", "Point 1-1A", "Point 1-2C", "Point 2-1A", "Point 2-2C",
+                            "Point 2-1B", "Point 2-2B", "Point 1-2A", "Point 2-1C", "Point 1-1C", "Point 2-2A"};
+    int races = 0;
+    for (const char* point : points) {
+        if (Chests(game.Record()) == 3)
+            break;
+        SCOPED_TRACE(point);
+        const int before = Chests(game.Record());
+        EnterRaceByTouch(game, point);
+        RaceDriver(game).DriveRace();
+        ++races;
+        const bool won = RaceIsWon(game);
+        bool told = false;
+        ReturnToMap(game, [&] { told = told || game.Shows("You Got : Common boxes"); });
+        if (game.CanTap("SurrenderClash")) {
+            game.Tap("SurrenderClash");
+            game.Wait(1);
+        }
+        EXPECT_EQ(Chests(game.Record()), before + (told ? 1 : 0)) << "a chest is told of exactly when it comes";
+        EXPECT_TRUE(won || !told);
+    }
+    ASSERT_EQ(Chests(game.Record()), 3) << "after " << races << " races";
+    for (const auto& [slot, supply] : game.Record()["supplies"].items())
+        if (slot != "3") {
+            EXPECT_EQ(supply["state"], 1) << slot;
+            EXPECT_EQ(supply["type"], 0) << slot;
+        }
+    game.Tap("BackToMenu");
+    game.WaitForMenu("Menu");
+    game.Wait(0.6);
+}
+
+/// The hours of a chest's wait, as the record holds it ("04:00:00").
+int WaitHours(const Json& supply)
+{
+    return std::stoi(supply["countdownStart"].get<std::string>().substr(0, 2));
+}
+
+TEST(Loot, ChestsWonOnTheRoadWaitTheirHoursOrAreSkippedForBlitzAndPayWhatTheRevealShows)
 {
     GameClient game;
-    StoreReturningPlayer(
-        game,
-        {{"blitz", 100},
-         {"credit", 0},
-         {"bag", Json::object()},
-         {"defeatedBoss", {{"boss_01", 1}}}, // the third slot opens with the first boss
-         {"supplies",
-          {{"0", Chest(0, 0, "04:00:00", 9)}, {"1", Chest(1, 1, "08:00:00", 30)}, {"2", Chest(0, 2, "04:00:00", 9)}}}});
+    Json changes = EveryRaceOpen();
+    changes.update({{"bag", Json::object()}, {"defeatedBoss", {{"boss_01", 1}}}}); // the third slot opens
+    StoreReturningPlayer(game, changes);
     GoToMainMenu(game);
+    WinRacesUntilThreeChests(game);
     OpenSupplyDrops(game);
 
-    // The first waits out its four hours on the clocks.
+    // The first waits out its hours on the clocks.
+    const int hours = WaitHours(game.Record()["supplies"]["0"]);
     game.Tap("SupplySlot1");
     game.Tap("StartUnlock");
     game.Wait(0.5);
-    EXPECT_TRUE(game.Shows("03:59:5")) << "the countdown runs";
-    game.Ask("device", {{"hours", 3}});
+    EXPECT_TRUE(game.Shows(fmt::format("0{}:59:5", hours - 1))) << "the countdown runs";
+    game.Ask("device", {{"hours", hours - 1}});
     game.Tap("Close");
     OpenSupplyDrops(game);
     EXPECT_FALSE(game.Shows("Ready!")) << "an hour is left";
@@ -113,13 +160,15 @@ TEST(Loot, ChestsWaitTheirHoursOrAreSkippedForBlitzAndPayWhatTheRevealShows)
     EXPECT_TRUE(game.Shows("Ready!"));
 
     // The second is skipped for its fee.
+    const int blitz = game.Record()["blitz"];
+    const int fee = game.Record()["supplies"]["1"]["blitzFee"];
     game.Tap("SupplySlot2");
     game.Tap("StartUnlock");
     game.Tap("SupplySlot2");
     game.Tap("SkipTime");
     game.Wait(0.5);
     Json record = game.Record();
-    EXPECT_EQ(record["blitz"], 70);
+    EXPECT_EQ(record["blitz"], blitz - fee);
     EXPECT_EQ(record["supplies"]["1"]["state"], 3);
 
     // The third is cut by adverts: one takes two hours off, and one under three hours left makes it ready.

@@ -1,12 +1,24 @@
 // The login calendar: which day is due, what a claim pays, and bad stamps that must not pay twice or stop it.
 #include "../shell/HubTest.h"
 #include "data/GlobalUserData.h"
+#include "economy/loot/LootboxesVisualizer.h"
 #include "worldmap/daily/DailyRewardManager.h"
 
 namespace torvask {
 namespace {
 
 constexpr std::int64_t hour = 3600 * DateTime::ticksPerSecond;
+
+/// All that a box can pay: parts, blueprints, credit and blitz.
+int Holdings(const User& user)
+{
+    int sum = user.credit + user.blitz;
+    for (const auto& [part, count] : user.bag)
+        sum += count;
+    for (const auto& [part, count] : user.blueprintContainer)
+        sum += count;
+    return sum;
+}
 
 class DailyReward : public HubTest {
 protected:
@@ -105,6 +117,43 @@ TEST_F(DailyReward, TheClaimIsStoredInTheFrameThatPaysIt)
     EXPECT_EQ(platform.store.GetInt("LastReward"), 1);
     EXPECT_NE(platform.store.GetString("userData").find(fmt::format("\"credit\": {}", credit + 1000)),
               std::string::npos);
+}
+
+// Day 4 is a Common box: a chest in the first free slot, shown on the pedestal until the player goes on. With the
+// free slots taken (the third waits for a boss), the box is opened there and then instead, and is the player's.
+TEST_F(DailyReward, ABoxDayIsAChestInASupplySlotOrElseOpensAtOnce)
+{
+    const auto boxDayIsDue = [&] {
+        platform.store.SetInt("LastReward", 3);
+        platform.store.SetString("LastRewardTime", DateTime{hub->netTime()}.AddSeconds(-25 * 3600).ToIso8601());
+        ASSERT_EQ(Due(), 4);
+    };
+    User& user = hub->userData->data;
+    LootboxesVisualizer& pedestal = *hub->lootboxVisualizer;
+    Open();
+    boxDayIsDue();
+    ASSERT_TRUE(Calendar().ClaimPrize());
+    Run(1);
+    EXPECT_EQ(user.supplies[0].state, SupplyDropState::Occupied);
+    EXPECT_EQ(user.supplies[0].type, SupplyDropType::Common);
+    EXPECT_EQ(user.supplies[1].state, SupplyDropState::Empty);
+    EXPECT_TRUE(pedestal.isOpen);
+    EXPECT_TRUE(Shows("Sent to your supply drops"));
+    EXPECT_FALSE(CanTap("OpenBoxes")) << "it opens from its slot";
+    ASSERT_TRUE(CanTap("Dismiss"));
+    pedestal.OpenBoxes();
+    Run(3);
+    EXPECT_TRUE(pedestal.isOpen) << "a tap on the box does not open it here";
+
+    user.supplies[1] = user.supplies[0];
+    const int before = Holdings(user);
+    boxDayIsDue();
+    ASSERT_TRUE(Calendar().ClaimPrize());
+    Run(1);
+    EXPECT_EQ(user.supplies[2].state, SupplyDropState::Empty);
+    ASSERT_TRUE(CanTap("OpenBoxes"));
+    EXPECT_TRUE(Shows("Daily Reward"));
+    EXPECT_GT(Holdings(user), before) << "the box is the player's as it comes out";
 }
 
 } // namespace

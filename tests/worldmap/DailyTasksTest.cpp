@@ -2,6 +2,8 @@
 #include "../shell/HubTest.h"
 #include "data/GlobalUserData.h"
 #include "data/TimeSpan.h"
+#include "economy/loot/LootboxesGachaViewer.h"
+#include "economy/loot/LootboxesVisualizer.h"
 #include "engine/core/Random.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 #include "worldmap/tasks/DailyTaskRules.h"
@@ -216,6 +218,31 @@ TEST_F(DailyTasks, APrizeNodeUnlocksAtItsThresholdAndPaysOnce)
     EXPECT_NE(platform.store.GetString("userData").find(fmt::format("\"blitz\": {}", blitz + 40)), std::string::npos);
     Run(8);
     EXPECT_EQ(hub->userData->data.blitz, blitz + 40);
+}
+
+// A box node's box comes out on the pedestal, of the node's grade, saying where it is from; it is the player's from
+// the claim on, and opens into its reveal.
+TEST_F(DailyTasks, ABoxNodeOpensItsBoxOnThePedestal)
+{
+    Tasks().Init();
+    TaskNode& first = *Tasks().dailyData.taskNodes.Find(0);
+    first.prizeType = DailyTaskNodePrizeType::LootboxB;
+    ASSERT_TRUE(Tasks().ClaimTask(FinishATask(first.threshold)));
+    Run(0.1f);
+    const std::string before = platform.store.GetString("userData");
+
+    ASSERT_TRUE(Tasks().ClaimNode(0));
+    Run(0.5f);
+    LootboxesVisualizer& pedestal = *hub->lootboxVisualizer;
+    EXPECT_TRUE(pedestal.isOpen);
+    EXPECT_EQ(pedestal.lootType, LootBoxType::Epic);
+    EXPECT_TRUE(Shows("Epic Box"));
+    EXPECT_TRUE(Shows("Daily Task Prize"));
+    EXPECT_TRUE(CanTap("OpenBoxes"));
+    EXPECT_NE(platform.store.GetString("userData"), before) << "the box's contents are saved with the claim";
+    pedestal.OpenBoxes();
+    Run(4);
+    EXPECT_TRUE(hub->gachaViewer->isOpen);
 }
 
 } // namespace

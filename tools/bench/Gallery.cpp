@@ -356,6 +356,18 @@ void Loot(Camera& camera)
     TapAndShoot(camera, *game, "News_welcome_to_the_street", "news_claimed", 0.6);
     game->Tap("CloseNews");
     TapAndShoot(camera, *game, "ShowReedem", "news_redeem", 0.6);
+
+    // The login calendar's box day: the chest goes to a free supply slot, or opens at once when none is free.
+    for (const bool free : {true, false}) {
+        const auto daily = camera.Returning(free ? Json::object() : Json{{"supplies", {{"0", chest}, {"1", waiting}}}});
+        daily->Set("LastReward", 3);
+        daily->Set("LastRewardTime", "2025-12-31T06:00:00.0000000+00:00"); // 30 hours before the game's clock
+        GoToMainMenu(*daily);
+        daily->Wait(1);
+        daily->Tap("ShowDailyReward");
+        ArriveAt(*daily, "DailyReward");
+        TapAndShoot(camera, *daily, "ClaimPrize", free ? "calendar_box_stored" : "calendar_box_opens", 1.5);
+    }
 }
 
 // The cloud-account panel: its main page with the outside sign-ins set up, the three forms and the account page.

@@ -7,14 +7,14 @@
 namespace torvask {
 
 // Rolled at once: the map has just marked the point as rewarded, and may save before the reveal begins.
-void LootRewardRace::GenerateReward(LootBoxType type, MenuState then)
+void LootRewardRace::GenerateReward(LootBoxType type)
 {
     Lootboxes& loot = *GameManager::instance->lootboxes;
     loot.Init();
     loot.SetLootChance(type);
     loot.GenerateLoot();
     if (loot.reward)
-        GameManager::instance->lootRaceViewer->CommenceView(*loot.reward, 1, then);
+        GameManager::instance->lootRaceViewer->CommenceView(*loot.reward, 1);
 }
 
 } // namespace torvask

@@ -3,14 +3,12 @@
 
 #include "data/Enums.h"
 #include "engine/scene/Component.h"
-#include "shell/hub/GameStates.h"
 
 namespace torvask {
 
 class LootRewardRace : public Component {
 public:
-    /// The reveal ends on `then`.
-    void GenerateReward(LootBoxType type, MenuState then = MenuState::StageSelect);
+    void GenerateReward(LootBoxType type);
 };
 
 } // namespace torvask

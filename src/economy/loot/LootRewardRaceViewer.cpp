@@ -9,7 +9,6 @@
 #include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
 #include "shell/audio/SoundSFX.h"
-#include "shell/notification/Phrasebook.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/services/InAppReview.h"
 
@@ -34,14 +33,8 @@ void LootRewardRaceViewer::Created()
     Hub().screens.Add(Screen{.state = MenuState::LootRewardRace, .back = [] { return BackKey::Kept; }});
 }
 
-void LootRewardRaceViewer::CommenceView(const LootReward& reward, float delay, MenuState then)
+void LootRewardRaceViewer::CommenceView(const LootReward& reward, float delay)
 {
-    returnTo = then;
-    // Where the box came from: a race, the login calendar or the day's tasks.
-    const char* source = then == MenuState::DailyReward       ? "Daily Reward"
-                         : then == MenuState::TaskAchievement ? "Daily Task Prize"
-                                                              : "Race loot";
-    twPanel->Get<ui::Label>("Source").SetText(Translated(source));
     prize.Settle();
     prize = Prize(Hub(), reward, Prize::Statistics::Uncounted);
     isOpen = true;
@@ -163,7 +156,7 @@ Routine LootRewardRaceViewer::ReturnToMap()
 {
     GameManager& hub = Hub();
     hub.SaveGame(false);
-    hub.Transition(returnTo);
+    hub.Transition(MenuState::StageSelect);
     hub.rewardManager->HideSubCurrency();
     hub.rewardManager->ToggleCurrency(false);
     hub.rewardManager->HideMiscReward();

@@ -16,8 +16,8 @@ public:
     /// From `CommenceView` until the map is back. The map takes no input meanwhile.
     bool isOpen = false;
 
-    /// The bundle is the player's from now on; the screen opens after `delay` seconds, and goes on to `then`.
-    void CommenceView(const LootReward& reward, float delay = 0, MenuState then = MenuState::StageSelect);
+    /// The bundle is the player's from now on; the screen opens after `delay` seconds, and ends on the map.
+    void CommenceView(const LootReward& reward, float delay = 0);
     /// The continue button.
     void ProceedAction();
     /// Pays what has not been shown yet.
@@ -41,7 +41,6 @@ private:
     ui::Widget* twPanel = nullptr;
     ui::Widget* buttonAction = nullptr;
     bool awaitingTap = false;
-    MenuState returnTo = MenuState::StageSelect;
 };
 
 } // namespace torvask

@@ -66,6 +66,11 @@ void LootboxesVisualizer::Created()
     twPanel->Get<ui::Sprite>("Picture").SetTexture(picture);
     openButton = &twPanel->OnClick("OpenBoxes", [this] { OpenBoxes(); });
     twPanel->OnClick("TapBox", [this] { OpenBoxes(); });
+    dismissButton = &twPanel->OnClick("Dismiss", [this] {
+        SoundSFX::PlaySFXButton();
+        Close();
+        ResetSpawnObj();
+    });
     // A box on show, or being revealed, is seen to its end.
     Hub().screens.Add(Pane{.panel = "twLootReward",
                            .holdsBack = [this] { return isOpen || (Hub().gachaViewer && Hub().gachaViewer->isOpen); }});
@@ -83,7 +88,7 @@ void LootboxesVisualizer::BuildStage()
     stage->SetLayerOfTree(viewerLayer);
 }
 
-void LootboxesVisualizer::Spawn(const char* grade, LootBoxType look)
+void LootboxesVisualizer::Spawn(const char* grade, LootBoxType look, const char* source)
 {
     if (!stage)
         BuildStage();
@@ -107,8 +112,12 @@ void LootboxesVisualizer::Spawn(const char* grade, LootBoxType look)
         if (title->IsActive())
             twPanel->accent = title->accent;
     }
+    for (const auto& caption : twPanel->Get("Sources").Children())
+        caption->SetShown(source && caption->name == source);
     twPanel->Get("Rays").alpha = 0;
-    twPanel->Get("FromSupply").SetShown(false);
+    stored = false;
+    twPanel->Get("Stored").SetShown(false);
+    dismissButton->SetShown(false);
     twPanel->Get("Hint").SetShown(true);
     openButton->SetShown(true);
     twPanel->SetActive(true);
@@ -122,20 +131,33 @@ void LootboxesVisualizer::InitView(SupplyDropType type, int index)
     supplyId = index;
     dropType = type;
     visual = VisualType::Supplies;
-    Spawn(GradeOf(type), static_cast<LootBoxType>(type));
+    Spawn(GradeOf(type), static_cast<LootBoxType>(type), "Supply");
     boxes->id = supplyId;
-    twPanel->Get("FromSupply").SetShown(true);
 }
 
 // The box is rolled as it comes out, and reserved: a kill before it is opened loses nothing that was paid for.
-void LootboxesVisualizer::InitViewGachaBoxes(LootBoxType type)
+void LootboxesVisualizer::InitViewGachaBoxes(LootBoxType type, const char* source)
 {
     lootType = type;
     visual = VisualType::Gacha;
     contents = Hub().gacha->RollNow(type);
     if (contents)
         Hub().gachaViewer->Reserve(*contents);
-    Spawn(GradeOf(type), type);
+    Spawn(GradeOf(type), type, source);
+}
+
+// The chest is already in its slot, and saved there: this only shows it, floating, until the player goes on.
+void LootboxesVisualizer::ShowStoredChest(SupplyDropType type, const char* source)
+{
+    dropType = type;
+    visual = VisualType::Supplies;
+    contents = nullptr;
+    Spawn(GradeOf(type), static_cast<LootBoxType>(type), source);
+    stored = true;
+    twPanel->Get("Hint").SetShown(false);
+    openButton->SetShown(false);
+    twPanel->Get("Stored").SetShown(true);
+    dismissButton->SetShown(true);
 }
 
 void LootboxesVisualizer::InitViewIAPBoxes(LootBoxType type)
@@ -147,7 +169,7 @@ void LootboxesVisualizer::InitViewIAPBoxes(LootBoxType type)
 
 void LootboxesVisualizer::OpenBoxes()
 {
-    if (!boxes || boxes->state == LootboxAnimator::BoxesState::Unlock)
+    if (!boxes || stored || boxes->state == LootboxAnimator::BoxesState::Unlock)
         return;
     SoundSFX::PlaySFXButton();
     twPanel->Get("Hint").SetShown(false);
@@ -200,6 +222,7 @@ void LootboxesVisualizer::ResetSpawnObj()
     boxes = nullptr;
     contents = nullptr;
     supplyId = -1;
+    stored = false;
     if (stage)
         stage->SetActive(false);
 }

@@ -36,8 +36,14 @@ public:
 
     /// The chest of a supply slot.
     void InitView(SupplyDropType type, int index);
-    /// A box of a type, bought or won.
-    void InitViewGachaBoxes(LootBoxType type);
+    /// Where a box came from, when the screen says so: the names of the captions under the title.
+    static constexpr const char* fromTasks = "Tasks";
+    static constexpr const char* fromCalendar = "Calendar";
+
+    /// A box of a type, bought or won; `source` names where it came from, when that is not plain.
+    void InitViewGachaBoxes(LootBoxType type, const char* source = nullptr);
+    /// A chest that has gone to a supply slot, shown until the player taps on: it is opened from its slot.
+    void ShowStoredChest(SupplyDropType type, const char* source);
     /// The gift box of offers and news (`None`).
     void InitViewIAPBoxes(LootBoxType type);
     /// The open button, and a tap on the box.
@@ -56,7 +62,7 @@ public:
 
 private:
     void BuildStage();
-    void Spawn(const char* grade, LootBoxType look);
+    void Spawn(const char* grade, LootBoxType look, const char* source = nullptr);
     Routine RunHandOver(std::function<void()> act);
 
     TexturePtr picture;
@@ -66,6 +72,9 @@ private:
     Handle<LootboxAnimator> boxes;
     ui::Widget* twPanel = nullptr;
     ui::Widget* openButton = nullptr;
+    ui::Widget* dismissButton = nullptr;
+    /// The box on show is not to be opened here.
+    bool stored = false;
 };
 
 } // namespace torvask

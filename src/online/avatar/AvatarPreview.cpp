@@ -46,6 +46,8 @@ void AvatarPreview::SetObjLayered()
             const AvatarPlacement& placement = AvatarManager::Get().PlacementOf(*part);
             ui::Sprite& sprite = **next++;
             sprite.SetImage(part->PartTexture);
+            // Named after its picture, so that what a figure wears can be told from the screen.
+            sprite.name = part->PartTexture;
             sprite.position = {placement.at.x, -placement.at.y};
             sprite.SetSize(placement.size);
             sprite.alpha = 1;

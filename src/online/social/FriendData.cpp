@@ -1,8 +1,11 @@
 #include "online/social/FriendData.h"
 
+#include "data/Catalogue.h"
 #include "data/HarluneConstantVariable.h"
+#include "data/HarluneUtil.h"
 #include "data/UserDocument.h"
 
+#include <cmath>
 #include <limits>
 
 namespace torvask {
@@ -91,6 +94,64 @@ int FriendData::WinRate() const
     if (friendTotalRaces <= 0)
         return 0;
     return static_cast<int>(std::clamp(100LL * friendRacesWon / friendTotalRaces, 0LL, 100LL));
+}
+
+AvatarData FriendData::Avatar() const
+{
+    return {.avatarGender = friendAvatarGender == "Female" ? AvatarGender::Female : AvatarGender::Male,
+            .avatarHead = friendAvatarHead,
+            .avatarBody = friendAvatarBody,
+            .avatarLeg = friendAvatarLeg,
+            .avatarAccessories = friendAvatarAcc};
+}
+
+std::string ShownName(std::string_view text, std::size_t longest)
+{
+    std::string shown;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = lead < 0x80                   ? 1
+                             : lead >= 0xF0 && lead < 0xF5 ? 4
+                             : lead >= 0xE0                ? 3
+                             : lead >= 0xC2                ? 2
+                                                           : 0;
+        bool valid = length > 0 && at + length <= text.size();
+        for (std::size_t next = 1; valid && next < length; ++next)
+            valid = (static_cast<unsigned char>(text[at + next]) & 0xC0) == 0x80;
+        if (!valid)
+            length = 1;
+        const std::string_view character = text.substr(at, length);
+        at += length;
+        if (valid && length == 1 && (lead < 0x20 || lead == 0x7F))
+            continue;
+        // C1 controls, U+0080 to U+009F.
+        if (valid && length == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0)
+            continue;
+        if (++characters > longest) {
+            shown += "\u2026";
+            break;
+        }
+        shown += valid ? character : std::string_view("\uFFFD");
+    }
+    return shown;
+}
+
+int OverallIndexOf(const CarAttributes& car)
+{
+    namespace Constant = HarluneConstantVariable;
+    const CarObjStat* stat = Catalogue::Get().FindCar(car.carId);
+    if (!stat)
+        return 0;
+    const auto within = [](float plus, float most) {
+        return std::isfinite(plus) ? std::clamp(plus, 0.0f, most) : 0.0f;
+    };
+    const float speed = stat->topSpeed + within(car.topSpeedPlus, static_cast<float>(Constant::maxSpeed));
+    const float accel = stat->acceleration + within(car.accelerationPlus, static_cast<float>(Constant::maxAccel));
+    const float handling = stat->handlingResponseTime + within(car.handlingPlus, Constant::maxHandlingResponse);
+    return HarluneUtil::OveralIndex(std::min(speed, static_cast<float>(Constant::maxSpeed)),
+                                    std::min(accel, static_cast<float>(Constant::maxAccel)),
+                                    std::min(handling, Constant::maxHandlingResponse));
 }
 
 } // namespace torvask

@@ -2,6 +2,7 @@
 // upload, so it is read defensively: a missing or mistyped value keeps its default.
 #pragma once
 
+#include "data/AvatarData.h"
 #include "data/CarAttributes.h"
 #include "data/OrderedMap.h"
 
@@ -43,8 +44,18 @@ struct FriendData {
     std::string StreetCredTitle() const;
     /// Races won of every hundred raced; 0 before the first race.
     int WinRate() const;
+    /// Female exactly for "Female", else male; the four parts as named.
+    AvatarData Avatar() const;
 };
 
 FriendData ReadFriendData(const nlohmann::json& entry);
+
+/// Another player's text as it may be shown on one line: without control characters, bytes that are no UTF-8 as
+/// U+FFFD, and at most `longest` characters (an ellipsis ends a longer one). Markup stays: labels show it as text.
+std::string ShownName(std::string_view text, std::size_t longest = 32);
+
+/// The car's overall index from its catalogue statistics and its record's upgrades; 0 for a car the catalogue does
+/// not know. Upgrades outside the range an upgrade can reach count as the nearest end of it.
+int OverallIndexOf(const CarAttributes& car);
 
 } // namespace torvask

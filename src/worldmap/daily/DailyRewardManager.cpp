@@ -1,7 +1,8 @@
 #include "worldmap/daily/DailyRewardManager.h"
 
-#include "economy/loot/LootRewardRace.h"
+#include "economy/loot/LootboxesVisualizer.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/supply/SupplyDropManager.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
@@ -46,14 +47,14 @@ DateTime NetNow()
     return DateTime{Hub().netTime()};
 }
 
-std::optional<LootBoxType> BoxOf(std::string_view unit)
+std::optional<SupplyDropType> BoxOf(std::string_view unit)
 {
     if (unit == "Common Box")
-        return LootBoxType::Common;
+        return SupplyDropType::Common;
     if (unit == "Rare Box")
-        return LootBoxType::Rare;
+        return SupplyDropType::Rare;
     if (unit == "Epic Box")
-        return LootBoxType::Epic;
+        return SupplyDropType::Epic;
     return std::nullopt;
 }
 
@@ -87,7 +88,7 @@ void DailyRewardManager::GenerateUI()
         const CalendarDay& day = days[i];
         cell.Get<ui::Label>("TextDay").SetText(Translated(fmt::format("Day {}", i + 1)));
         cell.Get<ui::Sprite>("ImageReward").SetImage(day.image);
-        const std::optional<LootBoxType> box = BoxOf(day.unit);
+        const std::optional<SupplyDropType> box = BoxOf(day.unit);
         cell.Get<ui::Label>("TextPrize")
             .SetText(box ? fmt::format("x{}", day.quantity) : fmt::format("{}", day.quantity));
         cell.Get<ui::Label>("Unit").SetText(Translated(day.unit == "Money" ? "Credit" : day.unit));
@@ -206,8 +207,15 @@ void DailyRewardManager::OnClaimPrize(int day)
         hub.rewardManager->ShowPrize(reward.quantity, 0, "Daily Reward");
     else if (reward.unit == "Blitz")
         hub.rewardManager->ShowPrize(0, reward.quantity, "Daily Reward");
-    else if (const std::optional<LootBoxType> box = BoxOf(reward.unit))
-        hub.lootRace->GenerateReward(*box, MenuState::DailyReward);
+    else if (const std::optional<SupplyDropType> box = BoxOf(reward.unit)) {
+        // A box is a chest for the first free supply slot, one whatever the quantity. With no slot to take it, it
+        // is opened here and now, so that the day's prize is never lost.
+        if (hub.supplyDropManager->AddSupplyDrop(*box))
+            hub.lootboxVisualizer->ShowStoredChest(*box, LootboxesVisualizer::fromCalendar);
+        else
+            hub.lootboxVisualizer->InitViewGachaBoxes(static_cast<LootBoxType>(*box),
+                                                      LootboxesVisualizer::fromCalendar);
+    }
     hub.SaveGame(false);
 }
 

@@ -1,6 +1,6 @@
 #include "worldmap/tasks/TaskPrizes.h"
 
-#include "economy/loot/LootRewardRace.h"
+#include "economy/loot/LootboxesVisualizer.h"
 #include "economy/rewards/RewardManager.h"
 #include "shell/hub/GameManager.h"
 
@@ -34,11 +34,12 @@ void PayTaskPrize(const TaskNode& node)
     switch (node.prizeType) {
     case DailyTaskNodePrizeType::Credit: hub.rewardManager->ShowRewardCredit(node.quantity); break;
     case DailyTaskNodePrizeType::Blitz: hub.rewardManager->ShowRewardBlitz(node.quantity); break;
+    // A box is the player's as it comes out on the pedestal, and is opened there, over the task menu.
     case DailyTaskNodePrizeType::LootboxA:
-        hub.lootRace->GenerateReward(LootBoxType::Rare, MenuState::TaskAchievement);
+        hub.lootboxVisualizer->InitViewGachaBoxes(LootBoxType::Rare, LootboxesVisualizer::fromTasks);
         break;
     case DailyTaskNodePrizeType::LootboxB:
-        hub.lootRace->GenerateReward(LootBoxType::Epic, MenuState::TaskAchievement);
+        hub.lootboxVisualizer->InitViewGachaBoxes(LootBoxType::Epic, LootboxesVisualizer::fromTasks);
         break;
     }
 }
