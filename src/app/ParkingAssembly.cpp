@@ -173,7 +173,7 @@ void BuildParkingLot(VehicleContainer& cars)
         if (restart)
             orbit->Reset();
         std::vector<TouchPoint> touches;
-        if (!PlacementHelpers::PointerIsOverInterface())
+        if (Input::TouchCount() > 0 && !ParkingLotManager::OverInterface(Input::Touches().front().position))
             for (const TouchPoint& touch : Input::Touches())
                 touches.push_back(touch);
         Input::Desktop().wheelPinches = true;
