@@ -309,10 +309,11 @@ std::optional<Rect> GpuTexture::PlaceInAtlas(Texture& texture)
     return atlasPlan.places[&texture] = place;
 }
 
-void GpuTexture::Trim()
+bool GpuTexture::Trim()
 {
     ++frame;
-    if (sceneFirstFrame && frame == *sceneFirstFrame + settleFrames) {
+    const bool settled = sceneFirstFrame && frame == *sceneFirstFrame + settleFrames;
+    if (settled) {
         std::erase_if(uploadedFiles, [](Texture* texture) {
             const bool unseen = Of(*texture).lastDrawn < *sceneFirstFrame;
             if (unseen)
@@ -330,12 +331,11 @@ void GpuTexture::Trim()
         if (oldest == uploadedFiles.end() || Of(**file).lastDrawn < Of(**oldest).lastDrawn)
             oldest = file;
     }
-    if (bytes <= budgetBytes)
-        return;
-    if (Of(**oldest).lastDrawn < frame - 1) {
+    if (bytes > budgetBytes && Of(**oldest).lastDrawn < frame - 1) {
         (*oldest)->gpu.reset();
         uploadedFiles.erase(oldest);
     }
+    return settled;
 }
 
 } // namespace torvask
