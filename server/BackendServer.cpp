@@ -1,5 +1,6 @@
 #include "backend/BackendServer.h"
 
+#include "Committer.h"
 #include "Services.h"
 
 #include <arpa/inet.h>
@@ -55,10 +56,10 @@ struct BackendServer::Impl {
     std::string file;
     Registry registry;
     Services services;
+    std::unique_ptr<Committer> committer;
     MHD_Daemon* daemon = nullptr;
     std::uint16_t port = 0;
 
-    std::mutex writeLock;
     std::mutex poolLock;
     std::vector<std::unique_ptr<Database>> idle;
 
@@ -109,12 +110,24 @@ struct BackendServer::Impl {
                 operation.before(call);
                 database->ResetStatements();
             }
-            std::unique_lock<std::mutex> lock(writeLock, std::defer_lock);
-            if (operation.writes)
-                lock.lock();
-            Transaction transaction(*database, operation.writes);
-            json data = operation.run(call);
-            transaction.Commit();
+            json data;
+            if (operation.writes) {
+                // The writer runs it with the other writes that come in meanwhile, and answers once it is on disk.
+                Committer::Outcome outcome = committer->Run([&](Database& writer) {
+                    Call inside{
+                        .body = body, .database = writer, .services = services, .address = address, .now = call.now};
+                    inside.player = call.player;
+                    inside.prepared = call.prepared;
+                    return operation.run(inside);
+                });
+                if (const ApiError* refusal = std::get_if<ApiError>(&outcome))
+                    throw *refusal;
+                data = std::get<json>(std::move(outcome));
+            } else {
+                Transaction transaction(*database, false);
+                data = operation.run(call);
+                transaction.Commit();
+            }
             if (player.empty() && data.contains("PlayFabId"))
                 player = data["PlayFabId"];
             reply.body = json{{"code", 200}, {"status", "OK"}, {"data", std::move(data)}}.dump();
@@ -229,6 +242,7 @@ BackendServer::BackendServer(ServerOptions options) : impl(std::make_unique<Impl
     auto database = std::make_unique<Database>(impl->file);
     Migrate(*database);
     impl->Release(std::move(database));
+    impl->committer = std::make_unique<Committer>(impl->file, impl->options.log);
 }
 
 BackendServer::~BackendServer()

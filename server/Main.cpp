@@ -26,7 +26,9 @@ int Usage(const char* problem)
 int main(int argc, char** argv)
 {
     backend::ServerOptions options;
-    options.threads = std::max(2u, std::thread::hardware_concurrency());
+    // A thread answers one request at a time, and a write keeps its thread until the write is on disk; with few
+    // threads a crowd's writes queue behind each other instead of sharing a commit.
+    options.threads = std::max(64u, 4 * std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;

@@ -32,13 +32,13 @@ float Blotches(vec3 p)
 
 void Output(vec3 rgb, float alpha)
 {
-    if (finish.w > 0.0) {
-        float n = Blotches((vPosition + origin.xyz) * 3.1) * 0.7 + Blotches((vPosition + origin.xyz) * 9.3) * 0.3;
-        if (n < finish.w)
-            discard;
-        // The edge that is about to go glows magenta.
-        rgb = mix(rgb, vec3(1.0, 0.18, 0.53) * 2.5, 1.0 - smoothstep(finish.w, finish.w + 0.05, n));
-    }
+#ifdef DISSOLVE
+    float n = Blotches((vPosition + origin.xyz) * 3.1) * 0.7 + Blotches((vPosition + origin.xyz) * 9.3) * 0.3;
+    if (n < finish.w)
+        discard;
+    // The edge that is about to go glows magenta.
+    rgb = mix(rgb, vec3(1.0, 0.18, 0.53) * 2.5, 1.0 - smoothstep(finish.w, finish.w + 0.05, n));
+#endif
     float fog = clamp(vSurface.z, 0.0, 1.0) * options.x;
     float solid = 1.0 - clamp(vSurface.w, 0.0, 1.0) * step(0.001, options.x);
     rgb = mix(rgb, fogColor.rgb * blending.y, fog);

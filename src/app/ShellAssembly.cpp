@@ -4,6 +4,7 @@
 #include "app/DailyAssembly.h"
 #include "app/DeveloperScreens.h"
 #include "app/GarageAssembly.h"
+#include "app/ParkingAssembly.h"
 #include "app/RaceAssembly.h"
 #include "app/RewardAssembly.h"
 #include "app/SettingsAssembly.h"
@@ -120,6 +121,7 @@ void BuildHub()
     AddAudio(hub);
     AddSocial(hub);
     AddGarage(hub);
+    AddParking(hub);
     AddRaceManagers(hub);
     AddWorldMap(hub);
     AddSettings(hub);
@@ -176,6 +178,7 @@ void BuildHome()
     home.runner = cruise.GetObject().GetInChildren<RunnerManager>();
     home.cam = BuildCameraRigs(*cruise.camera);
     home.vehicleContainer = BuildDisplaySpots(cruise, *home.cam);
+    BuildParkingLot(*home.vehicleContainer);
     Object& lobby = *home.vehicleContainer->containerMenu;
     GameManager::instance->lobbyScene = lobby.Add<LobbySceneManager>(*lobby.Get<GarageRoom>());
     AddHomeGraphics(*home.cam);

@@ -117,14 +117,16 @@ void Purchases::Pay(const Product& product)
     });
 }
 
-void Purchases::Confirm(const Transaction& transaction)
+bool Purchases::Confirm(const Transaction& transaction)
 {
-    if (!receipts || !receipts->Has(Key(pendingPrefix, transaction.id)))
-        return;
+    if (!receipts)
+        return false;
+    if (!receipts->Has(Key(pendingPrefix, transaction.id)))
+        return true;
     receipts->Delete(Key(pendingPrefix, transaction.id));
     if (const Product* product = Find(transaction.product); product && product->kind == ProductKind::NonConsumable)
         receipts->SetString(Key(ownedPrefix, transaction.product), transaction.id);
-    receipts->Save();
+    return receipts->Save();
 }
 
 bool Purchases::Owns(const std::string& productId) const

@@ -62,7 +62,8 @@ public:
     void Buy(const std::string& productId);
     bool IsBuying() const { return buying; }
     /// The game has granted it and saved the grant. A consumable is then used up; a non-consumable's receipt stays.
-    void Confirm(const Transaction& transaction);
+    /// False when that could not be written: the purchase is then pending again at the next start.
+    bool Confirm(const Transaction& transaction);
 
     /// A receipt for the product: a confirmed non-consumable.
     bool Owns(const std::string& productId) const;

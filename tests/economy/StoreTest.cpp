@@ -54,33 +54,70 @@ TEST_F(StoreGame, AGrantIsSavedBeforeTheStoreIsToldAndItsActionIsItsOwnProducts)
     EXPECT_EQ(*Record().lootboxKeys.Find("rare"), 1);
 }
 
-// The game was killed with a purchase paid and not confirmed: before its grant was saved, or after.
-TEST(StoreRelaunch, AnUnconfirmedPurchaseIsGrantedOnceAtTheNextStart)
+// The game was killed with a purchase paid and not confirmed: before its grant was saved, or after it, with the mark as
+// it was saved, damaged, or in the one list that older saves kept. Each case starts twice.
+TEST(StoreRelaunch, AnUnconfirmedPurchaseIsGrantedOnceAtTheNextStartOrHeldWhenThatCannotBeTold)
 {
-    for (const bool grantWasSaved : {false, true}) {
-        SCOPED_TRACE(grantWasSaved);
+    using Marking = std::function<void(Store&)>;
+    const auto mark = [](Store::Value value) {
+        return [value](Store& store) { store.Set(std::string(IAPManager::grantPrefix) + "sandbox-7", value); };
+    };
+    const auto older = [](Store::Value value) {
+        return [value](Store& store) { store.Set(IAPManager::olderGrantsKey, value); };
+    };
+    struct Case {
+        const char* what;
+        int creditSaved; // 500 before the grant's save, 10500 after it
+        Marking marking;
+        bool confirmed;
+        const char* product = "credit.10000";
+        int creditAfter = 10500;
+    };
+    const Case cases[] = {
+        {"killed before the grant's save", 500, {}, true},
+        {"killed after it", 10500, mark("credit.10000"), true},
+        {"its mark damaged", 10500, mark("\x01{[\xff"), true},
+        {"its mark of the other kind", 10500, mark(std::int64_t{3}), true},
+        {"in the older list", 10500, older(R"(["sandbox-3", "sandbox-7"])"), true},
+        {"not in the older list", 500, older(R"(["sandbox-3"])"), true},
+        {"in an older list partly damaged", 10500, older(R"([4, "sandbox-7"])"), true},
+        {"the older list cut off", 10500, older(R"(["sandbox-3", "sand)"), false},
+        {"the older list no list", 10500, older(R"({"sandbox-7": true})"), false},
+        {"the older list of the other kind", 10500, older(std::int64_t{7}), false},
+        {"the older list cut off, for a pass that only the receipts keep", 500, older(R"(["sand)"), true, "vip.member",
+         500},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.what);
         TempFolder folder;
         {
             Store receipts(folder.File("receipts.sqlite"));
-            receipts.SetString("pending.sandbox-7", "credit.10000");
+            receipts.SetString("pending.sandbox-7", item.product);
             receipts.SetInt("transactions", 7);
             ASSERT_TRUE(receipts.Save());
         }
-        ManualClock clock;
-        ManualNetwork network;
-        Platform platform{folder.Path(), clock, network};
-        platform.store.SetInt("policy", 1);
-        platform.store.SetString("userData",
-                                 fmt::format(R"({{"username": "Ace", "credit": {}}})", grantWasSaved ? 10500 : 500));
-        if (grantWasSaved)
-            platform.store.SetString(IAPManager::grantsKey, R"(["sandbox-7"])");
-        Game game{platform, {}};
-        Scenes::Load("Home");
-        for (int frame = 0; frame < 120; ++frame)
-            game.RunFrame();
-        EXPECT_EQ(GameManager::instance->userData->data.credit, 10500);
-        EXPECT_TRUE(platform.purchases.Pending().empty());
-        EXPECT_EQ(platform.store.GetString(IAPManager::grantsKey, "[]"), "[]");
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            ManualClock clock;
+            ManualNetwork network;
+            Platform platform{folder.Path(), clock, network};
+            if (start == 0) {
+                platform.store.SetInt("policy", 1);
+                platform.store.SetString("userData",
+                                         fmt::format(R"({{"username": "Ace", "credit": {}}})", item.creditSaved));
+                if (item.marking)
+                    item.marking(platform.store);
+            }
+            Game game{platform, {}};
+            Scenes::Load("Home");
+            for (int frame = 0; frame < 120; ++frame)
+                game.RunFrame();
+            EXPECT_EQ(GameManager::instance->userData->data.credit, item.creditAfter) << "granted once";
+            EXPECT_EQ(platform.purchases.Pending().empty(), item.confirmed);
+            EXPECT_FALSE(platform.store.Has(IAPManager::olderGrantsKey));
+            EXPECT_TRUE(platform.store.Entries(IAPManager::grantPrefix).empty());
+            EXPECT_EQ(platform.store.Entries(IAPManager::heldPrefix).empty(), item.confirmed);
+        }
     }
 }
 

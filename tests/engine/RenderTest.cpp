@@ -204,6 +204,24 @@ TEST_F(PictureTest, TheVertexStageBendsAsTheCameraReckons)
     EXPECT_EQ(At(size.x / 2, size.y / 2), black);
 }
 
+TEST_F(PictureTest, ADissolvingSurfaceIsPartlyGoneAndAWholeOneIsWhole)
+{
+    MeshRenderer& card = AddCard({0, 0, 5}, red, 3);
+    const auto shareOfRed = [&] {
+        Draw();
+        int reds = 0;
+        for (int y = 30; y < 60; ++y)
+            for (int x = 65; x < 95; ++x)
+                reds += At(x, y) == red;
+        return reds / 900.0;
+    };
+    EXPECT_EQ(shareOfRed(), 1);
+    card.OwnMaterial().fill = 0.5f;
+    const double dissolving = shareOfRed();
+    EXPECT_GT(dissolving, 0.1);
+    EXPECT_LT(dissolving, 0.9);
+}
+
 TEST_F(PictureTest, AnOutlineSurroundsAMeshWithoutCoveringIt)
 {
     AddCard({0, 0, 5}, red, 2).outline = {true, green, 40};
@@ -339,6 +357,13 @@ TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfre
                                 : std::vector<std::uint8_t>{255, 255, 0, 255});
              square(on, scale, {&paint}, 60, 10, 50);
              square(on, scale, {.clip = {.right = 80 * scale}}, 70, 60, 30);
+         }},
+        {"more places change than are drawn apart",
+         [&](Canvas& on, float scale, bool after) {
+             square(on, scale, {&white}, 0, 0, 160, 40);
+             for (int place = 0; place < 9; ++place)
+                 square(on, scale, {(place % 2 == 0) == after ? &paint : &black}, 5.0f + 17.0f * place,
+                        place % 3 * 30.0f + 5, 12);
          }},
     };
     AddCard({0, 0, 5}, red, 3);

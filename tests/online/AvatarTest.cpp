@@ -50,6 +50,20 @@ TEST_F(AvatarTest, LayersStackByDepthThenByTypeAndSurplusSpritesAreHidden)
     EXPECT_EQ(avatar.Get("Layered3").Children().size(), 2u);
 }
 
+TEST_F(AvatarTest, AnotherPlayersGenderThatIsNeitherDrawsAsMale)
+{
+    ui::Widget& avatar = ui::Load("online/avatar_editor").Get("Avatar");
+    AvatarPreview preview(avatar);
+    preview.UpdateAvatarPreview({AvatarGender::Male, "", "", "", ""});
+    const std::vector<TexturePtr> male = Drawn(avatar);
+    for (const int gender : {7, -1, 2}) {
+        // A female look-up first, so that nothing of it may linger.
+        preview.UpdateAvatarPreview({AvatarGender::Female, "", "", "", ""});
+        preview.UpdateAvatarPreview({static_cast<AvatarGender>(gender), "", "nonesuch", "", ""});
+        EXPECT_EQ(Drawn(avatar), male) << gender;
+    }
+}
+
 TEST_F(AvatarTest, RandomAvatarsWearTheWholeCatalogueAndOnlyWhatFits)
 {
     const AvatarManager& catalogue = AvatarManager::Get();

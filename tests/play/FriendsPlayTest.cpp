@@ -258,6 +258,14 @@ TEST_F(Friends, ThreeDevicesAskAcceptRejectRemoveAndSeeEachOtherAsTheyAre)
     b->Tap("ShowSocialAvatar");
     ArriveAt(*b, "SocialAvatar");
     EXPECT_EQ(b->TextOf("GamertagLabel"), "[b]Brak[/b]");
+    // He changes his look over the page, and the page shows it.
+    b->Tap("OpenAvatarChoose");
+    b->Tap("Item-1");
+    b->Tap("ButtonConfirmSelection");
+    b->Wait(0.5);
+    EXPECT_EQ(b->Record()["avatarHead"], "male_head_frost");
+    EXPECT_TRUE(Wears(*b, "male_head_frost"));
+    EXPECT_FALSE(Wears(*b, "male_head_ace"));
     b->PressKey("Escape");
     ArriveAt(*b, "Menu");
 
@@ -325,6 +333,8 @@ TEST_F(Friends, TheListPagesByFiveAndHostileRecordsShowWhatIsValid)
     // Each hostile driver: accepted, their card and profile open, and show what can be read.
     for (const std::string& who : {malice, cut}) {
         Select(*a, who);
+        a->Wait(0.5); // the index counts up
+        EXPECT_EQ(a->TextOf("OverallIndex"), "OVR\n0") << "an unknown car";
         a->Tap("ButtonAcceptFriend");
         // The list is built again from its top.
         a->WaitUntil("the friendship", [&] {
@@ -340,7 +350,7 @@ TEST_F(Friends, TheListPagesByFiveAndHostileRecordsShowWhatIsValid)
             EXPECT_LE(a->TextOf("MainStatName").size(), 40u * 3) << "a huge name is cut";
             EXPECT_EQ(a->TextOf("MainStatLevel"), "Level : 1");
             EXPECT_EQ(values, (std::vector<std::string>{"0", "0%", "0", "--", "car_404"}));
-            EXPECT_EQ(a->TextOf("StreetCred"), "");
+            EXPECT_TRUE(Texts(*a, "StreetCred").empty()) << "no title for a rank outside the titles";
             EXPECT_TRUE(Wears(*a, "female_head_comet")) << "an unknown head is the default of her gender";
         } else {
             EXPECT_EQ(a->TextOf("MainStatName"), "CUT");

@@ -342,15 +342,16 @@ int ResultsLine(GameClient& game, const std::string& source)
 
 struct RacePay {
     int credit = 0; ///< the race's own, without what was earned on the road
+    int blitz = 0;  ///< likewise
     int exp = 0;
 };
 
-/// The first race of the map won by touch, with the VIP pass bought in the store before or not.
+/// The first boss's race won by touch, with the VIP pass bought in the store before or not.
 RacePay WinTheFirstRace(bool vip)
 {
     GameClient game;
     Json changes = EveryRaceOpen();
-    changes.update({{"credit", 0}, {"totalExp", 0}});
+    changes.update({{"credit", 0}, {"blitz", 0}, {"totalExp", 0}});
     StoreReturningPlayer(game, changes);
     GoToMainMenu(game);
     if (vip) {
@@ -360,8 +361,8 @@ RacePay WinTheFirstRace(bool vip)
         game.Tap("CloseIAPShop");
         ArriveAt(game, "Menu");
     }
-    EnterRaceByTouch(game, "Point 1-1A");
-    RaceDriver(game).DriveRace();
+    EnterRaceByTouch(game, "Point 1-3A");
+    RaceDriver(game, {.style = DrivingStyle::Grip}).DriveRace();
     if (game.Status().race != "Win")
         game.Fail("the race was not won");
     game.WaitUntil(
@@ -369,15 +370,17 @@ RacePay WinTheFirstRace(bool vip)
     const Json record = game.Record();
     EXPECT_EQ(record["level"], 0) << "no level's prize mixes in";
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
-    return {record["credit"].get<int>() - ResultsLine(game, "Driving bonus"), record["totalExp"].get<int>()};
+    return {record["credit"].get<int>() - ResultsLine(game, "Driving bonus"),
+            record["blitz"].get<int>() - ResultsLine(game, "Picked up"), record["totalExp"].get<int>()};
 }
 
-TEST(StorePlay, TheVipPassRaisesAWonRacesCreditByAQuarterAndItsExperienceByAHalf)
+TEST(StorePlay, TheVipPassRaisesAWonRacesCreditAndBlitzByAQuarterAndItsExperienceByAHalf)
 {
     const RacePay without = WinTheFirstRace(false);
     const RacePay with = WinTheFirstRace(true);
     ASSERT_GT(without.credit, 0);
     EXPECT_EQ(with.credit, without.credit + without.credit * 25 / 100);
+    EXPECT_EQ(with.blitz, without.blitz + without.blitz * 25 / 100);
     EXPECT_EQ(with.exp, without.exp / 2 * 3) << "twice the race's experience, raised by half";
 }
 

@@ -1,9 +1,11 @@
 // The player's car and the rival in a real race scene, put into the situations that are hard to reach by driving.
 #include "data/User.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/View.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
@@ -11,6 +13,7 @@
 #include "race/camera/DriftCamera.h"
 #include "race/driving/CarEffects.h"
 #include "race/driving/CarEngine.h"
+#include "race/driving/CarRig.h"
 #include "race/driving/PlayerHandler.h"
 #include "race/flow/Positioning.h"
 #include "race/hud/HudManager.h"
@@ -168,6 +171,61 @@ TEST_F(RaceCarTest, TheBodyShowsLessOfAFastPoseAndNoCornerPassesAWall)
         EXPECT_GT(shown, 5) << x;
         EXPECT_LT(shown, 0.9f * pose) << x;
         EXPECT_LE(widest, 6.0f) << x;
+    }
+}
+
+// A car in the next lane lies in the way of the swinging tail or nose: the body shows less of the pose while it is
+// there, and its whole share again once it has gone. No part of either body passes into the other.
+TEST_F(RaceCarTest, NoCornerOfTheDriftPosePassesIntoACarAlongside)
+{
+    const auto drawn = [](const Object& body, Vec3 size) {
+        return Footprint{.middle = {body.Position().x, body.Position().z},
+                         .half = Vec2(size.x, size.z) / 2.0f,
+                         .yaw = EulerAngles(body.Rotation()).y};
+    };
+    const auto yawOf = [](const Object& object) { return DeltaAngle(0, EulerAngles(object.Rotation()).y); };
+    struct Alongside {
+        const char* what;
+        bool isRival;
+        Vec2 offset; // across and along the road, from the player's car
+    };
+    const Alongside cases[] = {{"traffic by the tail", false, {-2.5f, -1.5f}},
+                               {"traffic by the nose", false, {2.3f, 2.5f}},
+                               {"the rival by the tail", true, {-2.5f, -1}}};
+    TrafficSpawner& traffic = *hub->mapData->roadSpawner->GetObject().Get<TrafficSpawner>();
+    const Object& chassis = *car->carBody->Parent();
+    Input& input = Engine::Get<Input>();
+    for (const Alongside& other : cases) {
+        SCOPED_TRACE(other.what);
+        Object* beside = hub->rivalCar;
+        const Object* besideBody = rival->swervePivot;
+        Vec3 besideSize = rival->effects->look.size;
+        if (!other.isRival) {
+            traffic.SpawnTraffic(car->GetObject().Position() + Vec3(other.offset.x, 0, other.offset.y));
+            beside = ObjectPool::Find(TrafficSpawner::poolName)->SpawnedObjects().back().Get();
+            besideBody = beside;
+            besideSize = std::get<BoxShape>(beside->Get<Collider>()->shape).size;
+        }
+        input.FeedTouch(0, Input::FingerAction::Down, {1100, 400});
+        for (int frame = 0; frame < 120; ++frame) {
+            car->carEngine->sideways = 0;
+            Object& root = car->GetObject();
+            root.SetPosition({0, root.Position().y, root.Position().z});
+            beside->SetPosition({other.offset.x, root.Position().y, root.Position().z + other.offset.y});
+            Cruise(Time::frameSeconds);
+            ASSERT_FALSE(Meet(drawn(chassis, car->effects->look.size), drawn(*besideBody, besideSize), 0))
+                << "frame " << frame << ", the body at " << yawOf(chassis) << " degrees";
+        }
+        const float pose = yawOf(*car->pivot);
+        EXPECT_GT(pose, 30);
+        EXPECT_LT(yawOf(chassis), 0.4f * pose) << "it gives way";
+        EXPECT_FALSE(car->isHitSomething);
+
+        beside->SetPosition(beside->Position() + Vec3(0, 0, 300));
+        Cruise(Time::frameSeconds * 2);
+        EXPECT_GT(yawOf(chassis), 0.55f * yawOf(*car->pivot)) << "and takes it back";
+        input.FeedTouch(0, Input::FingerAction::Up, {1100, 400});
+        Cruise(2);
     }
 }
 

@@ -13,13 +13,13 @@ namespace torvask {
 
 class ServerFixture {
 public:
-    explicit ServerFixture(bool testIdentities = true, bool testFunctions = false)
+    explicit ServerFixture(bool testIdentities = true, bool testFunctions = false, unsigned threads = 2)
     {
         backend::ServerOptions options;
         options.dataFolder = folder.Path();
         options.testIdentities = testIdentities;
         options.testFunctions = testFunctions;
-        options.threads = 2;
+        options.threads = threads;
         options.now = [this] { return now.load(); };
         options.log = [this](std::string_view line) {
             std::lock_guard lock(logLock);

@@ -1,7 +1,10 @@
 #include "Database.h"
 #include "ServerFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace torvask {
 namespace {
@@ -142,6 +145,39 @@ TEST(Server, RefusesBadRequestsWithTheErrorObjectAndChangesNothing)
     EXPECT_EQ(
         server.Call("GetAccountInfo", json::object(), freshTicket).Data()["AccountInfo"]["TitleInfo"]["DisplayName"],
         injection.substr(0, 25));
+}
+
+TEST(Server, WritesThatArriveTogetherKeepEachTheirOwnOutcome)
+{
+    // Writes at once share their commits: a refusal among them takes back its own changes, and no other's.
+    ServerFixture server(true, false, 16);
+    constexpr int writers = 16;
+    constexpr int rounds = 20;
+    std::vector<std::string> tickets;
+    for (int writer = 0; writer < writers; ++writer)
+        tickets.push_back(server.Device(fmt::format("writer-{}", writer)).first);
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> threads;
+    for (int writer = 0; writer < writers; ++writer)
+        threads.emplace_back([&, writer] {
+            BackendClient client(server.server->Url());
+            for (int round = 0; round < rounds; ++round) {
+                const std::string value = fmt::format("{}-{}", writer, round);
+                const BackendReply kept = client.Call("UpdateUserData", {{"Data", {{"a", value}}}}, tickets[writer]);
+                // "a" is written before "b" is found to be no text.
+                const BackendReply refused =
+                    client.Call("UpdateUserData", {{"Data", {{"a", "lost " + value}, {"b", 5}}}}, tickets[writer]);
+                wrong += kept.status != 200 || refused.Error() != "InvalidParams";
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
+    for (int writer = 0; writer < writers; ++writer) {
+        const json stored = server.Call("GetUserData", json::object(), tickets[writer]).Data()["Data"];
+        EXPECT_EQ(stored["a"]["Value"], fmt::format("{}-{}", writer, rounds - 1));
+        EXPECT_FALSE(stored.contains("b"));
+    }
 }
 
 TEST(Server, PasswordsAreHashedAndRepeatedWrongOnesAreSlowedPerAccountAndPerAddress)

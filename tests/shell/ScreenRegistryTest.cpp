@@ -7,7 +7,7 @@ namespace torvask {
 namespace {
 
 // A screen that no feature has built yet stands in for a new one.
-constexpr MenuState newScreen = MenuState::SocialGarage;
+constexpr MenuState newScreen = MenuState::ReedemCode;
 
 TEST_F(HubTest, ANewScreenIsOneRegistrationItsPanelShowsOnItAloneAndTheBackKeyClosesTheTopPaneFirst)
 {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <fmt/format.h>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -100,8 +101,18 @@ const std::vector<Request> mix{
 struct Level {
     std::vector<double> latencies;
     int errors = 0;
+    /// How many of each kind: the refusal's name, the HTTP status, or why no answer came.
+    std::map<std::string, int> errorKinds;
     double seconds = 0;
 };
+
+std::string ErrorKind(const BackendReply& reply)
+{
+    if (reply.status == 0)
+        return "no answer (" + reply.transportError + ")";
+    const std::string name = reply.Error();
+    return name.empty() ? "HTTP " + std::to_string(reply.status) : name;
+}
 
 double Percentile(std::vector<double>& values, double fraction)
 {
@@ -134,13 +145,16 @@ Level Run(const std::string& url, int count, double seconds, int level)
     for (int i = 0; i < count; ++i)
         threads.emplace_back([&, i] {
             Player& player = *players[i];
-            const bool loggedIn = Login(player).status == 200;
+            const BackendReply login = Login(player);
+            const bool loggedIn = login.status == 200;
             ids[i] = player.id;
             ++ready;
             while (!go)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             std::vector<double> latencies;
-            int errors = loggedIn ? 0 : 1;
+            std::map<std::string, int> errorKinds;
+            if (!loggedIn)
+                ++errorKinds[ErrorKind(login) + " at the first login"];
             std::uniform_int_distribution think(thinkMinMs, thinkMaxMs);
             std::uniform_int_distribution pick(1, total);
             std::this_thread::sleep_for(std::chrono::milliseconds(think(player.random)));
@@ -151,12 +165,16 @@ Level Run(const std::string& url, int count, double seconds, int level)
                 if (Clock::now() > end)
                     break;
                 latencies.push_back(reply.milliseconds);
-                errors += reply.status != 200;
+                if (reply.status != 200)
+                    ++errorKinds[ErrorKind(reply)];
                 std::this_thread::sleep_for(std::chrono::milliseconds(think(player.random)));
             }
             std::lock_guard lock(merge);
             result.latencies.insert(result.latencies.end(), latencies.begin(), latencies.end());
-            result.errors += errors;
+            for (const auto& [kind, count] : errorKinds) {
+                result.errorKinds[kind] += count;
+                result.errors += count;
+            }
         });
     while (ready < count)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -188,6 +206,8 @@ bool PrintServerLoad(const ServerLoadOptions& options)
         const double p50 = Percentile(result.latencies, 0.5);
         const double p99 = Percentile(result.latencies, 0.99);
         fmt::print("{:>8} {:>12.0f} {:>9.2f} {:>9.2f} {:>7}\n", count, rate, p50, p99, result.errors);
+        for (const auto& [kind, times] : result.errorKinds)
+            fmt::print("{:>8} {} x {}\n", "", times, kind);
         if (count == 100) {
             const bool ok = rate >= 500 && p99 < 50 && result.errors == 0;
             met &= ok;

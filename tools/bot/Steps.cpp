@@ -112,9 +112,9 @@ void LaunchIntoRace(GameClient& game, const std::string& point, Json changes)
     EnterRace(game, point);
 }
 
-void LaunchIntoDriftRun(GameClient& game)
+void LaunchIntoDriftRun(GameClient& game, const Json& changes)
 {
-    StoreReturningPlayer(game);
+    StoreReturningPlayer(game, changes);
     GoToMainMenu(game);
     game.Tap("StageSelectMenu");
     game.Tap("Drift Run 1");

@@ -27,7 +27,8 @@ void LaunchIntoRace(GameClient& game, const std::string& point, Json changes = J
 /// From the home scene, through the driver, as a test's fixture: the bots enter races by touch on the map.
 void EnterRace(GameClient& game, const std::string& point);
 /// From launch, by touch, into the first district's endless run. Returns once it is the player's to drive.
-void LaunchIntoDriftRun(GameClient& game);
+/// `changes` go over the returning player's record.
+void LaunchIntoDriftRun(GameClient& game, const Json& changes = Json::object());
 /// The same by touch on the map, as a player does it.
 void EnterRaceByTouch(GameClient& game, const std::string& point);
 /// As EnterRaceByTouch, up to the tap that starts the race.

@@ -54,8 +54,10 @@ BackendReply BackendClient::Send(const std::string& operation, const std::string
     BackendReply reply;
     reply.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     curl_slist_free_all(headers);
-    if (result != CURLE_OK)
+    if (result != CURLE_OK) {
+        reply.transportError = curl_easy_strerror(result);
         return reply;
+    }
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
     reply.body = nlohmann::json::parse(received, nullptr, false);
     return reply;

@@ -10,6 +10,7 @@ namespace torvask {
 struct BackendReply {
     long status = 0; ///< 0 when no answer came
     nlohmann::json body;
+    std::string transportError; ///< why no answer came
     double milliseconds = 0;
 
     const nlohmann::json& Data() const { return body["data"]; }

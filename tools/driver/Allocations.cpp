@@ -1,9 +1,12 @@
 #include "driver/Allocations.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <link.h>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -43,6 +46,10 @@ int NoteDriverCode(dl_phdr_info* library, std::size_t, void*)
         if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X) || count == driverCode.size())
             continue;
         const std::uintptr_t low = library->dlpi_addr + segment.p_vaddr;
+        const auto known = driverCode.begin() + static_cast<std::ptrdiff_t>(count);
+        if (std::find_if(driverCode.begin(), known, [&](const CodeRange& range) { return range.low == low; }) != known)
+            continue;
+        // The range is written before it is counted, so that another thread's allocation never reads half of one.
         driverCode[count] = {low, low + segment.p_memsz};
         driverRanges.store(count + 1);
     }
@@ -53,8 +60,9 @@ int NoteDriverCode(dl_phdr_info* library, std::size_t, void*)
 
 void torvask::SetGraphicsDriverApart()
 {
-    if (driverRanges.load() == 0)
-        dl_iterate_phdr(NoteDriverCode, nullptr);
+    // The driver loads its renderer and shader compiler only when the first frame is drawn, after the window's own
+    // libraries, so each call looks again for those loaded since.
+    dl_iterate_phdr(NoteDriverCode, nullptr);
 }
 
 std::size_t torvask::AllocationsOnThisThread()
@@ -103,3 +111,67 @@ void* realloc(void* block, std::size_t size) noexcept
 
 #endif
 }
+
+#ifndef __SANITIZE_ADDRESS__
+
+// The renderer's shader compiler allocates through the C++ library, which would make its caller the library for
+// malloc. Here the caller is the compiler's own code, and so counted apart.
+void* operator new(std::size_t size)
+{
+    Count(__builtin_return_address(0));
+    if (void* block = __libc_malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size)
+{
+    Count(__builtin_return_address(0));
+    if (void* block = __libc_malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    Count(__builtin_return_address(0));
+    return __libc_malloc(size ? size : 1);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    Count(__builtin_return_address(0));
+    return __libc_malloc(size ? size : 1);
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t&) noexcept
+{
+    std::free(block);
+}
+
+#endif

@@ -105,6 +105,8 @@ Json Commands::Stats(Driver& driver, const Json& request)
         }
         frameMs.push_back(MillisecondsSince(start));
         cpuMs.push_back(CpuMilliseconds() - cpuStart);
+        // The first frame drawn loads the renderer.
+        SetGraphicsDriverApart();
     }
     Json reply = driver.Status();
     reply.update({{"frameMs", Spread(frameMs)},

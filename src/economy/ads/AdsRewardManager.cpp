@@ -190,7 +190,7 @@ void AdsRewardManager::Frame()
 
 void AdsRewardManager::SetTimer(float seconds)
 {
-    screen->Get<ui::Label>("Timer").SetText(LadderTimerText(seconds));
+    screen->Get<ui::Label>("Timer").SetText(Translated(LadderTimerText(seconds)));
 }
 
 void AdsRewardManager::RefreshRungs()

@@ -11,6 +11,21 @@
 #include <nlohmann/json.hpp>
 
 namespace torvask {
+namespace {
+
+std::string Mark(std::string_view prefix, const std::string& transaction)
+{
+    return fmt::format("{}{}", prefix, transaction);
+}
+
+// A pass that the receipts alone keep puts nothing in the record, so granting it again does no harm.
+bool KeptByReceiptsAlone(const std::string& product)
+{
+    const StoreProduct* item = StoreCatalogue::Get().Find(product);
+    return item && (item->pass == StorePass::Vip || item->pass == StorePass::NoAds);
+}
+
+} // namespace
 
 void IAPManager::Created()
 {
@@ -28,13 +43,13 @@ void IAPManager::InitializePurchasing()
         return Log::Warning("In-App Purchasing initialize failed: the store's receipts cannot be read");
     Log::Info("<color=cyan>In-App Purchasing initialize Successfull</color>");
     RefreshOwned();
-    // What was granted and confirmed since is no longer pending, and needs no mark.
-    std::set<std::string> granted = GrantedTransactions();
-    std::set<std::string> pending;
-    for (const Transaction& transaction : purchases.Pending())
-        pending.insert(transaction.id);
-    std::erase_if(granted, [&pending](const std::string& id) { return !pending.contains(id); });
-    SaveGrantedTransactions(granted);
+    const std::vector<Transaction> pending = purchases.Pending();
+    ReadOlderGrants(pending);
+    // What was confirmed since is no longer pending, and needs no mark.
+    for (const std::string_view prefix : {grantPrefix, heldPrefix})
+        for (const auto& [key, value] : store.Entries(prefix))
+            if (std::ranges::none_of(pending, [&](const Transaction& open) { return key == Mark(prefix, open.id); }))
+                store.Delete(key);
 }
 
 void IAPManager::RefreshOwned()
@@ -71,25 +86,33 @@ std::string IAPManager::LocalizedPrize(const std::string& productId) const
 
 void IAPManager::OnPurchased(const Transaction& transaction)
 {
-    std::set<std::string> granted = GrantedTransactions();
-    if (!granted.contains(transaction.id)) {
+    if (store.Has(Mark(heldPrefix, transaction.id))) {
+        Log::Warning("Whether the purchase {} ({}) was granted cannot be told: it is left unconfirmed",
+                     transaction.product, transaction.id);
+        afterPurchase.erase(transaction.product);
+        return;
+    }
+    const std::string mark = Mark(grantPrefix, transaction.id);
+    if (!store.Has(mark)) {
         const StoreProduct* item = StoreCatalogue::Get().Find(transaction.product);
         if (!item) {
             Log::Warning("A purchase of {}, which the store does not sell, grants nothing", transaction.product);
         } else {
             Grant(*item);
         }
-        granted.insert(transaction.id);
-        SaveGrantedTransactions(granted);
+        store.SetString(mark, transaction.product);
         // The grant and its mark reach the disk together, or neither does; only then is the store told.
         if (!Hub().userData->SaveLocally()) {
             Log::Warning("The purchase of {} could not be saved, and stays open", transaction.product);
             return;
         }
     }
-    purchases.Confirm(transaction);
-    granted.erase(transaction.id);
-    SaveGrantedTransactions(granted);
+    // The mark goes once the store has the confirmation on its disk: until then the purchase may be reported again.
+    if (purchases.Confirm(transaction))
+        store.Delete(mark);
+    else
+        Log::Warning("The confirmation of {} could not be written; the purchase is confirmed at the next start",
+                     transaction.id);
     RefreshOwned();
     if (const auto then = afterPurchase.extract(transaction.product))
         then.mapped()();
@@ -139,23 +162,38 @@ void IAPManager::Restore()
     Log::Info("Restore Successful");
 }
 
-std::set<std::string> IAPManager::GrantedTransactions() const
+void IAPManager::ReadOlderGrants(const std::vector<Transaction>& pending)
 {
-    std::set<std::string> granted;
-    try {
-        for (const auto& id : nlohmann::json::parse(store.GetString(grantsKey, "[]")))
-            granted.insert(id.get<std::string>());
-    } catch (const nlohmann::json::exception& error) {
-        Log::Warning("The granted purchases could not be read: {}", error.what());
-    }
-    return granted;
-}
-
-void IAPManager::SaveGrantedTransactions(const std::set<std::string>& granted)
-{
-    if (granted.empty() && !store.Has(grantsKey))
+    if (!store.Has(olderGrantsKey))
         return;
-    store.SetString(grantsKey, nlohmann::json(granted).dump());
+    // Every id that can still be read counts; when anything could not be, an open purchase that is not among them
+    // may have been granted all the same.
+    const std::string text = store.GetString(olderGrantsKey);
+    std::set<std::string> granted;
+    bool whole = std::holds_alternative<std::string>(*store.Get(olderGrantsKey));
+    try {
+        const nlohmann::json list = nlohmann::json::parse(text);
+        whole = whole && list.is_array();
+        for (const nlohmann::json& id : list.is_array() ? list : nlohmann::json::array()) {
+            if (id.is_string())
+                granted.insert(id.get<std::string>());
+            else
+                whole = false;
+        }
+    } catch (const nlohmann::json::exception&) {
+        whole = false;
+    }
+    if (!whole)
+        Log::Warning("The list of granted purchases is damaged: {}", text);
+    for (const Transaction& open : pending) {
+        if (granted.contains(open.id)) {
+            store.SetString(Mark(grantPrefix, open.id), open.product);
+        } else if (!whole && !KeptByReceiptsAlone(open.product)) {
+            Log::Warning("The purchase {} ({}) is held: it may have been granted", open.product, open.id);
+            store.SetString(Mark(heldPrefix, open.id), open.product);
+        }
+    }
+    store.Delete(olderGrantsKey);
 }
 
 } // namespace torvask

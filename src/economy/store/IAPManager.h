@@ -1,8 +1,12 @@
 // What the player buys in the device's store: it registers the products, starts purchases, grants each one that the
 // store reports paid, and says what the player owns for good.
 //
-// A purchase is granted, then saved with its transaction's id, and only then confirmed to the store. So a game killed
+// A purchase is granted, then saved with its transaction's mark, and only then confirmed to the store. So a game killed
 // on the way is granted the purchase at its next start, and one killed after the save is not granted it twice.
+//
+// The mark is a key of its own in the player's store, "purchaseGrants.<transaction>", and the key being there is what
+// counts: a damaged value is still a mark. A purchase that the game cannot tell was granted is neither granted nor
+// confirmed, so the store gives the money back in its own time.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -22,8 +26,12 @@ class IAPManager : public Component {
 public:
     static constexpr const char* vipProduct = "vip.member";
     static constexpr const char* noAdsProduct = "removeads";
-    /// The transactions that were granted and saved, and may not have been confirmed yet.
-    static constexpr const char* grantsKey = "purchaseGrants";
+    /// Marks the transaction after it: granted and saved, and perhaps not confirmed yet.
+    static constexpr std::string_view grantPrefix = "purchaseGrants.";
+    /// Marks the transaction after it: whether it was granted cannot be told.
+    static constexpr std::string_view heldPrefix = "purchaseHeld.";
+    /// Older saves kept every mark in one list here: a JSON array of transaction ids. It is read once, and replaced.
+    static constexpr const char* olderGrantsKey = "purchaseGrants";
 
     IAPManager(Purchases& service, Store& saves) : purchases(service), store(saves) {}
 
@@ -55,8 +63,8 @@ private:
     void OnPurchased(const Transaction& transaction);
     void OnFailed(const std::string& product, PurchaseFailure failure);
     void Grant(const StoreProduct& item);
-    std::set<std::string> GrantedTransactions() const;
-    void SaveGrantedTransactions(const std::set<std::string>& granted);
+    /// Turns the older list into marks; a pending purchase that a damaged list may have held is held.
+    void ReadOlderGrants(const std::vector<Transaction>& pending);
     void RefreshOwned();
 
     Purchases& purchases;

@@ -275,6 +275,13 @@ void GarageCustomizer::Load(const PlayerGarageData* data)
     Log::Info("Social Garage Loaded");
 }
 
+std::size_t GarageCustomizer::ShowLayout(std::string_view text)
+{
+    const PlayerGarageData given = ReadGarageData(text, Rules());
+    Load(&given);
+    return shown.size();
+}
+
 std::string GarageCustomizer::LayoutJson()
 {
     if (!loaded) {

@@ -49,6 +49,9 @@ public:
     void Load();
     /// Shows a friend's layout, or one from the cloud, without adopting it; null clears the floor.
     void Load(const PlayerGarageData* data);
+    /// As Load(data), for another player's layout as it was uploaded: read as a stored one is, so that only its valid
+    /// props show. Says how many show.
+    std::size_t ShowLayout(std::string_view text);
     /// For the cloud: the live layout, read from the store first if the showroom was never built.
     std::string LayoutJson();
 

@@ -56,6 +56,9 @@ const AvatarManager& AvatarManager::Get()
 
 const AvatarProfileItem& AvatarManager::DefaultItem(AvatarType type, AvatarGender gender) const
 {
+    // Another player's avatar may carry any number as its gender: what is not female is male.
+    if (gender != AvatarGender::Female)
+        gender = AvatarGender::Male;
     return listAvatarProfile[defaults.at({type, gender})];
 }
 

@@ -4,7 +4,9 @@
 #include "data/GlobalUserData.h"
 #include "data/HarluneConstantVariable.h"
 #include "data/HarluneUtil.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "online/avatar/SelectAvatarPartMenu.h"
 #include "online/backend/BackendManager.h"
 #include "online/social/SocialMenuManager.h"
 #include "platform/Platform.h"
@@ -61,6 +63,16 @@ void ProfileMenu::Created()
         details->Get<ui::Label>(label).style.markup = false;
 
     hub.socialMenuManager->BindPageTabs(*page, MenuState::SocialAvatar);
+    avatarEditor = GetObject().Add<SelectAvatarPartMenu>(page->Get("AvatarEditor"));
+    page->OnClick("OpenAvatarChoose", [this] { OpenAvatarEditor(); });
+    page->OnClick("ButtonConfirmSelection", [this] { CloseAvatarEditor(); });
+    page->OnClick("CloseAvatarChoose", [this] { CloseAvatarEditor(); });
+    hub.screens.Add(Pane{.panel = "twSocialAvatar", .over = MenuState::SocialAvatar, .close = [this] {
+                             if (!lockRotation)
+                                 return false;
+                             CloseAvatarEditor();
+                             return true;
+                         }});
     page->OnClick("ShowProfile", [this] { ShowProfile(); });
     page->OnClick("UpdateProfile", [this] { UpdateProfile(); });
     page->OnClick("CloseSocialGarage", [this] { CloseSocialGarage(); });
@@ -132,7 +144,10 @@ void ProfileMenu::ShowDetails(const std::string& name, int level, const std::str
 {
     details->Get<ui::Label>("MainStatName").SetText(name.empty() ? "N/A" : Capitals(ShownName(name)));
     details->Get<ui::Label>("MainStatLevel").Fill(static_cast<long long>(level) + 1);
-    details->Get<ui::Label>("StreetCred").SetText(streetCred);
+    auto& title = details->Get<ui::Label>("StreetCred");
+    title.SetText(streetCred);
+    // No plate for a title that cannot be read.
+    title.Parent()->SetActive(!streetCred.empty());
     details->Get<ui::Label>("Follower/Value").SetNumber(follower);
     details->Get<ui::Label>("WinRate/Value").SetText(fmt::format("{}%", winRate));
     details->Get<ui::Label>("DriftHighScore/Value").SetNumber(drift);
@@ -189,6 +204,27 @@ void ProfileMenu::UpdateProfile()
     hub.userData->data.SetAvatarData(account.avatarData);
     page->Get<ui::Label>("GamertagLabel").SetText(ShownName(name));
     WriteAccount();
+}
+
+void ProfileMenu::OpenAvatarEditor()
+{
+    ToggleLock(true);
+    ui::Widget& editing = page->Get("AvatarEditing");
+    editing.SetActive(true);
+    editing.PlayForward();
+    avatarEditor->OpenAvatarChoose();
+}
+
+void ProfileMenu::CloseAvatarEditor()
+{
+    if (!lockRotation)
+        return;
+    ToggleLock(false);
+    avatarEditor->CloseAvatarChoose();
+    page->Get("AvatarEditing").PlayReverse();
+    // What was chosen is already in the record: it is kept now, and the page shows it.
+    SetAvatarProfileOverview(Account().avatarData);
+    Hub().SaveGame(false);
 }
 
 void ProfileMenu::SetAvatarProfileOverview(const AvatarData& avatar)

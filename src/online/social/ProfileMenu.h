@@ -13,6 +13,8 @@
 
 namespace torvask {
 
+class SelectAvatarPartMenu;
+
 class ProfileMenu : public Component {
 public:
     /// The page the detailed profile was opened from.
@@ -32,6 +34,9 @@ public:
     void SetAvatarProfileOverview(const AvatarData& avatar);
     void SetAvatarProfileDetails(const AvatarData& avatar);
     void ToggleLock(bool value) { lockRotation = value; }
+    /// The avatar editor slides in over the social page, and out again.
+    void OpenAvatarEditor();
+    void CloseAvatarEditor();
     bool isLoggedIn() const;
 
     void Created() override;
@@ -45,6 +50,7 @@ private:
     ui::Widget* details = nullptr;
     std::optional<AvatarPreview> avatarPreviewOverview;
     std::optional<AvatarPreview> avatarPreviewDetail;
+    Handle<SelectAvatarPartMenu> avatarEditor;
 };
 
 } // namespace torvask

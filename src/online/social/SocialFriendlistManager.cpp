@@ -441,6 +441,8 @@ void SocialFriendlistManager::FoldFriendlist(bool fold)
     const Vec2 to = carrierHome + (fold ? Vec2(0, 200) : Vec2(0));
     pivotFriendlist->TweenPosition(to, 0.1f).SetEase(Ease::InOutBounce).SetRealTime();
     pivotFriendlist->Play(!fold);
+    // The button's arrow points the way the list will go.
+    screen->Get("ButtonFoldFriendlist/Icon").rotation = fold ? 180.0f : 0.0f;
 }
 
 } // namespace torvask

@@ -6,9 +6,14 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/ObjectPool.h"
 #include "race/RaceContext.h"
 #include "race/road/RaceStreet.h"
+#include "race/road/Traffic.h"
+#include "race/road/TrafficSpawner.h"
 #include "race/visuals/ActiveAeroManager.h"
+
+#include <algorithm>
 
 namespace torvask {
 
@@ -61,23 +66,76 @@ void Read(const ContentNode& node, PoseLook& look)
     node.Required("wallGap", look.wallGap);
 }
 
-float YawWithinWalls(float wanted, float x, float pivotAhead, Vec3 size, float gap)
+namespace {
+
+/// Turned by `degrees` of yaw, as a child of an unturned parent would be: a right turn takes the nose toward +x.
+Vec2 Turned(Vec2 local, float degrees)
 {
-    const float room = roadHalfWidth - gap;
-    const Vec2 half(size.x / 2, size.z / 2);
-    // Turning right takes the front right corner toward the right wall and the rear left one toward the left.
-    const auto fits = [&](float degrees) {
-        const float turn = glm::radians(std::abs(degrees));
-        const float side = degrees < 0 ? -1.0f : 1.0f;
-        const float nose = half.x * std::cos(turn) + (half.y - pivotAhead) * std::sin(turn);
-        const float tail = half.x * std::cos(turn) + (half.y + pivotAhead) * std::sin(turn);
-        return x + side * nose <= room && x + side * nose >= -room && x - side * tail >= -room &&
-               x - side * tail <= room;
+    const float turn = glm::radians(degrees);
+    return {local.x * std::cos(turn) + local.y * std::sin(turn), -local.x * std::sin(turn) + local.y * std::cos(turn)};
+}
+
+/// Half the box's extent along the unit `axis`.
+float Reach(const Footprint& box, Vec2 axis)
+{
+    return box.half.x * std::abs(glm::dot(Turned({1, 0}, box.yaw), axis)) +
+           box.half.y * std::abs(glm::dot(Turned({0, 1}, box.yaw), axis));
+}
+
+bool WithinWalls(const Footprint& box, float gap)
+{
+    return std::abs(box.middle.x) + Reach(box, {1, 0}) <= roadHalfWidth - gap;
+}
+
+std::vector<ShownPose*> shownPoses;
+
+} // namespace
+
+bool Meet(const Footprint& first, const Footprint& second, float gap)
+{
+    const Vec2 apart = second.middle - first.middle;
+    for (const Footprint* box : {&first, &second})
+        for (const Vec2& side : {Vec2(1, 0), Vec2(0, 1)}) {
+            const Vec2 axis = Turned(side, box->yaw);
+            if (std::abs(glm::dot(apart, axis)) >= Reach(first, axis) + Reach(second, axis) + gap)
+                return false;
+        }
+    return true;
+}
+
+Footprint SwungFootprint(float yaw, Vec2 pivot, float pivotAhead, Vec3 size)
+{
+    return {.middle = pivot + Turned({0, -pivotAhead}, yaw), .half = Vec2(size.x, size.z) / 2.0f, .yaw = yaw};
+}
+
+float YawClearOf(float wanted, Vec2 pivot, float pivotAhead, Vec3 size, float gap, std::span<const Footprint> others)
+{
+    const auto fits = [&](float yaw) {
+        const Footprint body = SwungFootprint(yaw, pivot, pivotAhead, size);
+        return WithinWalls(body, gap) &&
+               std::ranges::none_of(others, [&](const Footprint& other) { return Meet(body, other, gap); });
     };
-    if (fits(wanted))
-        return wanted;
     float inside = 0;
     float outside = wanted;
+    if (others.empty()) {
+        // The walls alone take more room the wider the yaw.
+        if (fits(wanted))
+            return wanted;
+    } else {
+        // A car can lie in the swing's way and not at its end: the yaw opens in small steps, and stops at the first.
+        constexpr float stepDegrees = 2;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(wanted) / stepDegrees)));
+        for (int step = 1; step <= steps; ++step) {
+            const float yaw = wanted * static_cast<float>(step) / static_cast<float>(steps);
+            if (!fits(yaw)) {
+                outside = yaw;
+                break;
+            }
+            if (step == steps)
+                return wanted;
+            inside = yaw;
+        }
+    }
     for (int halving = 0; halving < 12; ++halving) {
         const float middle = (inside + outside) / 2;
         (fits(middle) ? inside : outside) = middle;
@@ -85,13 +143,65 @@ float YawWithinWalls(float wanted, float x, float pivotAhead, Vec3 size, float g
     return inside;
 }
 
+void ShownPose::Enabled()
+{
+    shownPoses.push_back(this);
+}
+
+void ShownPose::Disabled()
+{
+    std::erase(shownPoses, this);
+    shown = false;
+}
+
+void ShownPose::FindCarsAround(Vec2 pivot)
+{
+    around.clear();
+    // The physics moves the car after this, by about as far as it went in the last step: the others are kept that much
+    // farther off. A jump (a car put back on the road) is no stride.
+    const float stride = shown ? glm::length(pivot - lastPivot) : 0;
+    const float margin = stride < 1 ? stride : 0;
+    const auto grown = [&](Footprint other) {
+        other.half += Vec2(margin);
+        return other;
+    };
+    // Whatever lies farther along the road than both cars' lengths cannot be reached by a swing.
+    const float reach = size.z + pivotAhead + 6;
+    // One that the straight body already touches is a collision, which no pose can undo.
+    const Footprint straight = SwungFootprint(0, pivot, pivotAhead, size);
+    const auto near = [&](const Footprint& other) {
+        return std::abs(other.middle.y - pivot.y) < reach && !Meet(straight, other, 0);
+    };
+    if (const ObjectPool* pool = ObjectPool::Find(TrafficSpawner::poolName))
+        for (const Handle<Object>& car : pool->SpawnedObjects()) {
+            const Traffic* traffic = car->Get<Traffic>();
+            const Collider* collider = car->Get<Collider>();
+            const BoxShape* box = collider ? std::get_if<BoxShape>(&collider->shape) : nullptr;
+            if (!traffic || !traffic->IsPresent() || !box)
+                continue;
+            const Footprint other{.middle = {car->Position().x, car->Position().z},
+                                  .half = Vec2(box->size.x, box->size.z) / 2.0f,
+                                  .yaw = EulerAngles(car->Rotation()).y};
+            if (near(other))
+                around.push_back(grown(other));
+        }
+    for (const ShownPose* pose : shownPoses)
+        if (pose != this && pose->shown && near(pose->footprint))
+            around.push_back(grown(pose->footprint));
+}
+
 void ShownPose::Show(float speedShare)
 {
     Object& chassis = GetObject();
     const Object& pivot = *chassis.Parent();
+    const Vec2 at(pivot.Position().x, pivot.Position().z);
     const float poseYaw = DeltaAngle(0, EulerAngles(pivot.LocalRotation()).y);
     const float share = look.atRest + (look.atTop - look.atRest) * std::clamp(speedShare, 0.0f, 1.0f);
-    shownYaw = YawWithinWalls(poseYaw * share, pivot.Position().x, pivotAhead, size, look.wallGap);
+    FindCarsAround(at);
+    shownYaw = YawClearOf(poseYaw * share, at, pivotAhead, size, look.wallGap, around);
+    footprint = SwungFootprint(shownYaw, at, pivotAhead, size);
+    lastPivot = at;
+    shown = true;
     const Quat back = Euler(0, shownYaw - poseYaw, 0);
     chassis.SetLocalRotation(back);
     chassis.SetLocalPosition(back * Vec3(0, 0, -pivotAhead));

@@ -63,6 +63,7 @@ class MiscRewardContainer;
 class NotificationManager;
 class Object;
 class PanelManager;
+class ParkingLotManager;
 class PauseMenuManager;
 class PerformanceManager;
 class PlayerCarContainer;
@@ -83,6 +84,7 @@ class ScreenFade;
 class SettingsManager;
 class ShopMenuManager;
 class SkillGameplayManager;
+class SocialGarageManager;
 class SocialMenuManager;
 class StageUIManager;
 class StartRaceManager;
@@ -195,6 +197,8 @@ struct HubManagers {
 
     // Accounts and avatars.
     Handle<SocialMenuManager> socialMenuManager;
+    /// Friends' cars and garages: the parking lot's controls and the visit.
+    Handle<SocialGarageManager> socialGarage;
     Handle<BackendManager> backend;
 
     // Handed over by the home scene each time it loads, and empty during a race.
@@ -203,6 +207,7 @@ struct HubManagers {
     Handle<CameraHandler> camHandler;
     Handle<VehicleContainer> vehicleContainer;
     Handle<VehicleUnlockReward> vehicleReward;
+    Handle<ParkingLotManager> parkingLot;
 
     // Handed over by the race scene, and empty outside one.
     Handle<PlayerHandler> playerHandler;

@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <fmt/core.h>
+#include <limits>
+#include <tuple>
 
 namespace torvask::gl {
 namespace {
@@ -99,6 +101,11 @@ Rect Union(const Rect& a, const Rect& b)
     return {low, glm::max(a.Max(), b.Max()) - low};
 }
 
+float AreaOf(const Rect& rect)
+{
+    return rect.size.x * rect.size.y;
+}
+
 void Mix(std::uint64_t& hash, std::uint64_t value)
 {
     hash = (hash ^ value) * 0x100000001b3ULL;
@@ -117,6 +124,22 @@ bool CanvasPass::Call::Takes(const CanvasBrush& brush, float addedArea) const
 {
     const std::size_t needed = textureCount + (brush.texture && SlotOf(brush.texture) == textureCount);
     return brush.clip == clip && needed <= slotCount && (needed <= 1 || area + addedArea <= largestSharedArea);
+}
+
+CanvasPass::CanvasPass()
+{
+    pictureProgram.emplace("screen.vert", "interface.frag");
+    for (std::size_t slots = 0; slots < programs.size(); ++slots)
+        ProgramFor(slots);
+}
+
+Program& CanvasPass::ProgramFor(std::size_t slots)
+{
+    std::optional<Program>& program = programs[slots];
+    if (!program)
+        program.emplace("canvas.vert", "canvas.frag",
+                        fmt::format("#define SLOTS {}\n#define LEAN {}\n", slots, mipmapLean));
+    return *program;
 }
 
 void CanvasPass::Update(const Canvas& canvas, glm::ivec2 pixels)
@@ -177,8 +200,6 @@ void CanvasPass::DrawPictureOverBlack()
 
 void CanvasPass::PictureProgram()
 {
-    if (!pictureProgram)
-        pictureProgram.emplace("screen.vert", "interface.frag");
     pictureProgram->Use();
     LabelDraws("interface", "picture");
     picture->BindTexture(mainUnit);
@@ -239,11 +260,21 @@ void CanvasPass::FindChanges(glm::ivec2 pixels)
     for (std::size_t run = first; run < wasChanged; ++run)
         if (!samePlaces || keys[run] != previousKeys[run])
             AddRegion(previousKeys[run].pixels);
-    if (regions.size() > mostRegions) {
-        Rect all;
-        for (const Rect& region : regions)
-            all = Union(all, region);
-        regions = {all.Intersect({{}, Vec2(pixels)})};
+    // Too many places are drawn as fewer: each time, the two whose rectangle around both takes in the least that
+    // neither covers. A HUD that changes in its corners is not redrawn across the middle.
+    while (regions.size() > mostRegions) {
+        std::size_t best = 0, other = 1;
+        float leastAdded = std::numeric_limits<float>::max();
+        for (std::size_t a = 0; a < regions.size(); ++a)
+            for (std::size_t b = a + 1; b < regions.size(); ++b) {
+                const float added = AreaOf(Union(regions[a], regions[b])) - AreaOf(regions[a]) - AreaOf(regions[b]);
+                if (added < leastAdded)
+                    std::tie(leastAdded, best, other) = std::tuple(added, a, b);
+            }
+        const Rect merged = Union(regions[best], regions[other]).Intersect({{}, Vec2(pixels)});
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(other));
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(best));
+        AddRegion(merged);
     }
 }
 
@@ -358,15 +389,12 @@ void CanvasPass::AddRun(const Canvas& canvas, std::size_t index)
 void CanvasPass::Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels, const Rect& region)
 {
     const std::size_t filled = call.textureCount;
-    std::optional<Program>& program = programs[filled];
-    if (!program)
-        program.emplace("canvas.vert", "canvas.frag",
-                        fmt::format("#define SLOTS {}\n#define LEAN {}\n", filled, mipmapLean));
-    program->Use();
+    Program& program = ProgramFor(filled);
+    program.Use();
     static constexpr std::array<std::string_view, slotCount + 1> names{"0 slots", "1 slot",  "2 slots", "3 slots",
                                                                        "4 slots", "5 slots", "6 slots"};
     LabelDraws("interface", names[filled]);
-    program->Set("size", Vec4(canvas.width, canvas.height, 0, 0));
+    program.Set("size", Vec4(canvas.width, canvas.height, 0, 0));
     for (std::size_t slot = 0; slot < filled; ++slot)
         GpuTexture::Bind(call.textures[slot], static_cast<int>(slot), call.finestLevels[slot]);
     Scissor(ClipInPixels(call.clip, {canvas.width, canvas.height}, pixels).Intersect(region), pixels);

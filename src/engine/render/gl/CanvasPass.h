@@ -15,6 +15,9 @@ namespace torvask::gl {
 
 class CanvasPass {
 public:
+    /// Builds its programs at once, so that no frame of play builds one when a shape first needs it.
+    CanvasPass();
+
     /// Brings the picture up to date with `canvas`, over a window `pixels` large. Leaves another target bound.
     void Update(const Canvas& canvas, glm::ivec2 pixels);
     /// Null while the interface shows nothing. Its colour is multiplied by its alpha.
@@ -66,6 +69,7 @@ private:
     };
 
     void PictureProgram();
+    Program& ProgramFor(std::size_t slots);
     void KeyRuns(const Canvas& canvas);
     /// The window pixels whose colour may differ from the frame before's.
     void FindChanges(glm::ivec2 pixels);

@@ -238,7 +238,7 @@ void ScenePass::DrawBatch(const Batch& batch)
 
 void ScenePass::UseMaterial(const Material& material)
 {
-    Program& program = ProgramFor(material.shader);
+    Program& program = ProgramFor(material.shader, material.fill < 1);
     program.Use();
     LabelDraws(material.shader, material.name);
     SetUniforms(program, material);
@@ -248,11 +248,14 @@ void ScenePass::UseMaterial(const Material& material)
     SetEnabled(GL_DEPTH_TEST, material.depthTest);
 }
 
-Program& ScenePass::ProgramFor(const std::string& shader)
+Program& ScenePass::ProgramFor(const std::string& shader, bool dissolving)
 {
-    const auto known = programs.find(shader);
-    return known != programs.end() ? known->second
-                                   : programs.try_emplace(shader, "world.vert", shader + ".frag").first->second;
+    auto& kind = programs[dissolving];
+    const auto known = kind.find(shader);
+    return known != kind.end()
+               ? known->second
+               : kind.try_emplace(shader, "world.vert", shader + ".frag", dissolving ? "#define DISSOLVE\n" : "")
+                     .first->second;
 }
 
 } // namespace torvask::gl

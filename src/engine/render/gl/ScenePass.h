@@ -6,6 +6,7 @@
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/RenderTarget.h"
 
+#include <array>
 #include <map>
 
 namespace torvask::gl {
@@ -22,13 +23,15 @@ private:
     void DrawAll(const std::vector<Batch>& batches);
     void DrawBatch(const Batch& batch);
     void UseMaterial(const Material& material);
-    Program& ProgramFor(const std::string& shader);
+    Program& ProgramFor(const std::string& shader, bool dissolving = false);
 
     DrawList list;
     Geometry sprites;
     Name instanceBuffer{Kind::Buffer};
     Name sceneBuffer{Kind::Buffer};
-    std::map<std::string, Program> programs;
+    /// By whether the material is dissolving: a software renderer runs both sides of a branch, so the dissolve is
+    /// left out of the programs of everything whole.
+    std::array<std::map<std::string, Program, std::less<>>, 2> programs;
     Program sky{"sky.vert", "sky.frag"};
     /// A texture's first row is its top, so a camera draws into one upside down.
     bool flipped = false;
