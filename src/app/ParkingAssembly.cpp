@@ -7,7 +7,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Object.h"
-#include "garage/PlacementHelpers.h"
 #include "garage/display/CarVisualKitMenu.h"
 #include "garage/display/VehicleContainer.h"
 #include "garage/editor/GarageCustomizer.h"
@@ -19,6 +18,7 @@
 #include "online/social/SocialMenuManager.h"
 #include "shell/hub/GameManager.h"
 #include "shell/hub/MenuDock.h"
+#include "shell/widgets/PlacementHelpers.h"
 
 #include <fmt/format.h>
 
@@ -173,7 +173,7 @@ void BuildParkingLot(VehicleContainer& cars)
         if (restart)
             orbit->Reset();
         std::vector<TouchPoint> touches;
-        if (!PlacementHelpers::PointerIsOverInterface())
+        if (Input::TouchCount() > 0 && !ParkingLotManager::OverInterface(Input::Touches().front().position))
             for (const TouchPoint& touch : Input::Touches())
                 touches.push_back(touch);
         Input::Desktop().wheelPinches = true;

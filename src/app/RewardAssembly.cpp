@@ -1,5 +1,6 @@
 #include "app/RewardAssembly.h"
 
+#include "cinematics/showreel/Showreel.h"
 #include "data/GlobalUserData.h"
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsRewardManager.h"
@@ -42,7 +43,9 @@ void AddRewards(GameManager& hub)
     Object& object = hub.GetObject();
     GlobalUserData& userData = *hub.userData;
     hub.IAPManager = object.Add<IAPManager>(Platform::Get().purchases, Platform::Get().store);
-    object.Add<AdvertReel>();
+    object.Add<AdvertReel>().stageFilm = [](Object& holder, const TexturePtr& picture) {
+        StageShowreel(holder, NextAdvertShowreel().id, picture, true);
+    };
     hub.adsManager = object.Add<AdsManager>();
     hub.screens.Add(Screen{.state = MenuState::Ads, .wayBack = false});
     hub.taskManager = object.Add<DailyTaskManager>(Platform::Get().store, userData.links.reports);

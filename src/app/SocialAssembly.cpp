@@ -2,6 +2,8 @@
 
 #include "data/GlobalUserData.h"
 #include "engine/scene/Object.h"
+#include "online/avatar/AvatarManager.h"
+#include "online/avatar/AvatarPreview.h"
 #include "online/avatar/PlayerAvatarCreation.h"
 #include "online/backend/BackendManager.h"
 #include "online/social/ProfileMenu.h"
@@ -17,6 +19,10 @@ void AddSocial(GameManager& hub)
     auto& social = hub.GetObject().Add<SocialMenuManager>();
     hub.socialMenuManager = social;
     social.playerAvatarCreation = hub.GetObject().Add<PlayerAvatarCreation>();
+    hub.portraits.showPlayerIn = [&social](ui::Widget& avatar) { social.ShowPlayerIn(avatar); };
+    hub.portraits.showStrangerIn = [](ui::Widget& avatar) {
+        AvatarPreview(avatar).UpdateAvatarPreview(AvatarManager::Get().RandomAvatarData());
+    };
     // The pages are made after the menu, whose account they show.
     social.profileMenu = hub.GetObject().Add<ProfileMenu>();
     social.friendlistManager = hub.GetObject().Add<SocialFriendlistManager>();

@@ -1,5 +1,6 @@
 #include "data/User.h"
 
+#include "data/CarObjStat.h"
 #include "data/EnumNames.h"
 #include "engine/core/Log.h"
 
@@ -137,6 +138,17 @@ void User::SetAvatarData(const AvatarData& avatar)
     avatarBody = avatar.avatarBody;
     avatarLeg = avatar.avatarLeg;
     avatarAccessories = avatar.avatarAccessories;
+}
+
+CarAttributes User::CarRecord(const CarObjStat& stat) const
+{
+    return cars.ValueOr(stat.carId, CarAttributes(stat));
+}
+
+void User::ResetCoreAttributes(const CarObjStat& stat)
+{
+    if (CarAttributes* record = cars.Find(stat.carId))
+        record->CopyBaseStats(stat);
 }
 
 AvatarData User::Avatar() const

@@ -184,6 +184,10 @@ struct User {
     void SetAvatarPartData(const std::string& partName, AvatarType type);
     void SetAvatarData(const AvatarData& avatar);
     AvatarData Avatar() const;
+    /// The record of that car; for one that is not owned, a record as from the factory.
+    CarAttributes CarRecord(const CarObjStat& stat) const;
+    /// Brings an owned car's base statistics back in line with its definition. Its upgrades stay.
+    void ResetCoreAttributes(const CarObjStat& stat);
     void ResetRewardAndBonuses();
     void ResetWorldmapData();
 

@@ -60,7 +60,7 @@ void Ask(PromptType type, std::string_view question, const PromptSubject& subjec
     SoundSFX::PlaySFXButton();
 }
 
-std::optional<Refusal> Pay(const Cost& cost)
+std::optional<Refusal> Pay(const Cost& cost, Spending spending)
 {
     if (const std::optional<Refusal> refusal = Refuse(cost))
         return refusal;
@@ -69,7 +69,8 @@ std::optional<Refusal> Pay(const Cost& cost)
         player.inventory.RemoveItem(part->partsId, quantity);
     player.DecreaseCredit(cost.credit);
     player.DecreaseBlitz(cost.blitz);
-    Hub().events.Send(CreditSpent{.credit = cost.credit, .blitz = cost.blitz});
+    if (spending == Spending::Counted)
+        Hub().events.Send(CreditSpent{.credit = cost.credit, .blitz = cost.blitz});
     return std::nullopt;
 }
 

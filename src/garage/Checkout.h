@@ -18,6 +18,9 @@ struct Cost {
 /// Why a cost cannot be paid: the first thing that is short, in this order.
 enum class Refusal { MissingParts, NotEnoughCredit, NotEnoughBlitz };
 
+/// Whether a payment counts toward the player's spending statistics: the item shop's purchases do not.
+enum class Spending { Counted, Uncounted };
+
 namespace Checkout {
 
 /// A line for each part that the bag is short of, such as "Turbocharger x2"; empty when all are there.
@@ -33,9 +36,9 @@ bool Check(const Cost& cost);
 /// What the prompt shows under its question: the thing and its price.
 PromptSubject Subject(std::string name, std::string icon, const Cost& cost);
 void Ask(PromptType type, std::string_view question, const PromptSubject& subject = {});
-/// Unless it is refused, takes the parts and both currencies and tells of the spending (`CreditSpent`). A refused
-/// cost takes nothing, and its refusal comes back.
-std::optional<Refusal> Pay(const Cost& cost);
+/// Unless it is refused, takes the parts and both currencies and, when it is counted, tells of the spending
+/// (`CreditSpent`). A refused cost takes nothing, and its refusal comes back.
+std::optional<Refusal> Pay(const Cost& cost, Spending spending = Spending::Counted);
 
 } // namespace Checkout
 } // namespace torvask

@@ -23,7 +23,7 @@ CarAttributes& SavedCar()
 
 CarAttributes RecordOf(const CarObjStat& stat)
 {
-    return PlayerRecord().cars.ValueOr(stat.carId, CarAttributes(stat));
+    return PlayerRecord().CarRecord(stat);
 }
 
 Pricing ShopPricing()

@@ -6,13 +6,12 @@
 #include "economy/loot/LootRewardRaceViewer.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Log.h"
-#include "garage/PlacementHelpers.h"
 #include "race/flow/RaceManager.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/tutorial/TutorialManager.h"
-#include "worldmap/achievements/AchievementUnlockHandler.h"
+#include "shell/widgets/PlacementHelpers.h"
 #include "worldmap/dailyrun/DailyRunManager.h"
 #include "worldmap/screens/DriftRunManager.h"
 #include "worldmap/screens/RacePointClashManager.h"
@@ -43,15 +42,13 @@ void WorldMapHandler::Init()
     ShowWorlMap(true);
     CheckUI();
     Hub().stageUI->ShowStagePanel();
-    Hub().achievementUnlocker->UnlockAchievement(AchievementType::CleanRace);
+    Hub().events.Send(MapOpened{});
 }
 
 void WorldMapHandler::SetCompleteRace()
 {
     CareerProgress::SetCompleteRace();
-    if (districtState() == DistrictState::WinBossRace)
-        Hub().achievementUnlocker->UnlockAchievement(AchievementType::DefeatBosses);
-    Hub().achievementUnlocker->UnlockAchievement(AchievementType::CompleteRace);
+    Hub().events.Send(CareerRaceCompleted{.bossBeaten = districtState() == DistrictState::WinBossRace});
 }
 
 void WorldMapHandler::ShowWorlMap(bool show)

@@ -24,7 +24,7 @@ public:
     // Shows the selection on the markers, the zones and the header.
     void CheckUI();
 
-    // Books the win, and checks the achievements that it may have reached.
+    // Books the win, and tells of it (`CareerRaceCompleted`).
     void SetCompleteRace();
 
     // A double tap on a marker.

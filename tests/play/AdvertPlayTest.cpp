@@ -229,5 +229,32 @@ TEST(AdvertPlay, TheDailyRunAdvertBringsNewRunnersOnceWatched)
     EXPECT_EQ(game.Status().errors, 0) << game.Log();
 }
 
+TEST(AdvertPlay, TheAchievementsAdvertPaysItsBlitzAgainOnceWatchedAndNothingWhenSkipped)
+{
+    GameClient game;
+    // The first win, seen in the list before and not claimed yet.
+    StoreReturningPlayer(game, {{"blitz", 0}, {"racesWon", 1}, {"userAchievement", {{"first_win", 0}}}});
+    GoToMainMenu(game);
+    game.Tap("ShowTaskMenu");
+    ArriveAt(game, "TaskAchievement");
+    game.Tap("AchievementTab");
+    game.Wait(0.5);
+    game.Tap("Claim");
+    game.WaitUntil(
+        "the reveal's advert", [&] { return game.CanTap("CommenceViewDoubleRewardBlitz"); }, 10);
+    const int prize = BlitzOf(game);
+    ASSERT_GT(prize, 0);
+
+    SkipAfterFiveSeconds(game, "CommenceViewDoubleRewardBlitz");
+    EXPECT_EQ(BlitzOf(game), prize) << "a skipped advert pays nothing";
+    Watch(game, "CommenceViewDoubleRewardBlitz"); // still offered
+    EXPECT_EQ(BlitzOf(game), 2 * prize);
+    game.Tap("ProceedAction", 0, 10);
+    game.Wait(1);
+    EXPECT_FALSE(game.CanTap("CommenceViewDoubleRewardBlitz")) << "once";
+    EXPECT_EQ(BlitzOf(game), 2 * prize);
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
 } // namespace
 } // namespace torvask

@@ -243,10 +243,10 @@ TEST_F(Leaderboard, TheDriftRunPanelShowsTheDistrictsBoardsRankedWithNamesAsText
     game.Tap("SwitchGlobalLeaderboard");
     game.WaitUntil("the global board", [&] { return Texts(game, "Score").size() == 4; });
     game.Tap("SwitchFriendsLeaderboard");
-    // The rows go at the tap, before the reply: wait for the reply's own word.
-    game.WaitUntil("the friends board", [&] { return !game.TextOf("Empty").empty(); });
-    EXPECT_THAT(game.TextOf("Empty"), testing::HasSubstr("No scores"));
-    EXPECT_TRUE(Texts(game, "Score").empty());
+    // The rows go as soon as the tab is pressed; the message comes with the board's answer.
+    game.WaitUntil("the friends board", [&] {
+        return Texts(game, "Score").empty() && game.TextOf("Empty").find("No scores") != std::string::npos;
+    });
 
     // Offline: the message, and no rows.
     game.Ask("device", {{"online", false}});

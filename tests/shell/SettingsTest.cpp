@@ -4,6 +4,7 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "online/backend/BackendManager.h"
 #include "platform/LocalNotifications.h"
 #include "platform/StoreReview.h"
 #include "race/photo/SocialSharing.h"

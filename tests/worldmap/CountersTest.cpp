@@ -40,6 +40,16 @@ TEST_F(Counters, WhatTheEventsTellIsCountedOnceByEachCounter)
     EXPECT_EQ(user.dailyRunWin, 1);
     EXPECT_TRUE(Reported("achievement_eat_my_dust")) << "the first win";
 
+    events.Send(RaceDecided{.won = true});
+    events.Send(RaceDecided{.won = false});
+    EXPECT_EQ(user.totalRaces, 2);
+
+    user.bossDefeated = 1;
+    events.Send(CareerRaceCompleted{.bossBeaten = false});
+    EXPECT_FALSE(Reported("achievement_youre_the_boss")) << "a win that beat no boss";
+    events.Send(CareerRaceCompleted{.bossBeaten = true});
+    EXPECT_TRUE(Reported("achievement_youre_the_boss")) << "the first boss";
+
     events.Send(PerfectNitro{});
     EXPECT_EQ(day.perfectNitroAttempt, 1);
 

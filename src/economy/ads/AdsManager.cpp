@@ -18,6 +18,7 @@ void AdsManager::Created()
     // An advert takes the back key for its own skip button.
     Hub().screens.Add(Pane{.panel = "twAds", .holdsBack = [this] { return isAdsActive || service->IsPlaying(); }});
     service->onStarted = [this] { OnShowStart(); };
+    Hub().events.Listen<CrashedOut>(*this, [this](const CrashedOut&) { ShowInterstitialAds(); });
     service->onFinished = [this](AdvertPlacement placement, AdvertOutcome outcome) {
         if (outcome == AdvertOutcome::Failed)
             OnShowFailure(placement);

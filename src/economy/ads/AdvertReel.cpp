@@ -1,6 +1,5 @@
 #include "economy/ads/AdvertReel.h"
 
-#include "cinematics/showreel/Showreel.h"
 #include "data/GlobalUserData.h"
 #include "economy/ads/AdvertTerms.h"
 #include "engine/audio/AudioClip.h"
@@ -119,7 +118,7 @@ void AdvertReel::Begin(AdvertPlacement placement)
     bendBefore = WorldBend::Active();
     Object& holder = GetObject().CreateChild("AdvertFilm");
     holder.SetLocalPosition({0, stageDepth, 0});
-    StageShowreel(holder, NextAdvertShowreel().id, picture, true);
+    stageFilm(holder, picture);
     film = holder;
 
     // The game, its music too, falls silent under the clip, which has a sound of its own.

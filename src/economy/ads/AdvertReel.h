@@ -26,6 +26,9 @@ public:
     std::function<void()> onStarted;
     /// Told once for each Show: watched to the end, skipped, or failed (offline, or the network went mid-clip).
     std::function<void(AdvertPlacement, AdvertOutcome)> onFinished;
+    /// Sets up the next of the game's showreels under `holder`, its cameras drawing into `picture` on real time. Lent
+    /// by the films when the hub is assembled.
+    std::function<void(Object& holder, const TexturePtr& picture)> stageFilm;
 
     /// Ignored while a clip plays.
     void Show(AdvertPlacement placement);

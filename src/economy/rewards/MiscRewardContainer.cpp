@@ -37,6 +37,11 @@ void MiscRewardContainer::Created()
                                 [this] { DoShineCreditVFX(); }};
     hub.currency->miscBlitz = {&blitz->Get<ui::Label>("Figure"), [this](float seconds) { DoShakeBlitz(seconds); },
                                [this] { DoShineBlitzVFX(); }};
+    // The level header of the menu is put away while a won race shows its result.
+    hub.events.Listen<RaceDecided>(*this, [this](const RaceDecided& race) {
+        if (race.won)
+            HideHeader();
+    });
 }
 
 void MiscRewardContainer::SetPrizeLabel(std::string_view caption)

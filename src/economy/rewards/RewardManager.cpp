@@ -9,7 +9,6 @@
 #include "economy/supply/SupplyDropManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "online/social/SocialMenuManager.h"
 #include "race/RaceContext.h"
 #include "race/driving/PlayerHandler.h"
 #include "race/flow/RaceManager.h"
@@ -50,11 +49,12 @@ void RewardManager::Created()
     PanelManager& panel = *Hub().panel;
     ui::Widget& screen = ui::Load("rewards/results", *panel.twFinish);
     results.emplace(screen);
-    Hub().socialMenuManager->ShowPlayerIn(screen.Get("Avatar"));
+    Hub().portraits.showPlayerIn(screen.Get("Avatar"));
     nextButton = &screen.OnClick("Next", [this] { Next(); });
     rewardButton = &screen.OnClick("ShowRaceAdvert", [] { Hub().adsManager->ShowRewardAdsMult(); });
     Hub().adsManager->OnReward(RewardAdsType::Multiplier, [this] { RewardAds(); });
     panel.OnEnter(MenuState::Menu, [this] { ToggleMiscReward(false); });
+    Hub().events.Listen<RaceResultsDue>(*this, [this](const RaceResultsDue& race) { ShowReward(race.result); });
 }
 
 void RewardManager::ShowReward(const RewardData& data)

@@ -26,12 +26,6 @@ void UserGarage::AddUnlockedCars(std::string_view carId, const CarAttributes& re
     PlayerRecord().cars.Add(carId, record);
 }
 
-void UserGarage::ResetCoreAttributes(const CarObjStat& stat)
-{
-    if (CarAttributes* record = PlayerRecord().cars.Find(stat.carId))
-        record->CopyBaseStats(stat);
-}
-
 bool UserGarageManager::CheckStatusCar(std::string_view carId)
 {
     return !carId.empty() && PlayerRecord().garage.contains(carId);

@@ -14,8 +14,6 @@ class UserGarage : public Component {
 public:
     /// The one way in, for a car that is bought or won. A car that is already owned keeps its record.
     void AddUnlockedCars(std::string_view carId, const CarAttributes& record);
-    /// Brings an owned car's base statistics back in line with its definition. Its upgrades stay.
-    static void ResetCoreAttributes(const CarObjStat& stat);
 };
 
 /// The dealership's rules of ownership and purchase.

@@ -12,13 +12,13 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
-#include "garage/PlacementHelpers.h"
 #include "garage/display/VehicleContainer.h"
 #include "platform/Platform.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/home/GarageRoom.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
+#include "shell/widgets/PlacementHelpers.h"
 #include "shell/widgets/UIFollowTarget.h"
 
 #include <map>

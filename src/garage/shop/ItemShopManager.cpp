@@ -121,14 +121,14 @@ void ItemShopManager::Proceed()
     if (selected.Held() >= Inventory::maxQuantity)
         return Refuse("Inventory is full");
 
+    // Unlike an upgrade, this does not count toward the spending statistics.
+    if (Checkout::Pay(cost, Spending::Uncounted))
+        return;
     GlobalUserData& player = *Hub().userData;
     if (selected.prop)
         player.data.AddPropLibrary(selected.Id());
     else
         player.inventory.AddItem(selected.Id(), 1);
-    // Unlike an upgrade, this does not count toward the spending statistics.
-    player.DecreaseCredit(cost.credit);
-    player.DecreaseBlitz(cost.blitz);
     for (ItemShop* cell : listItemShop)
         cell->RefreshContent();
     Hub().notification->VehicleNotification({VehicleNotificationType::Item, selected.Name()});

@@ -8,7 +8,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
-#include "garage/PlacementHelpers.h"
 #include "garage/display/VehicleContainer.h"
 #include "garage/lobby/LobbySceneManager.h"
 #include "shell/audio/SoundSFX.h"
@@ -17,6 +16,7 @@
 #include "shell/panels/CameraManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/panels/UICamEffectManager.h"
+#include "shell/widgets/PlacementHelpers.h"
 
 namespace torvask {
 

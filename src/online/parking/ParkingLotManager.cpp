@@ -18,13 +18,13 @@ namespace {
 /// Layout units from a car's middle on the screen within which a tap takes it.
 constexpr float reach = 90;
 
-bool OverInterface(Vec2 point)
+} // namespace
+
+bool ParkingLotManager::OverInterface(Vec2 point)
 {
     const ui::Widget* widget = ui::Ui::WidgetAt(point);
     return widget && (widget->tag == "Button" || widget->tag == "Blocker");
 }
-
-} // namespace
 
 void ParkingLotManager::Created()
 {

@@ -59,6 +59,9 @@ public:
     void HideOrbitalCamView() { ToggleCamOrbital(false); }
     void ToggleCamOrbital(bool on);
 
+    /// A point on a button or a widget that blocks touches, which the lot's world leaves alone.
+    static bool OverInterface(Vec2 point);
+
     void Created() override;
     void Frame() override;
     void LateFrame() override;

@@ -174,6 +174,8 @@ void ShownPose::FindCarsAround(Vec2 pivot)
     };
     if (const ObjectPool* pool = ObjectPool::Find(TrafficSpawner::poolName))
         for (const Handle<Object>& car : pool->SpawnedObjects()) {
+            if (std::abs(car->Position().z - pivot.y) >= reach)
+                continue;
             const Traffic* traffic = car->Get<Traffic>();
             const Collider* collider = car->Get<Collider>();
             const BoxShape* box = collider ? std::get_if<BoxShape>(&collider->shape) : nullptr;

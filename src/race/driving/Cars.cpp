@@ -2,8 +2,6 @@
 
 #include "data/Catalogue.h"
 #include "data/User.h"
-#include "garage/GarageContext.h"
-#include "garage/dealership/UserGarage.h"
 #include "race/RaceContext.h"
 
 namespace torvask {
@@ -11,8 +9,9 @@ namespace torvask {
 void Cars::InitStat()
 {
     const CarObjStat& stat = *Catalogue::Get().FindCar(carId);
-    UserGarage::ResetCoreAttributes(stat);
-    SetAttributes(RecordOf(stat));
+    User& user = PlayerRecord();
+    user.ResetCoreAttributes(stat);
+    SetAttributes(user.CarRecord(stat));
 }
 
 void Cars::SetAttributes(const CarAttributes& record)

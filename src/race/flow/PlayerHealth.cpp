@@ -1,7 +1,6 @@
 #include "race/flow/PlayerHealth.h"
 
 #include "data/HarluneUtil.h"
-#include "economy/ads/AdsManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
@@ -148,7 +147,7 @@ Routine PlayerHealth::GameOverUI()
         hub.gameOverHandler->ShowHighScore();
     else {
         hub.gameOverHandler->ShowCrash();
-        hub.adsManager->ShowInterstitialAds();
+        hub.events.Send(CrashedOut{});
     }
 }
 

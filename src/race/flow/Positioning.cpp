@@ -1,8 +1,6 @@
 #include "race/flow/Positioning.h"
 
 #include "data/HarluneUtil.h"
-#include "data/User.h"
-#include "economy/rewards/MiscRewardContainer.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widget.h"
@@ -155,7 +153,7 @@ void Positioning::PlayWin()
     if (Hub().RState == RaceState::Win)
         return;
     Run(WinSequence(), TimeBase::Game);
-    PlayerRecord().AddTotalRaces();
+    Hub().events.Send(RaceDecided{.won = true});
     Hub().RState = RaceState::Win;
 }
 
@@ -164,7 +162,7 @@ void Positioning::PlayLose()
     if (Hub().RState == RaceState::Lose)
         return;
     Run(LoseSequence(), TimeBase::Game);
-    PlayerRecord().AddTotalRaces();
+    Hub().events.Send(RaceDecided{.won = false});
     Hub().RState = RaceState::Lose;
 }
 
@@ -186,7 +184,6 @@ Routine Positioning::WinSequence()
 {
     GameManager& hub = Hub();
     hub.hudManager->DScoring->FadeOut(0);
-    hub.miscReward->HideHeader();
     FadeOut(0);
     hub.panel->twMisc->PlayForward();
     RaceSFX::Play(RaceSound::Win);

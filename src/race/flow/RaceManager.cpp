@@ -2,7 +2,6 @@
 
 #include "data/GlobalUserData.h"
 #include "data/RewardData.h"
-#include "economy/rewards/RewardManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
@@ -161,19 +160,20 @@ void RaceManager::ShowWin()
     starResult = Stars();
     if (raceType != RaceType::Endless) {
         winUnbooked = true;
-        hub.rewardManager->ShowReward({.raceType = raceType,
-                                       .distance = distance,
-                                       .driftPoint = driftPoint,
-                                       .avoidCrash = nearMiss,
-                                       .drafting = drafting,
-                                       .credit = credit,
-                                       .blitz = blitz,
-                                       .creditCollect = Score().creditCollect,
-                                       .blitzCollect = Score().blitzCollect,
-                                       .stopwatch = TimeSpan::FromSeconds(stopwatchTick),
-                                       .gainDrop = gainDrop,
-                                       .dropType = dropType,
-                                       .star = starResult});
+        const RewardData result{.raceType = raceType,
+                                .distance = distance,
+                                .driftPoint = driftPoint,
+                                .avoidCrash = nearMiss,
+                                .drafting = drafting,
+                                .credit = credit,
+                                .blitz = blitz,
+                                .creditCollect = Score().creditCollect,
+                                .blitzCollect = Score().blitzCollect,
+                                .stopwatch = TimeSpan::FromSeconds(stopwatchTick),
+                                .gainDrop = gainDrop,
+                                .dropType = dropType,
+                                .star = starResult};
+        hub.events.Send(RaceResultsDue{.result = result});
     }
     PlayerRecord().AddRacesWon();
     StopGeneratingPickup();

@@ -4,8 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
-#include "online/avatar/AvatarManager.h"
-#include "online/avatar/AvatarPreview.h"
 #include "race/RaceContext.h"
 #include "worldmap/WorldMapHandler.h"
 
@@ -81,7 +79,7 @@ void RaceAvatarManager::IntroduceRival()
         panel->Get<ui::Sprite>("Portrait").SetImage(boss.potrait);
         userLabel.SetText(boss.bossName);
     } else {
-        AvatarPreview(panel->Get("Avatar")).UpdateAvatarPreview(AvatarManager::Get().RandomAvatarData());
+        Hub().portraits.showStrangerIn(panel->Get("Avatar"));
         userLabel.SetText(Random::Pick(streetNames->username));
     }
     beacon->Get<ui::Label>("GapName").SetText(userLabel.Text());

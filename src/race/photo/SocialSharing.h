@@ -1,7 +1,7 @@
 // Photo mode's share button: a screenshot, tagged with the player's id.
 #pragma once
 
-#include "online/backend/BackendManager.h"
+#include "data/GlobalUserData.h"
 #include "shell/hub/GameManager.h"
 #include "shell/services/CameraShot.h"
 
@@ -10,7 +10,11 @@ namespace torvask {
 class SocialSharing : public CameraShot {
 public:
     void Share() { TakeAShot(); }
-    std::string SharedText() const override { return settings.message + " #" + Hub().backend->playfabId; }
+    std::string SharedText() const override
+    {
+        const auto& playerId = Hub().userData->links.backendPlayerId;
+        return settings.message + " #" + (playerId ? playerId() : "");
+    }
 };
 
 } // namespace torvask

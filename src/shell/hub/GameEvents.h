@@ -27,11 +27,33 @@ struct RaceFinished {
     bool clean = false;
 };
 
+/// A race is won or lost, when the result begins to show. Sent once a race.
+struct RaceDecided {
+    bool won = false;
+};
+
+/// A race is won, and its results are to be shown and paid. Not sent for an endless run.
+struct RaceResultsDue {
+    const RewardData& result;
+};
+
+/// A race is lost to a crash, and the game-over screen says so. Not sent for an endless run.
+struct CrashedOut {};
+
 /// The win of a race on the map is booked. Sent once a win.
 struct RaceWon {
     RaceType race = RaceType::None;
     RacePointType point = RacePointType::Underground;
 };
+
+/// A won race's point is the player's on the career map, and its district's state is booked.
+struct CareerRaceCompleted {
+    /// The district's boss fell to this win.
+    bool bossBeaten = false;
+};
+
+/// The world map is shown.
+struct MapOpened {};
 
 /// A race's nitro ran its whole course without a hit.
 struct PerfectNitro {};

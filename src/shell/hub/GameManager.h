@@ -7,6 +7,7 @@
 #include "shell/hub/GameEvents.h"
 #include "shell/hub/GameStates.h"
 #include "shell/hub/HubManagers.h"
+#include "shell/hub/Portraits.h"
 #include "shell/hub/ScreenRegistry.h"
 
 #include <cstdint>
@@ -30,6 +31,8 @@ public:
     ScreenRegistry screens;
     /// What happened in the game, for whatever counts it.
     GameEvents events;
+    /// Faces drawn on any screen.
+    Portraits portraits;
 
     GameState GState = GameState::Pause;
     MenuState MState = MenuState::Policy;

@@ -3,7 +3,6 @@
 #include "data/GlobalUserData.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
-#include "online/social/SocialMenuManager.h"
 #include "platform/Platform.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
@@ -42,7 +41,7 @@ void MainMenuHandler::Created()
     PanelManager& panel = *Hub().panel;
     screen = &ui::Load("shell/menu", *panel.twMenu);
     BindButtons();
-    Hub().socialMenuManager->ShowPlayerIn(screen->Get("Avatar"));
+    Hub().portraits.showPlayerIn(screen->Get("Avatar"));
     panel.OnEnter(MenuState::Menu, [this] { Init(); });
     Hub().screens.Add(Screen{.state = MenuState::Menu,
                              .back =

@@ -22,6 +22,13 @@ void AchievementUnlockHandler::Created()
         else if (won.point == RacePointType::DailyRun)
             UnlockAchievement(DailyRun);
     });
+    events.Listen<CareerRaceCompleted>(*this, [this](const CareerRaceCompleted& race) {
+        if (race.bossBeaten)
+            UnlockAchievement(DefeatBosses);
+        UnlockAchievement(CompleteRace);
+    });
+    // What a clean race reached is told again each time the map opens.
+    events.Listen<MapOpened>(*this, [this](const MapOpened&) { UnlockAchievement(CleanRace); });
     events.Listen<CarBought>(*this, [this](const CarBought&) { UnlockAchievement(BuyCar); });
     events.Listen<CarFullyUpgraded>(*this, [this](const CarFullyUpgraded&) { UnlockAchievement(FullyUpgradeCar); });
     events.Listen<UpgradeApplied>(*this, [this](const UpgradeApplied& upgrade) {

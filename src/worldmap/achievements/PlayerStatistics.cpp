@@ -19,6 +19,7 @@ void PlayerStatistics::Created()
         if (race.clean)
             user.AddTotalCleanRaces();
     });
+    events.Listen<RaceDecided>(*this, [this](const RaceDecided&) { user.AddTotalRaces(); });
     events.Listen<RaceWon>(*this, [this](const RaceWon& won) {
         if (won.point == RacePointType::DailyRun)
             user.AddTotalDailyRunWin();

@@ -6,7 +6,6 @@
 #include "engine/content/Content.h"
 #include "engine/ui/Widgets.h"
 #include "online/account/PlayFabManager.h"
-#include "online/social/SocialMenuManager.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/hub/TimestampManager.h"
@@ -89,7 +88,7 @@ void ProfileMenuManager::Created()
         SoundSFX::PlayCancelSFXButton();
     });
     hub.notification->OnProceed(PromptType::Skill, [this] { UnlockSkill(); });
-    hub.socialMenuManager->ShowPlayerIn(screen->Get("Portrait"));
+    hub.portraits.showPlayerIn(screen->Get("Portrait"));
     hub.screens.Add(Screen{.state = MenuState::Profile, .panels = {"twProfile"}, .back = [this] {
                                ExitProfileMenu();
                                return BackKey::Left;

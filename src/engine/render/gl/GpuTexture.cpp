@@ -10,6 +10,7 @@ namespace {
 // Large pictures from files share a budget that holds all of one scene's; small ones are not worth unloading while
 // their scene lasts.
 constexpr std::size_t largeBytes = 2 << 20;
+constexpr std::size_t wholeOnceGrownBytes = 1 << 20;
 constexpr std::size_t budgetBytes = 18 << 20;
 
 // A new scene has this many frames to draw the pictures that it shares with the one before, which then loses the
@@ -176,9 +177,13 @@ void GpuTexture::Bind(Texture* texture, int unit, int finestLevel)
     Texture& source = texture ? *texture : White();
     GpuTexture& gpu = &source == &Atlas() ? AtlasOnGpu() : Of(source);
     gpu.finestLevel = std::min(gpu.finestLevel, std::max(finestLevel, 0));
-    // Drawn larger than ever before, or changed in memory after a smaller copy went up: it is uploaded again.
-    if (gpu.sampling && (gpu.finestLevel < gpu.uploadedLevel || (gpu.uploadedLevel > 0 && source.file.empty())))
+    // Drawn larger than ever before, or changed in memory after a smaller copy went up: it is uploaded again. A small
+    // picture goes up whole then, for one that grows as it appears would be decoded again in each frame of its growth.
+    if (gpu.sampling && (gpu.finestLevel < gpu.uploadedLevel || (gpu.uploadedLevel > 0 && source.file.empty()))) {
         gpu.sampling.reset();
+        if (BytesOf(source) <= wholeOnceGrownBytes)
+            gpu.finestLevel = 0;
+    }
     gpu.lastDrawn = frame;
     if (gpu.target)
         return gpu.target->BindTexture(unit);
@@ -304,10 +309,11 @@ std::optional<Rect> GpuTexture::PlaceInAtlas(Texture& texture)
     return atlasPlan.places[&texture] = place;
 }
 
-void GpuTexture::Trim()
+bool GpuTexture::Trim()
 {
     ++frame;
-    if (sceneFirstFrame && frame == *sceneFirstFrame + settleFrames) {
+    const bool settled = sceneFirstFrame && frame == *sceneFirstFrame + settleFrames;
+    if (settled) {
         std::erase_if(uploadedFiles, [](Texture* texture) {
             const bool unseen = Of(*texture).lastDrawn < *sceneFirstFrame;
             if (unseen)
@@ -325,12 +331,11 @@ void GpuTexture::Trim()
         if (oldest == uploadedFiles.end() || Of(**file).lastDrawn < Of(**oldest).lastDrawn)
             oldest = file;
     }
-    if (bytes <= budgetBytes)
-        return;
-    if (Of(**oldest).lastDrawn < frame - 1) {
+    if (bytes > budgetBytes && Of(**oldest).lastDrawn < frame - 1) {
         (*oldest)->gpu.reset();
         uploadedFiles.erase(oldest);
     }
+    return settled;
 }
 
 } // namespace torvask

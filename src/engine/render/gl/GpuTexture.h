@@ -19,8 +19,8 @@ public:
     /// A camera's picture has its colour multiplied by its alpha already.
     static bool IsCameraPicture(const Texture& texture);
     /// Call once a frame. While pictures from files take too much memory, drops the one drawn longest ago; a few frames
-    /// after a scene change, drops those that the new scene has not drawn.
-    static void Trim();
+    /// after a scene change, drops those that the new scene has not drawn, and then returns true.
+    static bool Trim();
 
     /// Small pictures from files that the interface draws are gathered into one texture, the atlas, so that a draw
     /// call reads one texture where it would read several. Where `texture` lies in the atlas, in its texture

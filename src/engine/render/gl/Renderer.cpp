@@ -44,6 +44,15 @@ PostEffects SeenThroughLens(PostEffects effects)
     return effects;
 }
 
+/// Once a new scene has settled, what its loading freed (files, decoded pictures, the scene left behind) goes back to
+/// the system. The memory that each frame takes and frees again is soon taken back, and then kept.
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 DrawProfile Renderer::profile;
@@ -162,7 +171,8 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
 {
     passes->size = pixels;
     gl::frameStats = {};
-    GpuTexture::Trim();
+    if (GpuTexture::Trim())
+        ReturnFreedMemory();
     profile.frames += profile.on;
     gl::Profiled("pass panels", [&] { passes->DrawPanelCameras(canvas); });
 

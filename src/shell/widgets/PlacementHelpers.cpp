@@ -1,4 +1,4 @@
-#include "garage/PlacementHelpers.h"
+#include "shell/widgets/PlacementHelpers.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
