@@ -18,7 +18,6 @@
 #include "online/social/SocialMenuManager.h"
 #include "shell/hub/GameManager.h"
 #include "shell/hub/MenuDock.h"
-#include "shell/widgets/PlacementHelpers.h"
 
 #include <fmt/format.h>
 
