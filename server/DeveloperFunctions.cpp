@@ -1,5 +1,6 @@
-// The cloud functions that only the game's developer screens call: a board of the click game's score, and a
-// conversation between two players kept as one shared record. A server offers them only when started with
+// The cloud functions that only the game's developer screens call: a board of the click game's score, a
+// conversation between two players kept as one shared record, and the designer-data tool's tables. A server offers them
+// only when started with
 // --test-functions.
 #include "Services.h"
 
@@ -68,10 +69,18 @@ json UpdateMessagePlayer(Call& call, const json& parameter)
     return Conversation(call, group);
 }
 
+/// The designer-data tool's spreadsheet: our server keeps no designer sheets, so every table it is asked for is
+/// answered by name and empty.
+json GetSpreadsheetTable(Call&, const json& parameter)
+{
+    return {{"TableName", RequiredText(parameter, "TableName", 64)}, {"Rows", json::array()}};
+}
+
 } // namespace
 
 void AddDeveloperFunctions(Registry& registry)
 {
+    registry.functions["GetSpreadsheetTable"] = {.run = GetSpreadsheetTable};
     registry.functions["GetLeaderboardData"] = {.run = GetLeaderboardData};
     registry.functions["MessagePlayer"] = {.run = MessagePlayer, .writes = true};
     registry.functions["UpdateMessagePlayer"] = {.run = UpdateMessagePlayer, .writes = true};

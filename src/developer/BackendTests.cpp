@@ -1,5 +1,7 @@
 #include "developer/BackendTests.h"
 
+#include "developer/CloudDataManager.h"
+
 #include "app/DeveloperScreens.h"
 #include "data/UserDocument.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fmt/format.h>
 
 namespace torvask {
 
@@ -450,6 +453,14 @@ void BackendTests::Created()
     screen->OnClick("TabLogin", [this] { ShowPage("LoginPage"); });
     screen->OnClick("TabClickGame", [this] { ShowPage("ClickPage"); });
     screen->OnClick("CloseBackendTests", [this] { Close(); });
+    screen->OnClick("MirrorDesignerData", [this, info] {
+        if (mirrors.empty())
+            mirrors = MirrorDesignerData(GetObject());
+        else
+            for (CloudDataManager* mirror : mirrors)
+                mirror->LoadFromCloud();
+        info(fmt::format("Asked for {} designer tables", mirrors.size()));
+    });
     screen->OnClick("CloseChat", [this] { ShowPage("LoginPage"); });
     // A player id typed in stands for a friend row, until friends can be made.
     screen->OnClick("OpenChat", [this] {

@@ -14,6 +14,7 @@
 namespace torvask {
 
 struct BackendResult;
+class CloudDataManager;
 class GameManager;
 
 /// How a friend is looked up.
@@ -130,6 +131,8 @@ private:
     std::unique_ptr<TestLoginLinkManager> login;
     std::unique_ptr<TestLeaderboard> clicks;
     std::unique_ptr<TestMessage> chat;
+    /// The designer-data tool, made by its button the first time.
+    std::vector<CloudDataManager*> mirrors;
 };
 
 /// The cloud function's result, or the failure in a text: the call's, or the function's own.

@@ -73,5 +73,31 @@ TEST(DeveloperScreens, SaveAPlayersTextPlayTheClickGameAndTalkToAnotherPlayer)
     EXPECT_EQ(game.Status().errors, 0);
 }
 
+// The designer-data tool asks our server for each of its five tables, again at each press.
+TEST(DeveloperScreens, TheDesignerTablesButtonAsksForEachTable)
+{
+    TempFolder serverData;
+    ServerProcess server(serverData.Path(), {"--test-functions"});
+    GameClient game(ClientOptions{.environment = {"TORVASK_BACKEND_URL=" + server.Url(), "TORVASK_DEVICE_ID=dev"}});
+    StoreReturningPlayer(game, {{"username", "Rin"}});
+    GoToMainMenu(game);
+    const auto asked = [&game] {
+        const std::string log = game.Log();
+        int count = 0;
+        for (auto at = log.find("Retrieving all data from the Cloud."); at != std::string::npos;
+             at = log.find("Retrieving all data from the Cloud.", at + 1))
+            ++count;
+        return count;
+    };
+    game.PressKey("F9");
+    game.Tap("MirrorDesignerData");
+    game.WaitForText("Asked for 5 designer tables");
+    EXPECT_EQ(asked(), 5);
+    game.Tap("MirrorDesignerData");
+    game.Wait(0.5);
+    EXPECT_EQ(asked(), 10);
+    EXPECT_EQ(game.Status().errors, 0) << game.Log();
+}
+
 } // namespace
 } // namespace torvask
