@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace torvask {
@@ -103,7 +104,10 @@ std::string WriteOffers(const std::map<std::string, Offer>& offers)
     return document.dump(2);
 }
 
-std::string OfferTimerText(float seconds)
+namespace {
+
+/// The countdown's text, written into a buffer that lives on the stack.
+void WriteOfferTimer(fmt::memory_buffer& out, float seconds)
 {
     const auto hundredths = static_cast<long long>(std::max(seconds, 0.0f) * 100);
     const long long whole = hundredths / 100;
@@ -112,10 +116,20 @@ std::string OfferTimerText(float seconds)
     const long long minutes = whole / 60 % 60;
     const long long secs = whole % 60;
     const long long cents = hundredths % 100;
-    const std::string text = days < 1
-                                 ? fmt::format("      {:02}:{:02}:{:02}.{:02}", hours, minutes, secs, cents)
-                                 : fmt::format("{}Days, {:02}:{:02}:{:02}.{:02}", days, hours, minutes, secs, cents);
-    return "[b][i]" + text + "[i][b]";
+    if (days < 1)
+        fmt::format_to(fmt::appender(out), "[b][i]      {:02}:{:02}:{:02}.{:02}[i][b]", hours, minutes, secs, cents);
+    else
+        fmt::format_to(fmt::appender(out), "[b][i]{}Days, {:02}:{:02}:{:02}.{:02}[i][b]", days, hours, minutes, secs,
+                       cents);
+}
+
+} // namespace
+
+std::string OfferTimerText(float seconds)
+{
+    fmt::memory_buffer out;
+    WriteOfferTimer(out, seconds);
+    return fmt::to_string(out);
 }
 
 std::int64_t PriceBeforeDiscount(std::int64_t cents, int discount)
@@ -319,10 +333,48 @@ void IAPOfferManager::Frame()
     if (sinceDressed < 0.1f)
         return;
     sinceDressed = 0;
-    if (inPopUp)
-        Dress(*popUp);
-    else
-        Dress(*storeScreen);
+    Tick(inPopUp ? *popUp : *storeScreen);
+}
+
+std::uint64_t IAPOfferManager::CardsState(const ui::Widget& layout) const
+{
+    // Everything a card shows, apart from its countdown's figures: a change here dresses the cards again.
+    const IAPManager& shop = *Hub().IAPManager;
+    std::uint64_t state = std::hash<const void*>{}(&layout) ^ std::hash<const void*>{}(shown);
+    state = state * 31 + static_cast<std::uint64_t>(Hub().userData->language());
+    state = state * 31 + (Hub().internetOFF() ? 1 : 0);
+    state = state * 31 + (shop.VIP_Pass() ? 1 : 0);
+    for (const IAPOfferObj& offer : OfferTerms::Get().offers) {
+        state = state * 31 + (shop.IsItemPurchased(offer.skudId) ? 1 : 0);
+        state = state * 31 + (offer.type == IAPOfferType::Limited && Countdown(offer.skudId) < 1 ? 1 : 0);
+        state = state * 31 + (shop.ProductData(offer.skudId) ? 1 : 0);
+    }
+    return state;
+}
+
+void IAPOfferManager::Tick(ui::Widget& layout)
+{
+    const std::uint64_t state = CardsState(layout);
+    if (state != dressedState) {
+        dressedState = state;
+        return Dress(layout);
+    }
+    // Only the running countdowns move.
+    const auto count = [this](ui::Widget& card, const IAPOfferObj& offer) {
+        const float left = Countdown(offer.skudId);
+        if (Hub().IAPManager->IsItemPurchased(offer.skudId) || (offer.type == IAPOfferType::Limited && left < 1))
+            return;
+        fmt::memory_buffer text;
+        WriteOfferTimer(text, left);
+        card.Get<ui::Label>("CountdownLabel").SetText({text.data(), text.size()});
+    };
+    if (&layout == popUp) {
+        if (shown)
+            count(layout.Get("PopUpCard"), *shown);
+        return;
+    }
+    for (const IAPOfferObj& offer : OfferTerms::Get().offers)
+        count(layout.Get(offer.skudId), offer);
 }
 
 void IAPOfferManager::Grant(const std::string& product)

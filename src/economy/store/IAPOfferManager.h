@@ -88,6 +88,9 @@ public:
 private:
     void Grant(const std::string& product);
     void DressCard(ui::Widget& card, const IAPOfferObj& offer) const;
+    /// Every tenth of a second while cards are seen: their countdowns, or all of them when anything else changed.
+    void Tick(ui::Widget& layout);
+    std::uint64_t CardsState(const ui::Widget& layout) const;
     void RestoreOwned();
 
     Store& store;
@@ -95,6 +98,7 @@ private:
     ui::Widget* storeScreen = nullptr;
     const IAPOfferObj* shown = nullptr;
     float sinceDressed = 0;
+    std::uint64_t dressedState = 0;
 };
 
 } // namespace torvask
