@@ -268,6 +268,17 @@ void IAPOfferManager::Dress(ui::Widget& layout)
         DressCard(layout.Get(offer.skudId), offer);
 }
 
+const char* IAPOfferManager::CountdownWord(const IAPOfferObj& offer, float left) const
+{
+    if (Hub().IAPManager->IsItemPurchased(offer.skudId))
+        return "Purchased";
+    if (Hub().internetOFF())
+        return "Couldn't Reach Server";
+    if (offer.type == IAPOfferType::Limited && left < 1)
+        return "Offer ended";
+    return nullptr;
+}
+
 void IAPOfferManager::DressCard(ui::Widget& card, const IAPOfferObj& offer) const
 {
     const IAPManager& shop = *Hub().IAPManager;
@@ -293,11 +304,8 @@ void IAPOfferManager::DressCard(ui::Widget& card, const IAPOfferObj& offer) cons
     const bool owned = shop.IsItemPurchased(offer.skudId);
     const float left = Countdown(offer.skudId);
     card.Get("Countdown").SetActive(true);
-    card.Get<ui::Label>("CountdownLabel")
-        .SetText(owned                                             ? Translated("Purchased")
-                 : Hub().internetOFF()                             ? Translated("Couldn't Reach Server")
-                 : offer.type == IAPOfferType::Limited && left < 1 ? Translated("Offer ended")
-                                                                   : OfferTimerText(left));
+    const char* word = CountdownWord(offer, left);
+    card.Get<ui::Label>("CountdownLabel").SetText(word ? Translated(word) : OfferTimerText(left));
     if (const Product* product = shop.ProductData(offer.skudId)) {
         card.Get("OldPrice").SetActive(offer.discount > 0);
         card.Get<ui::Label>("OldPriceLabel")
@@ -362,7 +370,7 @@ void IAPOfferManager::Tick(ui::Widget& layout)
     // Only the running countdowns move.
     const auto count = [this](ui::Widget& card, const IAPOfferObj& offer) {
         const float left = Countdown(offer.skudId);
-        if (Hub().IAPManager->IsItemPurchased(offer.skudId) || (offer.type == IAPOfferType::Limited && left < 1))
+        if (CountdownWord(offer, left))
             return;
         fmt::memory_buffer text;
         WriteOfferTimer(text, left);

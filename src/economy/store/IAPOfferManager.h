@@ -88,6 +88,8 @@ public:
 private:
     void Grant(const std::string& product);
     void DressCard(ui::Widget& card, const IAPOfferObj& offer) const;
+    /// What a card's countdown says in place of its figures (bought, offline, ended), or null while it runs.
+    const char* CountdownWord(const IAPOfferObj& offer, float left) const;
     /// Every tenth of a second while cards are seen: their countdowns, or all of them when anything else changed.
     void Tick(ui::Widget& layout);
     std::uint64_t CardsState(const ui::Widget& layout) const;
