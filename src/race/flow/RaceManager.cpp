@@ -175,7 +175,6 @@ void RaceManager::ShowWin()
                                 .star = starResult};
         hub.events.Send(RaceResultsDue{.result = result});
     }
-    PlayerRecord().AddRacesWon();
     StopGeneratingPickup();
 }
 
@@ -187,6 +186,7 @@ void RaceManager::ShowLose()
     CalculateReward();
     hub.gameOverHandler->ShowLose();
     hub.LoseGame();
+    hub.events.Send(RaceLost{});
     StopGeneratingPickup();
 }
 

@@ -229,7 +229,6 @@ void GameManager::GameOverScreen()
     PauseTime();
     GState = GameState::Pause;
     CheckMenuState(MenuState::GameOver);
-    userData->data.AddRacesLose();
     Audio::SetListenerPaused(true);
 }
 
@@ -237,7 +236,6 @@ void GameManager::LoseGame()
 {
     MState = MenuState::GameOver;
     hudManager->positioning->GameOver();
-    userData->data.AddRacesLose();
     raceManager->CleaningRace();
 }
 
