@@ -15,6 +15,7 @@
 #include "garage/visual/VisualManager.h"
 #include "shell/hub/GameManager.h"
 #include "shell/hub/MenuDock.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace torvask {
 
@@ -34,6 +35,20 @@ void AddGarage(GameManager& hub)
     hub.garageCustomizer = object.Add<GarageCustomizer>();
     hub.inventory = object.Add<InventoryManager>();
     hub.rotaterMain = object.Add<RotaterPanelManager>();
+    hub.displayCars = {.showSaved =
+                           [&hub](int car) {
+                               if (hub.vehicleContainer)
+                                   hub.vehicleContainer->SpawnVehicleStart(car);
+                           },
+                       .showSpot =
+                           [&hub](int spot) {
+                               if (hub.vehicleContainer)
+                                   hub.vehicleContainer->ShowSpot(spot);
+                           }};
+    hub.tutorialManager->openVisualStages = [&hub] {
+        hub.visualManager->SetKitIndex(1);
+        hub.visualManager->ChooseVisualStage();
+    };
     MenuDock::Add({.layout = "garage/dock_bag", .order = 30, .open = [&hub] { hub.inventory->OpenInventory(); }});
     MenuDock::Add({.layout = "garage/dock_showroom", .order = 31, .open = [&hub] {
                        hub.rotaterMain->Open(PhotoMode::TakePhoto);

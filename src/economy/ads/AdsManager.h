@@ -12,20 +12,6 @@
 
 namespace torvask {
 
-/// What a rewarded advert pays.
-enum class RewardAdsType {
-    None,
-    AdsVideoBox,
-    AdsBlitz,
-    Multiplier,
-    supplyDrop,
-    Common,
-    ResetDailyRun,
-    Achievement,
-    UpgradeRequirement,
-    LocalDiskPlaylist,
-};
-
 class AdsManager : public Component {
 public:
     static constexpr const char* errorMessage = "Ads Error,The ads did not finish due to an error";

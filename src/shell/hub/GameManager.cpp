@@ -8,8 +8,6 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widget.h"
-#include "garage/dealership/VehicleSelect.h"
-#include "garage/display/VehicleContainer.h"
 #include "platform/Platform.h"
 #include "race/flow/RaceManager.h"
 #include "shell/audio/SoundSFX.h"
@@ -100,8 +98,8 @@ void GameManager::Transition(MenuState state, bool spawn)
 
 Routine GameManager::Wipe(MenuState state, bool spawn)
 {
-    if (spawn && MState != MenuState::Pause && vehicleContainer)
-        vehicleContainer->SpawnVehicleStart(userData->indexCar());
+    if (spawn && MState != MenuState::Pause)
+        displayCars.showSaved(userData->indexCar());
     co_await NextFrame();
 
     SoundSFX::PlayTransitionSFX();
@@ -268,9 +266,9 @@ void GameManager::SetStarterCar()
     playerObject = playerCarContainer->SelectedCar(Catalogue::Get().cars.at(static_cast<std::size_t>(index)).carId);
 }
 
-void GameManager::SelectCar()
+void GameManager::SelectCar(int carIndex)
 {
-    Select(vehicleSelect->pointIndex);
+    Select(carIndex);
     SoundSFX::PlaySFXButton();
 }
 
