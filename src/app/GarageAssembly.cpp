@@ -1,5 +1,7 @@
 #include "app/GarageAssembly.h"
 
+#include "data/CarAttributes.h"
+#include "data/CarObjStat.h"
 #include "engine/scene/Object.h"
 #include "garage/dealership/UserGarage.h"
 #include "garage/dealership/VehicleSelect.h"
@@ -45,6 +47,19 @@ void AddGarage(GameManager& hub)
                                if (hub.vehicleContainer)
                                    hub.vehicleContainer->ShowSpot(spot);
                            }};
+    VehicleUnlockReward& showcase = *hub.vehicleReward;
+    hub.carGifts = {
+        .give = [&hub](const CarObjStat& car) { hub.garage->AddUnlockedCars(car.carId, CarAttributes(car)); },
+        .show = [&showcase](std::string_view car) { showcase.ShowCarReward(car); },
+        .dress =
+            [&showcase](std::string_view car, int kit, int livery) {
+                if (livery < 0)
+                    showcase.ShowVisualKitReward(car, kit);
+                else
+                    showcase.ShowLiveryReward(car, kit, livery);
+            },
+        .picture = [&showcase]() -> const TexturePtr& { return showcase.Picture(); },
+        .endShow = [&showcase] { showcase.EndReward(); }};
     hub.tutorialManager->openVisualStages = [&hub] {
         hub.visualManager->SetKitIndex(1);
         hub.visualManager->ChooseVisualStage();

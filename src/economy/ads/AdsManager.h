@@ -6,6 +6,7 @@
 #include "economy/ads/AdvertReel.h"
 #include "engine/scene/Component.h"
 #include "shell/hub/GameStates.h"
+#include "shell/hub/Perks.h"
 
 #include <functional>
 #include <map>

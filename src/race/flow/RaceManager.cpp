@@ -185,7 +185,9 @@ void RaceManager::ShowLose()
     Standings().ToggleFreestyle(false);
     CalculateReward();
     hub.gameOverHandler->ShowLose();
-    hub.LoseGame();
+    hub.MState = MenuState::GameOver;
+    Standings().GameOver();
+    CleaningRace();
     hub.events.Send(RaceLost{});
     StopGeneratingPickup();
 }

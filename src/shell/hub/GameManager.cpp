@@ -9,7 +9,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widget.h"
 #include "platform/Platform.h"
-#include "race/flow/RaceManager.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/consent/PrivacyPolicyManager.h"
 #include "shell/home/RunnerManager.h"
@@ -20,7 +19,6 @@
 #include "shell/settings/SettingsManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "shell/widgets/ScreenFade.h"
-#include "worldmap/WorldMapHandler.h"
 
 #include <cstdlib>
 
@@ -217,7 +215,7 @@ void GameManager::StageSelectMenu()
 {
     HideMisc();
     Transition(MenuState::StageSelect);
-    worldMap->Init();
+    map.open();
 }
 
 void GameManager::Playing()
@@ -236,7 +234,7 @@ void GameManager::BackToMenu()
 {
     Transition(MenuState::Menu);
     if (MState == MenuState::StageSelect)
-        worldMap->ExitWorldmap();
+        map.leave();
 }
 
 void GameManager::Back()
@@ -315,7 +313,7 @@ std::int64_t GameManager::netTime() const
 
 RaceType GameManager::raceType() const
 {
-    return raceManager->raceType;
+    return race.type();
 }
 
 bool GameManager::disallowBack() const

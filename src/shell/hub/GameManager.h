@@ -5,12 +5,14 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "shell/hub/Accounts.h"
+#include "shell/hub/CarGifts.h"
 #include "shell/hub/DisplayCars.h"
 #include "shell/hub/GameEvents.h"
 #include "shell/hub/GameStates.h"
 #include "shell/hub/HubManagers.h"
 #include "shell/hub/Perks.h"
 #include "shell/hub/Portraits.h"
+#include "shell/hub/RaceControls.h"
 #include "shell/hub/ScreenRegistry.h"
 
 #include <cstdint>
@@ -40,8 +42,12 @@ public:
     Accounts accounts;
     /// The VIP pass and the rewarded adverts, for any screen.
     Perks perks;
-    /// The cars on show in the home scene.
+    /// The cars on show in the home scene, and the cars that prizes and offers give.
     DisplayCars displayCars;
+    CarGifts carGifts;
+    /// The race, and the world map, as the hub moves the player through them.
+    RaceControls race;
+    MapControls map;
 
     GameState GState = GameState::Pause;
     MenuState MState = MenuState::Policy;
@@ -148,7 +154,6 @@ public:
     void ResumeTutorial();
     void SetRaceSoundPaused(bool paused);
     void GameOverScreen();
-    void LoseGame();
     void HideMisc();
     void ExitGame();
 
