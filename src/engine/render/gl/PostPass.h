@@ -15,8 +15,8 @@ public:
 
     /// Comes before a Composite with bloom, and leaves another target bound.
     void GatherBloom(const RenderTarget& picture);
-    // These two draw into whatever is bound. Only a picture of the same size can have its edges smoothed, or have the
-    // interface's picture laid over it.
+    // These two draw into whatever is bound. What is bound for a Composite is the picture's own size: it reads the
+    // picture pixel for pixel, and so it smooths the edges and lays the interface's picture over it.
     void Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth,
                    const RenderTarget* interface = nullptr);
     void Glitch(const RenderTarget& picture, const PostEffects& effects);
