@@ -137,6 +137,47 @@ Shrunk Shrink(const std::uint8_t* whole, glm::ivec2 size, int times)
     return shrunk;
 }
 
+/// A picture at 16 bits a pixel: half the memory. Each pixel is nudged by its place in a 4 by 4 pattern before its
+/// bits are cut, so that smooth gradients keep no bands.
+struct SixteenBits {
+    GLenum format = GL_RGB565;
+    GLenum layout = GL_RGB;
+    GLenum type = GL_UNSIGNED_SHORT_5_6_5;
+    std::vector<std::uint16_t> pixels;
+};
+
+/// An opaque picture in five bits of red and blue and six of green, which the eye cannot tell from eight; one with
+/// transparency in four bits a channel where the texture allows it, and otherwise none (it keeps all its bits).
+std::optional<SixteenBits> Packed(const std::uint8_t* rgba, glm::ivec2 size, bool fourBits)
+{
+    const std::size_t count = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+    bool opaque = true;
+    for (std::size_t pixel = 0; pixel < count && opaque; ++pixel)
+        opaque = rgba[pixel * 4 + 3] == 255;
+    if (!opaque && !fourBits)
+        return std::nullopt;
+    static constexpr int pattern[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    // The level of an 8-bit value on a scale of `steps` + 1, rounded up where the pattern's threshold is passed.
+    const auto level = [](int value, int steps, int threshold) {
+        return (value * steps * 16 + (2 * threshold + 1) * 255 / 2) / (255 * 16);
+    };
+    SixteenBits packed;
+    if (!opaque)
+        packed = {.format = GL_RGBA4, .layout = GL_RGBA, .type = GL_UNSIGNED_SHORT_4_4_4_4};
+    packed.pixels.resize(count);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const std::size_t pixel = static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + x;
+            const std::uint8_t* from = rgba + pixel * 4;
+            const int threshold = pattern[y & 3][x & 3];
+            const auto at = [&](int channel, int steps) { return level(from[channel], steps, threshold); };
+            packed.pixels[pixel] =
+                static_cast<std::uint16_t>(opaque ? at(0, 31) << 11 | at(1, 63) << 5 | at(2, 31)
+                                                  : at(0, 15) << 12 | at(1, 15) << 8 | at(2, 15) << 4 | at(3, 15));
+        }
+    return packed;
+}
+
 Texture& White()
 {
     static const TexturePtr white = [] {
@@ -211,8 +252,13 @@ void GpuTexture::Upload(Texture& texture)
         uploadedLevel = KeepsOnlyMipmapsRead(texture) ? LevelToKeep(texture.width, texture.height, finestLevel) : 0;
         const auto decoded = texture.Decode();
         const Shrunk picture = Shrink(decoded.get(), {texture.width, texture.height}, uploadedLevel);
-        glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, picture.size.x, picture.size.y, 0, layout,
-                     GL_UNSIGNED_BYTE, picture.pixels.empty() ? decoded.get() : picture.pixels.data());
+        const std::uint8_t* pixels = picture.pixels.empty() ? decoded.get() : picture.pixels.data();
+        if (const auto packed = rgba ? Packed(pixels, picture.size, texture.fourBits) : std::nullopt)
+            glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(packed->format), picture.size.x, picture.size.y, 0,
+                         packed->layout, packed->type, packed->pixels.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, picture.size.x, picture.size.y, 0, layout,
+                         GL_UNSIGNED_BYTE, pixels);
     } else if (texture.changedTop < texture.changedBottom)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.changedTop, texture.width,
                         texture.changedBottom - texture.changedTop, layout, GL_UNSIGNED_BYTE,
