@@ -30,6 +30,19 @@
 namespace torvask {
 namespace {
 
+// Where a body of that size is drawn, seen from above.
+Footprint Drawn(const Object& body, Vec3 size)
+{
+    return Footprint{.middle = {body.Position().x, body.Position().z},
+                     .half = Vec2(size.x, size.z) / 2.0f,
+                     .yaw = EulerAngles(body.Rotation()).y};
+}
+
+float YawOf(const Object& object)
+{
+    return DeltaAngle(0, EulerAngles(object.Rotation()).y);
+}
+
 class RaceCarTest : public HubTest {
 protected:
     // A duel on an empty road that never bends.
@@ -199,12 +212,6 @@ TEST_F(RaceCarTest, ASlowDriftIsASlideNotABroadside)
 // there, and its whole share again once it has gone. No part of either body passes into the other.
 TEST_F(RaceCarTest, NoCornerOfTheDriftPosePassesIntoACarAlongside)
 {
-    const auto drawn = [](const Object& body, Vec3 size) {
-        return Footprint{.middle = {body.Position().x, body.Position().z},
-                         .half = Vec2(size.x, size.z) / 2.0f,
-                         .yaw = EulerAngles(body.Rotation()).y};
-    };
-    const auto yawOf = [](const Object& object) { return DeltaAngle(0, EulerAngles(object.Rotation()).y); };
     struct Alongside {
         const char* what;
         bool isRival;
@@ -219,7 +226,7 @@ TEST_F(RaceCarTest, NoCornerOfTheDriftPosePassesIntoACarAlongside)
     for (const Alongside& other : cases) {
         SCOPED_TRACE(other.what);
         Object* beside = hub->rivalCar;
-        const Object* besideBody = rival->swervePivot;
+        const Object* besideBody = &rival->shownPose->GetObject();
         Vec3 besideSize = rival->effects->look.size;
         if (!other.isRival) {
             traffic.SpawnTraffic(car->GetObject().Position() + Vec3(other.offset.x, 0, other.offset.y));
@@ -234,19 +241,62 @@ TEST_F(RaceCarTest, NoCornerOfTheDriftPosePassesIntoACarAlongside)
             root.SetPosition({0, root.Position().y, root.Position().z});
             beside->SetPosition({other.offset.x, root.Position().y, root.Position().z + other.offset.y});
             Cruise(Time::frameSeconds);
-            ASSERT_FALSE(Meet(drawn(chassis, car->effects->look.size), drawn(*besideBody, besideSize), 0))
-                << "frame " << frame << ", the body at " << yawOf(chassis) << " degrees";
+            ASSERT_FALSE(Meet(Drawn(chassis, car->effects->look.size), Drawn(*besideBody, besideSize), 0))
+                << "frame " << frame << ", the body at " << YawOf(chassis) << " degrees";
         }
-        const float pose = yawOf(*car->pivot);
+        const float pose = YawOf(*car->pivot);
         EXPECT_GT(pose, 30);
-        EXPECT_LT(yawOf(chassis), 0.4f * pose) << "it gives way";
+        EXPECT_LT(YawOf(chassis), 0.4f * pose) << "it gives way";
         EXPECT_FALSE(car->isHitSomething);
 
         beside->SetPosition(beside->Position() + Vec3(0, 0, 300));
         Cruise(Time::frameSeconds * 2);
-        EXPECT_GT(yawOf(chassis), 0.55f * yawOf(*car->pivot)) << "and takes it back";
+        EXPECT_GT(YawOf(chassis), 0.55f * YawOf(*car->pivot)) << "and takes it back";
         input.FeedTouch(0, Input::FingerAction::Up, {1100, 400});
         Cruise(2);
+    }
+}
+
+// Braking for traffic, the rival swerves: its body swings out on an open road, less by a wall and beside the player's
+// car, and no corner of it passes into either.
+TEST_F(RaceCarTest, TheRivalsBrakingSwerveGivesWayToWallsAndCars)
+{
+    struct Place {
+        const char* what;
+        float x;
+        bool playerAlongside;
+        float fewestDegrees;
+        float mostDegrees;
+    };
+    const Place places[] = {{"the open road", 0, false, 35, 46},
+                            {"by the wall", 4.5f, false, 0, 20},
+                            {"beside the player", -0.5f, true, 0, 20}};
+    const Object& body = *rival->shownPose->GetObject().Find("Body"); // the model, as drawn
+    const Vec3 half = rival->effects->look.size / 2.0f;
+    const Object& playerBody = *car->carBody->Parent();
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        float widest = 0;
+        for (int frame = 0; frame < 45; ++frame) {
+            Object& root = car->GetObject();
+            root.SetPosition({-3, root.Position().y, root.Position().z});
+            const Vec3 ahead = place.playerAlongside ? Vec3(0, 0, 1) : Vec3(0, 0, 40);
+            hub->rivalCar->SetPosition({place.x, root.Position().y, root.Position().z + ahead.z});
+            if (frame == 0)
+                rival->Brake();
+            Cruise(Time::frameSeconds);
+            widest = std::max(widest, std::abs(YawOf(body)));
+            for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+                const Vec3 at = body.Position() + body.Rotation() * Vec3(corner.x * half.x, 0, corner.y * half.z);
+                ASSERT_LE(std::abs(at.x), 6.0f) << "frame " << frame;
+            }
+            ASSERT_FALSE(Meet(Drawn(body, rival->effects->look.size), Drawn(playerBody, car->effects->look.size), 0))
+                << "frame " << frame << ", the rival at " << YawOf(body) << " degrees";
+        }
+        EXPECT_GE(widest, place.fewestDegrees);
+        EXPECT_LE(widest, place.mostDegrees);
+        Cruise(1.5f);
+        EXPECT_NEAR(YawOf(body), 0, 1) << "and it swings back";
     }
 }
 

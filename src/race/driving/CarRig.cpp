@@ -192,7 +192,7 @@ void ShownPose::FindCarsAround(Vec2 pivot)
             around.push_back(grown(pose->footprint));
 }
 
-void ShownPose::Show(float speedShare)
+void ShownPose::Show(float speedShare, float swerve)
 {
     Object& chassis = GetObject();
     const Object& pivot = *chassis.Parent();
@@ -200,7 +200,7 @@ void ShownPose::Show(float speedShare)
     const float poseYaw = DeltaAngle(0, EulerAngles(pivot.LocalRotation()).y);
     const float share = look.atRest + (look.atTop - look.atRest) * std::clamp(speedShare, 0.0f, 1.0f);
     FindCarsAround(at);
-    shownYaw = YawClearOf(poseYaw * share, at, pivotAhead, size, look.wallGap, around);
+    shownYaw = YawClearOf(poseYaw * share + swerve, at, pivotAhead, size, look.wallGap, around);
     footprint = SwungFootprint(shownYaw, at, pivotAhead, size);
     lastPivot = at;
     shown = true;

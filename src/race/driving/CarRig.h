@@ -56,8 +56,10 @@ class ShownPose : public Component {
 public:
     ShownPose(PoseLook poseLook, float ahead, Vec3 carSize) : look(poseLook), pivotAhead(ahead), size(carSize) {}
 
-    /// Once a physics step, after the pivot has moved. `speedShare` is the speed over the top speed.
-    void Show(float speedShare);
+    /// Once a physics step, after the pivot has moved. `speedShare` is the speed over the top speed; `swerve` is a yaw
+    /// in degrees that the body turns beyond its share of the pose (the rival's braking swerve), and gives way as the
+    /// pose does.
+    void Show(float speedShare, float swerve = 0);
 
     /// The body's yaw in degrees, as last shown.
     float shownYaw = 0;

@@ -44,7 +44,7 @@ void RivalAI::Step()
     if (!RaceIsOn())
         return;
     Lean(bend);
-    shownPose->Show(accel / std::max(stats.topSpeed, 1.0f));
+    shownPose->Show(accel / std::max(stats.topSpeed, 1.0f), swerveYaw);
     DoSkidTrail(bend);
     effects->TurnWheel(bend);
 }
@@ -118,8 +118,8 @@ void RivalAI::Brake()
 
 Routine RivalAI::Swerve()
 {
-    co_await Tweens::LocalRotate(*swervePivot, Euler(0, 45, 0), 0.5f);
-    Tweens::LocalRotate(*swervePivot, Quat(), 0.5f);
+    co_await Tweens::Field(*this, swerveYaw, 45, 0.5f);
+    Tweens::Field(*this, swerveYaw, 0, 0.5f);
 }
 
 void RivalAI::DoSteeringBalance(float angle)

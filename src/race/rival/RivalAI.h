@@ -31,8 +31,7 @@ public:
     Handle<EngineSoundAccellerator> engineSound;
     Handle<CarSFXManager> carSFX;
     Handle<Object> car;          // leans into the bend
-    Handle<Object> swervePivot;  // turns the model, but not the hull
-    Handle<ShownPose> shownPose; // how much of the lean the chassis shows
+    Handle<ShownPose> shownPose; // how much of the lean and the swerve the chassis shows
 
     RivalCarData stats;
     float accel = 0; // the speed, in metres a second
@@ -58,6 +57,7 @@ private:
     Routine SteeringBalance(float angle);
 
     float turn = 0;
+    float swerveYaw = 0; // degrees, shown on the chassis with the lean, so that it keeps clear as the lean does
     double nitroCloses = std::numeric_limits<double>::infinity();
     double nitroSoundEnds = 0;
 };

@@ -42,12 +42,12 @@ void AddBody(Object& root, RivalAI& ai)
     const RivalTemplate& rival = ai.profile;
     ai.car = AddPoint(root, "Car", {0, 0, setup->pivotAhead});
     Object& chassis = AddPoint(*ai.car, "Chassis", {0, 0, -setup->pivotAhead});
-    ai.swervePivot = chassis.CreateChild("Body");
+    Object& body = chassis.CreateChild("Body");
     const CarAudio audio = AddRivalAudio(root, rival.carId);
     ai.carSFX = audio.carSFX;
     ai.engineSound = audio.engineSound;
 
-    const RaceCarLook look = AddRaceCarLook(*ai.swervePivot, rival.carId, rival.kit, rival.livery, true);
+    const RaceCarLook look = AddRaceCarLook(body, rival.carId, rival.kit, rival.livery, true);
     ai.effects = root.Add<CarEffects>(look, ai.carSFX, effectLag);
     ai.shownPose = chassis.Add<ShownPose>(setup->poseLook, setup->pivotAhead, look.size);
     AddHull(chassis, look.size, RaceLayer::rival, RaceTag::rival);
