@@ -1,7 +1,8 @@
 # The game's features, each a library of its own. A feature sees its own folder, `data`, `engine` and `platform`, and
 # the other features' folders listed under it, which are the ways between folders that there are today. Features are
-# to meet through the hub (shell/hub: the registry of screens, the events and the managers' handles) and `data`: a
-# folder added to a list below is a new way between two features, and wants a reason.
+# to meet through the hub (shell/hub: the registry of screens, the events, what one feature lends the others as
+# functions that the assemblies fill in, and the managers' handles) and `data`: a folder added to a list below is a
+# new way between two features, and wants a reason.
 function(torvask_feature name)
   cmake_parse_arguments(arg "" "" "SEES" ${ARGN})
   torvask_library(${name} src/${name})
@@ -11,8 +12,6 @@ endfunction()
 # The ways still open, and why they are not cut yet:
 # - to shell: besides the hub, the shell's sounds, panels, prompts and alerts, widgets and services are what every
 #   screen is built of; they would move to the hub as one piece.
-# - shell to race, garage, worldmap: the hub moves the player into and out of a race and the map, and keeps the car on
-#   show, the HUD and the pause menu; to online: start-up and the consent page sign in through the back end.
 # - race to worldmap, and worldmap to race: a race reads its point's terms and its boss from the map, the map sets the
 #   race's type and rival before loading it, and the home scene books the win on the way back.
 # - worldmap to economy: the map opens a won race's loot and the results' and level-up screens; to online: the
@@ -20,13 +19,11 @@ endfunction()
 #   chapters play before the first race and after a boss.
 # - garage to race, cinematics to race, economy to race: the cars' models, kits and lights are in race/visuals; the
 #   garage's prices also take the skill discount, and the results read the race's score.
-# - garage to economy: the prices ask for the VIP pass, and the requirement panel offers a rewarded advert.
-# - economy to garage: prizes and offers give cars and kits and show them; to worldmap: a payout reads the selected
-#   race's terms and the experience table.
-torvask_feature(shell SEES garage online race worldmap)
+# - economy to worldmap: a payout reads the selected race's terms and the experience table.
+torvask_feature(shell)
 torvask_feature(race SEES shell worldmap)
 torvask_feature(worldmap SEES cinematics economy online race shell)
-torvask_feature(garage SEES economy race shell)
-torvask_feature(economy SEES garage race shell worldmap)
+torvask_feature(garage SEES race shell)
+torvask_feature(economy SEES race shell worldmap)
 torvask_feature(online SEES shell)
 torvask_feature(cinematics SEES race shell)

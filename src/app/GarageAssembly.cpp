@@ -1,5 +1,7 @@
 #include "app/GarageAssembly.h"
 
+#include "data/CarAttributes.h"
+#include "data/CarObjStat.h"
 #include "engine/scene/Object.h"
 #include "garage/dealership/UserGarage.h"
 #include "garage/dealership/VehicleSelect.h"
@@ -15,6 +17,7 @@
 #include "garage/visual/VisualManager.h"
 #include "shell/hub/GameManager.h"
 #include "shell/hub/MenuDock.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace torvask {
 
@@ -34,6 +37,33 @@ void AddGarage(GameManager& hub)
     hub.garageCustomizer = object.Add<GarageCustomizer>();
     hub.inventory = object.Add<InventoryManager>();
     hub.rotaterMain = object.Add<RotaterPanelManager>();
+    hub.displayCars = {.showSaved =
+                           [&hub](int car) {
+                               if (hub.vehicleContainer)
+                                   hub.vehicleContainer->SpawnVehicleStart(car);
+                           },
+                       .showSpot =
+                           [&hub](int spot) {
+                               if (hub.vehicleContainer)
+                                   hub.vehicleContainer->ShowSpot(spot);
+                           }};
+    VehicleUnlockReward& showcase = *hub.vehicleReward;
+    hub.carGifts = {
+        .give = [&hub](const CarObjStat& car) { hub.garage->AddUnlockedCars(car.carId, CarAttributes(car)); },
+        .show = [&showcase](std::string_view car) { showcase.ShowCarReward(car); },
+        .dress =
+            [&showcase](std::string_view car, int kit, int livery) {
+                if (livery < 0)
+                    showcase.ShowVisualKitReward(car, kit);
+                else
+                    showcase.ShowLiveryReward(car, kit, livery);
+            },
+        .picture = [&showcase]() -> const TexturePtr& { return showcase.Picture(); },
+        .endShow = [&showcase] { showcase.EndReward(); }};
+    hub.tutorialManager->openVisualStages = [&hub] {
+        hub.visualManager->SetKitIndex(1);
+        hub.visualManager->ChooseVisualStage();
+    };
     MenuDock::Add({.layout = "garage/dock_bag", .order = 30, .open = [&hub] { hub.inventory->OpenInventory(); }});
     MenuDock::Add({.layout = "garage/dock_showroom", .order = 31, .open = [&hub] {
                        hub.rotaterMain->Open(PhotoMode::TakePhoto);

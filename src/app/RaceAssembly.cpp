@@ -4,6 +4,8 @@
 #include "data/GlobalUserData.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "race/audio/CarSFXManager.h"
+#include "race/audio/EngineSoundAccellerator.h"
 #include "race/camera/CameraRig.h"
 #include "race/camera/CameraShakeHandler.h"
 #include "race/camera/DriftCamera.h"
@@ -11,12 +13,17 @@
 #include "race/countdown/EntranceCamAnimation.h"
 #include "race/countdown/StartRaceManager.h"
 #include "race/driving/PlayerCar.h"
+#include "race/driving/PlayerHandler.h"
 #include "race/flow/IniterRace.h"
 #include "race/flow/RaceManager.h"
 #include "race/gameover/GameOverHandler.h"
 #include "race/gameover/GameOverUIManager.h"
 #include "race/gameover/HighscoreManager.h"
+#include "race/hud/ComboDriftManager.h"
+#include "race/hud/DriftScoringUI.h"
 #include "race/hud/HudManager.h"
+#include "race/lesson/TutorialMechanic.h"
+#include "race/rival/RivalAI.h"
 #include "race/rival/RivalObjContainer.h"
 #include "race/road/RaceMapData.h"
 #include "race/road/RaceStreet.h"
@@ -43,6 +50,47 @@ void BuildRaceScene(const std::string& scene)
     initer.raceMapData->camShake = rig.camShake;
 }
 
+template <class Car>
+void PauseCarSounds(const Handle<Car>& car, bool paused)
+{
+    if (!car)
+        return;
+    car->engineSound->TogglePauseEngineSound(paused);
+    car->carSFX->TogglePauseSFX(paused);
+}
+
+RaceControls Controls(GameManager& hub)
+{
+    return {.type = [&hub] { return hub.raceManager->raceType; },
+            .setType = [&hub](RaceType type) { hub.raceManager->raceType = type; },
+            .pauseCarSounds =
+                [&hub](bool paused) {
+                    PauseCarSounds(hub.playerHandler, paused);
+                    PauseCarSounds(hub.rivalHandler, paused);
+                },
+            .hideCountdown = [&hub] { hub.countdownResume->HideCountdown(); },
+            .resumeCountdown = [&hub] { hub.countdownResume->ShowCountdown(); },
+            .clear =
+                [&hub] {
+                    hub.tutorialMechanic->Reset();
+                    hub.raceManager->CleaningRace();
+                    hub.hudManager->SetPanelMid(0);
+                },
+            .showLessonHud =
+                [&hub](bool shown) {
+                    HudManager& hud = *hub.hudManager;
+                    if (shown) {
+                        hud.ShowTutorialHud();
+                        hub.comboManager->ShowTutorialHud();
+                        hud.DScoring->FadeIn();
+                    } else {
+                        hud.HideTutorialHud();
+                        hub.comboManager->HideTutorialHud();
+                        hud.DScoring->FadeOut();
+                    }
+                }};
+}
+
 } // namespace
 
 void AddRaceManagers(GameManager& hub)
@@ -58,6 +106,7 @@ void AddRaceManagers(GameManager& hub)
     hub.gameOverUI = object.Add<GameOverUIManager>();
     hub.highscoreManager = object.Add<HighscoreManager>();
     hub.gameOverHandler = object.Add<GameOverHandler>();
+    hub.race = Controls(hub);
 
     // A race is left by its own buttons.
     for (const MenuState state : {MenuState::Playing, MenuState::WaitOnPlaying, MenuState::Reload, MenuState::GameOver,

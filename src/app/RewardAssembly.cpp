@@ -47,6 +47,11 @@ void AddRewards(GameManager& hub)
         StageShowreel(holder, NextAdvertShowreel().id, picture, true);
     };
     hub.adsManager = object.Add<AdsManager>();
+    hub.perks = {
+        .vipPass = [&hub] { return hub.IAPManager->VIP_Pass(); },
+        .showAdvert = [&hub](RewardAdsType type) { hub.adsManager->ShowRewardedAds(type); },
+        .onAdvertWatched = [&hub](RewardAdsType type,
+                                  std::function<void()> pay) { hub.adsManager->OnReward(type, std::move(pay)); }};
     hub.screens.Add(Screen{.state = MenuState::Ads, .wayBack = false});
     hub.taskManager = object.Add<DailyTaskManager>(Platform::Get().store, userData.links.reports);
     // The statistics first: the achievements read them when they hear the same event.
@@ -84,8 +89,6 @@ void AddRewards(GameManager& hub)
                    }});
     object.Add<FolderPicker>();
     hub.localDiskPlayer = object.Add<LocalDiskPlayer>(userData.data, Platform::Get().dataFolder.Cache() + "/music");
-    hub.localDiskPlayer->vipPass = [&hub] { return hub.IAPManager->VIP_Pass(); };
-    hub.localDiskPlayer->showAdvert = [&hub] { hub.adsManager->ShowRewardedAdsLocalDiskPlaylist(); };
     hub.adsManager->OnReward(RewardAdsType::LocalDiskPlaylist,
                              [&hub] { hub.localDiskPlayer->SequenceOpenFileWindow(); });
     hub.playlistManager = object.Add<PlaylistManager>();

@@ -49,7 +49,9 @@ void AddSettings(GameManager& hub)
     hub.settingsManager = object.Add<SettingsManager>(true);
     hub.pauseMenuManager = object.Add<PauseMenuManager>();
     hub.pauseMenuManager->settings = object.Add<SettingsManager>(false);
-    hub.pauseMenuManager->photoMode = object.Add<RacePhotoMode>();
+    RacePhotoMode& photoMode = object.Add<RacePhotoMode>();
+    hub.pauseMenuManager->openPhotoMode = [&photoMode] { photoMode.Open(); };
+    hub.pauseMenuManager->closePhotoMode = [&photoMode] { photoMode.Close(); };
 
     hub.feedback = object.Add<FeedbackManager>();
     hub.inAppReview = object.Add<InAppReview>();

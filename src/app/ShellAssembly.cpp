@@ -63,11 +63,35 @@ BackendManager& OnlineBackend()
     return *backendBeforeHub;
 }
 
+/// The back end outlives every scene.
+Accounts AccountsOf(BackendManager& backend)
+{
+    using Provider = Accounts::Provider;
+    return {.offers =
+                [&backend](Provider provider) {
+                    return provider == Provider::Facebook ? backend.HasFacebook() : backend.HasGoogle();
+                },
+            .signedIn = [&backend] { return backend.IsLoggedIn(); },
+            .retrieve =
+                [&backend](Provider provider, std::function<void()> onSuccess, std::function<void()> onError) {
+                    if (provider == Provider::Facebook)
+                        backend.LoginFacebook(std::move(onSuccess), std::move(onError));
+                    else
+                        backend.LoginGoogle(std::move(onSuccess), std::move(onError));
+                },
+            .signInAtLaunch = [&backend] { backend.Login(false); },
+            .signedInAtLaunch = [&backend] { return backend.loggedIn; },
+            .fetchCloudCopy = [&backend] { backend.LoadGameDataUser(); },
+            .cloudCopyIn = [&backend] { return backend.cloudSaveisLoaded; },
+            .stopWaitingForCloudCopy = [&backend] { backend.CloseStartupDownload(); }};
+}
+
 void AddBackend(GameManager& hub)
 {
     BackendManager& backend = OnlineBackend();
     backend.GetObject().SetParent(&hub.GetObject());
     hub.backend = backend;
+    hub.accounts = AccountsOf(backend);
 }
 
 void AddUserData(GameManager& hub)
@@ -165,7 +189,7 @@ VehicleContainer& BuildDisplaySpots(const StartCruise& cruise, const CameraManag
 void BuildStartup()
 {
     ApplyStoredLanguage();
-    Object::Create("Startup").Add<StartupManager>().backend = OnlineBackend();
+    Object::Create("Startup").Add<StartupManager>().accounts = AccountsOf(OnlineBackend());
 }
 
 void BuildHome()

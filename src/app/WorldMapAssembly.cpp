@@ -28,6 +28,15 @@ void AddWorldMap(GameManager& hub)
     map.reputationChanged = [&hub] { hub.userData->SetAccountDataManager(); };
 
     hub.worldMap = map;
+    hub.map = {.open = [&map] { map.Init(); },
+               .leave = [&map] { map.ExitWorldmap(); },
+               .clashing = [&map] { return map.districtState() == DistrictState::Clash; },
+               .loseClash =
+                   [&map] {
+                       map.CaptureRaceByEnemy();
+                       map.SetDistrictState(DistrictState::Idle);
+                   },
+               .surrenderClash = [&map] { map.SurrenderClash(); }};
     hub.stageUI = object.Add<StageUIManager>();
     hub.zoneFX = object.Add<ZoneEffectManager>();
     hub.racePointClash = object.Add<RacePointClashManager>();

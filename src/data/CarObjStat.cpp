@@ -2,6 +2,16 @@
 
 namespace torvask {
 
+int UpgradeRequirement::LiveryIndex(int stage, int position) const
+{
+    constexpr int stagesWithLiveries = 3;
+    if (stage < 0 || stage >= stagesWithLiveries)
+        return 0;
+    for (int earlier = 0; earlier < stage; ++earlier)
+        position += static_cast<int>(LiveriesOf(earlier).size());
+    return position;
+}
+
 const std::vector<Livery>& UpgradeRequirement::LiveriesOf(int stage) const
 {
     static const std::vector<Livery> none;

@@ -48,6 +48,9 @@ struct UpgradeRequirement {
 
     // The list of kit stage 0, 1 or 2; empty for any other stage.
     const std::vector<Livery>& LiveriesOf(int stage) const;
+    /// Where that livery of that stage's list is in the car's one list of liveries: after the earlier stages' ones.
+    /// 0 for a stage without liveries.
+    int LiveryIndex(int stage, int position) const;
 };
 
 struct CarObjStat {

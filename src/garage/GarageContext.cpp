@@ -3,7 +3,6 @@
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
-#include "economy/store/IAPManager.h"
 #include "engine/ui/Paint.h"
 #include "race/scoring/SkillGameplayManager.h"
 #include "shell/notification/NotificationManager.h"
@@ -28,7 +27,7 @@ CarAttributes RecordOf(const CarObjStat& stat)
 
 Pricing ShopPricing()
 {
-    return {Hub().IAPManager->VIP_Pass(), Hub().skill->discountCut()};
+    return {Hub().perks.vipPass(), Hub().skill->discountCut()};
 }
 
 const std::string& InPlayerLanguage(const LocalizedString& text)

@@ -172,6 +172,31 @@ TEST_F(HudTest, ARestartLeavesNothingOfTheLastRace)
     EXPECT_EQ(Text("Duel/Position"), "01");
 }
 
+// The pause screen's restart may come between the decision and its screen: that race is neither won nor lost.
+TEST_F(HudTest, AResultCountsOnceItShowsAndNotWhenARestartCutsItShort)
+{
+    struct Case {
+        bool won;
+        bool restarted;
+        int racesWon;
+        int racesLose;
+    };
+    const Case cases[] = {{true, true, 0, 0}, {false, true, 0, 0}, {false, false, 0, 1}, {true, false, 1, 1}};
+    Race("Point 1-1B");
+    for (const Case& race : cases) {
+        Positioning& positioning = *hub->hudManager->positioning;
+        race.won ? positioning.PlayWin() : positioning.PlayLose();
+        Run(race.restarted ? 0.1f : 1);
+        EXPECT_EQ(PlayerRecord().racesWon, race.racesWon) << race.won << race.restarted;
+        EXPECT_EQ(PlayerRecord().racesLose, race.racesLose) << race.won << race.restarted;
+        if (&race != &cases[std::size(cases) - 1]) {
+            hub->ReloadLevel();
+            RunUntil([] { return !RaceIsOn(); });
+            RunUntil(RaceIsOn);
+        }
+    }
+}
+
 TEST_F(HudTest, TheTapSchemesButtonsSteerTheCar)
 {
     PlayerRecord().controllerType = ControllerType::Tap;

@@ -6,25 +6,12 @@
 #include "economy/ads/AdvertReel.h"
 #include "engine/scene/Component.h"
 #include "shell/hub/GameStates.h"
+#include "shell/hub/Perks.h"
 
 #include <functional>
 #include <map>
 
 namespace torvask {
-
-/// What a rewarded advert pays.
-enum class RewardAdsType {
-    None,
-    AdsVideoBox,
-    AdsBlitz,
-    Multiplier,
-    supplyDrop,
-    Common,
-    ResetDailyRun,
-    Achievement,
-    UpgradeRequirement,
-    LocalDiskPlaylist,
-};
 
 class AdsManager : public Component {
 public:

@@ -8,7 +8,6 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "garage/display/VehicleUnlockReward.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameEvents.h"
 #include "shell/hub/GameManager.h"

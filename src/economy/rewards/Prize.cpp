@@ -2,8 +2,6 @@
 
 #include "data/GlobalUserData.h"
 #include "data/HarluneConstantVariable.h"
-#include "garage/dealership/UserGarage.h"
-#include "garage/visual/VisualManager.h"
 #include "shell/hub/GameManager.h"
 
 #include <algorithm>
@@ -71,7 +69,7 @@ void Prize::PayLoot(std::size_t line)
 void Prize::PayCar()
 {
     if (const CarObjStat* car = std::exchange(unpaid.prizeCar.car, nullptr))
-        hub->garage->AddUnlockedCars(car->carId, CarAttributes(*car));
+        hub->carGifts.give(*car);
 }
 
 void Prize::PayKit(std::size_t pack)
@@ -94,7 +92,7 @@ void Prize::PayLivery(std::size_t pack, std::size_t livery)
     const int position = packs[pack].liveryUnlock[livery].indexLivery;
     CarAttributes& car = hub->userData->data.cars[packCar->carId];
     car.SetLiveryIndex(position);
-    car.AddUnlockedLivery(VisualManager::liveryIndexInfo(*packCar, kit, position));
+    car.AddUnlockedLivery(packCar->requirement.LiveryIndex(kit, position));
 }
 
 void Prize::Pay(CurrencyRewardState currency)

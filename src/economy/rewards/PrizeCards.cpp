@@ -4,7 +4,6 @@
 #include "data/HarluneUtil.h"
 #include "economy/rewards/Flourishes.h"
 #include "engine/ui/Widgets.h"
-#include "garage/display/VehicleUnlockReward.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/notification/Phrasebook.h"
@@ -32,9 +31,9 @@ void PrizeCards::ShowPart(const Loot& line, AvailableLanguages language) const
 
 void PrizeCards::ShowCar(const CarObjStat& car) const
 {
-    VehicleUnlockReward& showcase = *GameManager::instance->vehicleReward;
-    showcase.ShowCarReward(car.carId);
-    twCarPrize.Get<ui::Sprite>("Picture").SetTexture(showcase.Picture());
+    const CarGifts& showcase = GameManager::instance->carGifts;
+    showcase.show(car.carId);
+    twCarPrize.Get<ui::Sprite>("Picture").SetTexture(showcase.picture());
     twCarPrize.Get<ui::Label>("PrizeLabel").Fill(car.carId);
     ShowCarCaption(false);
     Present(twCarPrize);
@@ -42,13 +41,10 @@ void PrizeCards::ShowCar(const CarObjStat& car) const
 
 void PrizeCards::ShowCarLook(const CarObjStat& car, int kit, int liveryPos, std::string_view caption) const
 {
-    VehicleUnlockReward& showcase = *GameManager::instance->vehicleReward;
-    showcase.ShowCarReward(car.carId);
-    if (liveryPos < 0)
-        showcase.ShowVisualKitReward(car.carId, kit);
-    else
-        showcase.ShowLiveryReward(car.carId, kit, liveryPos);
-    twCarPrize.Get<ui::Sprite>("Picture").SetTexture(showcase.Picture());
+    const CarGifts& showcase = GameManager::instance->carGifts;
+    showcase.show(car.carId);
+    showcase.dress(car.carId, kit, liveryPos);
+    twCarPrize.Get<ui::Sprite>("Picture").SetTexture(showcase.picture());
     twCarPrize.Get<ui::Label>("UnlockLabel").SetText(caption);
     ShowCarCaption(true);
     Present(twCarPrize);
@@ -76,7 +72,7 @@ void PrizeCards::Hide() const
 {
     twPrize.PlayReverse();
     twCarPrize.PlayReverse();
-    GameManager::instance->vehicleReward->EndReward();
+    GameManager::instance->carGifts.endShow();
 }
 
 } // namespace torvask

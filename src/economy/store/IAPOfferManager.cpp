@@ -13,8 +13,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Widgets.h"
-#include "garage/dealership/UserGarage.h"
-#include "garage/visual/VisualManager.h"
 #include "platform/Platform.h"
 #include "race/visuals/CarModelData.h"
 #include "shell/audio/SoundSFX.h"
@@ -417,7 +415,7 @@ void IAPOfferManager::GeneratePurchasedItem(const LootReward& reward) const
         return;
     User& record = Hub().userData->data;
     if (!record.cars.Find(car->carId))
-        Hub().garage->AddUnlockedCars(car->carId, CarAttributes(*car));
+        Hub().carGifts.give(*car);
     if (!reward.prizeCar.unlockVisual)
         return;
     CarAttributes& saved = record.cars[car->carId];
@@ -429,7 +427,7 @@ void IAPOfferManager::GeneratePurchasedItem(const LootReward& reward) const
             const auto position = std::ranges::find(liveries, livery.matLivery, &Livery::matLivery);
             if (position != liveries.end())
                 saved.AddUnlockedLivery(
-                    VisualManager::liveryIndexInfo(*car, stage, static_cast<int>(position - liveries.begin())));
+                    car->requirement.LiveryIndex(stage, static_cast<int>(position - liveries.begin())));
         }
     }
 }

@@ -145,7 +145,7 @@ void VehicleSelect::SelectCar()
         return;
     if (UserGarageManager::CheckStatusCar(stat().carId)) {
         Hub().vehicleSpawner->CheckSelectedCar(pointIndex);
-        Hub().SelectCar();
+        Hub().SelectCar(pointIndex);
         Hub().SaveGame(false);
         CloseVehicleMenu();
     } else if (UserGarageManager::checkPrize(stat())) {

@@ -103,6 +103,17 @@ void VehicleContainer::AnimateWheels(bool on)
     CopyOf(kitStarts, currentCarIndex).Model().SetWheelSpeed(on ? Hub().runner->speed : 0);
 }
 
+void VehicleContainer::ShowSpot(int spot)
+{
+    int place = 0;
+    for (Object* container : {containerStart, containerMenu, containerGarage, containerWorkshop, containerFriendlist}) {
+        const bool shown = ++place == spot;
+        if (container)
+            container->SetActive(shown);
+    }
+    AnimateWheels(spot == 1);
+}
+
 void VehicleMenuSpawner::CheckSelectedCar(int index)
 {
     Hub().visualManager->RefreshVisualData();

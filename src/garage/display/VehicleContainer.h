@@ -53,6 +53,8 @@ public:
     /// Another player's car in the dealership's room. `record` is null when theirs is not known.
     void SpawnVehicleSocialGarage(std::string_view friendCarId, const CarAttributes* record);
     void AnimateWheels(bool on);
+    /// Shows one spot: 1 start, 2 menu, 3 garage, 4 workshop, 5 friend list, 0 none; the wheels turn on the first.
+    void ShowSpot(int spot);
 
 private:
     std::array<const DisplayCopies*, 4> Spots() const { return {&kitStarts, &kitMenu, &kitGarage, &kitWorkshop}; }

@@ -1,7 +1,6 @@
 #include "garage/upgrades/ShopMenuManager.h"
 
 #include "data/GlobalUserData.h"
-#include "economy/ads/AdsManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
@@ -19,8 +18,8 @@ void ShopMenuManager::Created()
     twRequirement = &ui::Load("garage/requirement", *Hub().panel->twShop);
     sheetSize = twRequirement->Get("Sheet").Size();
     twRequirement->OnClick("ProceedUpgrade", [this] { ProceedUpgrade(); });
-    twRequirement->OnClick("ProceedAds", [] { Hub().adsManager->ShowRewardAdsRequirementUpgrade(); });
-    Hub().adsManager->OnReward(RewardAdsType::UpgradeRequirement, [this] { ProceedUpgradeWithAds(); });
+    twRequirement->OnClick("ProceedAds", [] { Hub().perks.showAdvert(RewardAdsType::UpgradeRequirement); });
+    Hub().perks.onAdvertWatched(RewardAdsType::UpgradeRequirement, [this] { ProceedUpgradeWithAds(); });
     twRequirement->OnClick("CloseRequirement", [this] { CloseRequirement(); });
     twRequirement->OnClick("Outside", [this] { CloseRequirement(); });
     twPerformanceStage = &ui::Load("garage/tiers", *Hub().panel->twShop);

@@ -75,7 +75,7 @@ void VisualIndexItem::Click() const
 
 LiveryIndexItem::LiveryIndexItem(const ui::Widget& blank, int stage, int position)
     : card(&blank.Clone()), kit(stage), liveryIndexPos(position),
-      liveryIndex(VisualManager::liveryIndexInfo(SavedCarStat(), stage, position))
+      liveryIndex(SavedCarStat().requirement.LiveryIndex(stage, position))
 {
     card->OnClick("ChooseLivery", [item = *this] { item.OnClick(); });
     card->OnClick("Buy", [item = *this] { item.Buy(); });

@@ -13,8 +13,6 @@ namespace torvask {
 
 namespace {
 
-constexpr int stagesWithLiveries = 3;
-
 /// Empties the page's list of cards, and returns the blank one to make new cards from.
 const ui::Widget& ClearCards(const ui::Widget& page)
 {
@@ -31,15 +29,6 @@ void VisualManager::Created()
     liveryPage = &ui::Load("garage/liveries", *Hub().panel->twShop);
     Hub().notification->OnProceed(PromptType::Visual, [this] { ProceedVisual(); });
     Hub().notification->OnProceed(PromptType::Livery, [this] { ProceedLivery(); });
-}
-
-int VisualManager::liveryIndexInfo(const CarObjStat& stat, int stage, int position)
-{
-    if (stage < 0 || stage >= stagesWithLiveries)
-        return 0;
-    for (int earlier = 0; earlier < stage; ++earlier)
-        position += static_cast<int>(stat.requirement.LiveriesOf(earlier).size());
-    return position;
 }
 
 bool VisualManager::previousStageUnlocked(int stage)
@@ -160,7 +149,7 @@ void VisualManager::OpenLiveryShop()
     for (int position = 0; position < std::ssize(SavedCarStat().requirement.LiveriesOf(kitIndex)); ++position)
         liverys.emplace_back(blank, kitIndex, position);
     // A kit's first livery comes with it.
-    SavedCar().AddUnlockedLivery(liveryIndexInfo(SavedCarStat(), kitIndex, 0));
+    SavedCar().AddUnlockedLivery(SavedCarStat().requirement.LiveryIndex(kitIndex, 0));
     InitLiveryButtons(SavedCar().liveryIndexPos);
     Loaded = true;
 }

@@ -22,7 +22,6 @@ public:
     bool Loaded = false;
 
     /// The number that a livery has among all of the car's, by which the record owns it.
-    static int liveryIndexInfo(const CarObjStat& stat, int stage, int position);
     static bool previousStageUnlocked(int stage);
     static bool CheckLiveryStat(int globalIndex);
     bool StageUnlocked() const;

@@ -141,6 +141,7 @@ Routine PlayerHealth::GameOverUI()
     co_await Seconds(0.25f);
     GameManager& hub = Hub();
     hub.GameOverScreen();
+    hub.events.Send(RaceLost{});
     AnalyticEventManager::SendLogEvent(
         "GameOver", {{"Score", player->scoreSystem->driftScore}, {"Racepoint", hub.worldMap->currentRaceId()}});
     if (hub.raceType() == RaceType::Endless)

@@ -175,7 +175,6 @@ void RaceManager::ShowWin()
                                 .star = starResult};
         hub.events.Send(RaceResultsDue{.result = result});
     }
-    PlayerRecord().AddRacesWon();
     StopGeneratingPickup();
 }
 
@@ -186,7 +185,10 @@ void RaceManager::ShowLose()
     Standings().ToggleFreestyle(false);
     CalculateReward();
     hub.gameOverHandler->ShowLose();
-    hub.LoseGame();
+    hub.MState = MenuState::GameOver;
+    Standings().GameOver();
+    CleaningRace();
+    hub.events.Send(RaceLost{});
     StopGeneratingPickup();
 }
 

@@ -66,10 +66,9 @@ void LocalDiskPlayer::ShowFileWindow()
 {
     if (IsBusy())
         return;
-    if (vipPass && vipPass())
+    if (Hub().perks.vipPass())
         return SequenceOpenFileWindow();
-    if (showAdvert)
-        showAdvert();
+    Hub().perks.showAdvert(RewardAdsType::LocalDiskPlaylist);
 }
 
 void LocalDiskPlayer::SequenceOpenFileWindow()

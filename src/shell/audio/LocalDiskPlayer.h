@@ -26,10 +26,6 @@ public:
     std::vector<AudioData> playlist;
     /// Told whenever the playlist or the song that plays changes.
     std::function<void()> onChanged;
-    /// Set where the game is assembled: whether the player owns the VIP pass, and the rewarded advert that opens the
-    /// folder picker once watched to its end (it calls SequenceOpenFileWindow).
-    std::function<bool()> vipPass;
-    std::function<void()> showAdvert;
 
     bool IsBusy() const;
     /// Scans the cache into the playlist; without songs the built-in music comes back.

@@ -57,8 +57,7 @@ void PlaylistManager::Close()
 void PlaylistManager::Init()
 {
     const bool custom = Hub().userData->data.UseCustomMusic;
-    const LocalDiskPlayer& player = *Hub().localDiskPlayer;
-    const bool vip = player.vipPass && player.vipPass();
+    const bool vip = Hub().perks.vipPass();
     shown = custom ? Hub().localDiskPlayer->playlist : BGMManager::DefaultPlaylist();
     root->Get<ui::Toggle>("ToggleCustomMusic").SetOn(custom);
     // Stepping and shuffling are for the player's own list; the built-in songs choose themselves.

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
-#include "online/backend/BackendManager.h"
 #include "platform/Browser.h"
 #include "platform/Platform.h"
 #include "shell/audio/SoundSFX.h"
@@ -46,10 +45,12 @@ void PrivacyPolicyManager::Created()
     screen->OnClick("LoginFacebook", [this] { LoginFacebook(); });
     screen->OnClick("LoginGoogle", [this] { LoginGoogle(); });
     screen->Get("ShowPrivacyPolicy").SetActive(!settings->url.empty());
-    const BackendManager& backend = *Hub().backend;
-    screen->Get("ShowRetrieveAccountPanel").SetActive(backend.HasSignInProviders());
-    screen->Get("LoginFacebook").SetActive(backend.HasFacebook());
-    screen->Get("LoginGoogle").SetActive(backend.HasGoogle());
+    const Accounts& accounts = Hub().accounts;
+    const bool facebook = accounts.offers(Accounts::Provider::Facebook);
+    const bool google = accounts.offers(Accounts::Provider::Google);
+    screen->Get("ShowRetrieveAccountPanel").SetActive(facebook || google);
+    screen->Get("LoginFacebook").SetActive(facebook);
+    screen->Get("LoginGoogle").SetActive(google);
     // The consent has to be answered: the back key does nothing on it.
     Hub().screens.Add(Screen{.state = MenuState::Policy, .backFirst = true});
 }
@@ -112,22 +113,23 @@ void PrivacyPolicyManager::CloseRetrieveAccountPanel()
 
 void PrivacyPolicyManager::LoginFacebook()
 {
-    RetrieveAccount(&BackendManager::LoginFacebook);
+    RetrieveAccount(Accounts::Provider::Facebook);
 }
 
 void PrivacyPolicyManager::LoginGoogle()
 {
-    RetrieveAccount(&BackendManager::LoginGoogle);
+    RetrieveAccount(Accounts::Provider::Google);
 }
 
-void PrivacyPolicyManager::RetrieveAccount(SignIn signIn)
+void PrivacyPolicyManager::RetrieveAccount(Accounts::Provider provider)
 {
-    BackendManager& backend = *Hub().backend;
-    if (!backend.IsLoggedIn())
+    const Accounts& accounts = Hub().accounts;
+    if (!accounts.signedIn())
         return;
     busy = true;
     Hub().notification->ShowLoading();
-    (backend.*signIn)([this] { EndRetrieval(true); }, [this] { EndRetrieval(false); });
+    accounts.retrieve(
+        provider, [this] { EndRetrieval(true); }, [this] { EndRetrieval(false); });
 }
 
 void PrivacyPolicyManager::EndRetrieval(bool succeeded)

@@ -3,12 +3,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
-
-#include <functional>
+#include "shell/hub/Accounts.h"
 
 namespace torvask {
-
-class BackendManager;
 
 class PrivacyPolicyManager : public Component {
 public:
@@ -31,10 +28,8 @@ public:
     void Created() override;
 
 private:
-    using SignIn = void (BackendManager::*)(std::function<void()> onSuccess, std::function<void()> onError);
-
     void ShowAcceptance();
-    void RetrieveAccount(SignIn signIn);
+    void RetrieveAccount(Accounts::Provider provider);
     void EndRetrieval(bool succeeded);
 
     ui::Widget* screen = nullptr;

@@ -1,7 +1,6 @@
 #include "shell/home/HomeScreenManager.h"
 
 #include "data/GlobalUserData.h"
-#include "garage/display/VehicleContainer.h"
 #include "shell/hub/GameManager.h"
 
 namespace torvask {
@@ -13,7 +12,7 @@ void HomeScreenManager::InitializeHomeScreenReferences()
     hub.vehicleContainer = vehicleContainer;
     hub.runner = runner;
     hub.FadeAlpha(1);
-    vehicleContainer->SpawnVehicleStart(hub.userData->indexCar());
+    hub.displayCars.showSaved(hub.userData->indexCar());
 }
 
 } // namespace torvask

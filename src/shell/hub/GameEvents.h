@@ -32,10 +32,15 @@ struct RaceDecided {
     bool won = false;
 };
 
-/// A race is won, and its results are to be shown and paid. Not sent for an endless run.
+/// A race is won, and its results are to be shown and paid. Not sent for an endless run, which is never won, nor for
+/// a win that a restart cut short before its results.
 struct RaceResultsDue {
     const RewardData& result;
 };
+
+/// A race is lost, to the rival or to a crash (an endless run's too), and the game-over screen says so. Not sent for
+/// a loss that a restart cut short before that screen.
+struct RaceLost {};
 
 /// A race is lost to a crash, and the game-over screen says so. Not sent for an endless run.
 struct CrashedOut {};

@@ -8,10 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widget.h"
-#include "garage/dealership/VehicleSelect.h"
-#include "garage/display/VehicleContainer.h"
 #include "platform/Platform.h"
-#include "race/flow/RaceManager.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/consent/PrivacyPolicyManager.h"
 #include "shell/home/RunnerManager.h"
@@ -22,7 +19,6 @@
 #include "shell/settings/SettingsManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "shell/widgets/ScreenFade.h"
-#include "worldmap/WorldMapHandler.h"
 
 #include <cstdlib>
 
@@ -100,8 +96,8 @@ void GameManager::Transition(MenuState state, bool spawn)
 
 Routine GameManager::Wipe(MenuState state, bool spawn)
 {
-    if (spawn && MState != MenuState::Pause && vehicleContainer)
-        vehicleContainer->SpawnVehicleStart(userData->indexCar());
+    if (spawn && MState != MenuState::Pause)
+        displayCars.showSaved(userData->indexCar());
     co_await NextFrame();
 
     SoundSFX::PlayTransitionSFX();
@@ -219,7 +215,7 @@ void GameManager::StageSelectMenu()
 {
     HideMisc();
     Transition(MenuState::StageSelect);
-    worldMap->Init();
+    map.open();
 }
 
 void GameManager::Playing()
@@ -238,7 +234,7 @@ void GameManager::BackToMenu()
 {
     Transition(MenuState::Menu);
     if (MState == MenuState::StageSelect)
-        worldMap->ExitWorldmap();
+        map.leave();
 }
 
 void GameManager::Back()
@@ -268,9 +264,9 @@ void GameManager::SetStarterCar()
     playerObject = playerCarContainer->SelectedCar(Catalogue::Get().cars.at(static_cast<std::size_t>(index)).carId);
 }
 
-void GameManager::SelectCar()
+void GameManager::SelectCar(int carIndex)
 {
-    Select(vehicleSelect->pointIndex);
+    Select(carIndex);
     SoundSFX::PlaySFXButton();
 }
 
@@ -317,7 +313,7 @@ std::int64_t GameManager::netTime() const
 
 RaceType GameManager::raceType() const
 {
-    return raceManager->raceType;
+    return race.type();
 }
 
 bool GameManager::disallowBack() const

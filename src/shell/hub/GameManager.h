@@ -4,10 +4,15 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "shell/hub/Accounts.h"
+#include "shell/hub/CarGifts.h"
+#include "shell/hub/DisplayCars.h"
 #include "shell/hub/GameEvents.h"
 #include "shell/hub/GameStates.h"
 #include "shell/hub/HubManagers.h"
+#include "shell/hub/Perks.h"
 #include "shell/hub/Portraits.h"
+#include "shell/hub/RaceControls.h"
 #include "shell/hub/ScreenRegistry.h"
 
 #include <cstdint>
@@ -33,6 +38,16 @@ public:
     GameEvents events;
     /// Faces drawn on any screen.
     Portraits portraits;
+    /// The player's account, for the consent page.
+    Accounts accounts;
+    /// The VIP pass and the rewarded adverts, for any screen.
+    Perks perks;
+    /// The cars on show in the home scene, and the cars that prizes and offers give.
+    DisplayCars displayCars;
+    CarGifts carGifts;
+    /// The race, and the world map, as the hub moves the player through them.
+    RaceControls race;
+    MapControls map;
 
     GameState GState = GameState::Pause;
     MenuState MState = MenuState::Policy;
@@ -96,8 +111,8 @@ public:
     void Back();
 
     void SetStarterCar();
-    /// Takes the car on show in the dealership.
-    void SelectCar();
+    /// Takes the car at that place in the dealership's list.
+    void SelectCar(int carIndex);
     /// An id that is not listed keeps the previous selection.
     void InitSelectedCar(std::string_view car);
 
@@ -139,7 +154,6 @@ public:
     void ResumeTutorial();
     void SetRaceSoundPaused(bool paused);
     void GameOverScreen();
-    void LoseGame();
     void HideMisc();
     void ExitGame();
 

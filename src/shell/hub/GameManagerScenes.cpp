@@ -7,22 +7,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "platform/Platform.h"
-#include "race/audio/CarSFXManager.h"
-#include "race/audio/EngineSoundAccellerator.h"
-#include "race/countdown/CountdownResume.h"
-#include "race/driving/PlayerHandler.h"
-#include "race/flow/Positioning.h"
-#include "race/flow/RaceManager.h"
-#include "race/hud/HudManager.h"
-#include "race/lesson/TutorialMechanic.h"
-#include "race/rival/RivalAI.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/startup/LoadingScreenHandler.h"
 #include "shell/tutorial/TutorialManager.h"
-#include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
 
@@ -38,15 +28,6 @@ void TweenCover(GameManager& hub, float from, float to, float seconds)
     Tweens::Between(hub, from, to, seconds, [&hub](float alpha) { hub.FadeAlpha(alpha); })
         .SetEase(Ease::InOutQuad)
         .SetRealTime();
-}
-
-template <class Car>
-void PauseCarSounds(const Handle<Car>& car, bool paused)
-{
-    if (!car)
-        return;
-    car->engineSound->TogglePauseEngineSound(paused);
-    car->carSFX->TogglePauseSFX(paused);
 }
 
 void AfterRealSeconds(const GameManager& hub, float seconds, Callback<void()> action)
@@ -115,10 +96,9 @@ void GameManager::BackToWorldmap(RewardRaceState reward)
     backToStageSelect = true;
     panel->twFinish->PlayReverse();
     HideMisc();
-    if (worldMap->districtState() == DistrictState::Clash && RState == RaceState::Lose) {
+    if (map.clashing() && RState == RaceState::Lose) {
         Log::Info("Race Captured By Other Gang");
-        worldMap->CaptureRaceByEnemy();
-        worldMap->SetDistrictState(DistrictState::Idle);
+        map.loseClash();
     }
     ChangeSceneToWorldmapStage();
 }
@@ -134,9 +114,7 @@ void GameManager::ReloadLevel()
     panel->twGameover->PlayReverse();
     isGameOver = true;
     Tweens::Kill("Smoke");
-    tutorialMechanic->Reset();
-    raceManager->CleaningRace();
-    hudManager->SetPanelMid(0);
+    race.clear();
     Audio::SetListenerPaused(false);
     FadeIn();
     AfterRealSeconds(*this, 1, [] { Scenes::Load(Scenes::Active()); });
@@ -191,7 +169,7 @@ void GameManager::PauseGame()
     if (!playerHandler || RState == RaceState::OnHold || tutorialManager->HoldsRace())
         return;
     SoundSFX::PlaySFXButton();
-    countdownResume->HideCountdown();
+    race.hideCountdown();
     PauseGameScreenTime();
     SetRaceSoundPaused(true);
 }
@@ -201,7 +179,7 @@ void GameManager::ResumeGame()
     if (!playerHandler)
         return;
     SoundSFX::PlaySFXButton();
-    countdownResume->ShowCountdown();
+    race.resumeCountdown();
     Audio::SetListenerPaused(false);
 }
 
@@ -220,8 +198,7 @@ void GameManager::ResumeTutorial()
 void GameManager::SetRaceSoundPaused(bool paused)
 {
     Audio::SetListenerPaused(paused);
-    PauseCarSounds(playerHandler, paused);
-    PauseCarSounds(rivalHandler, paused);
+    race.pauseCarSounds(paused);
 }
 
 void GameManager::GameOverScreen()
@@ -229,16 +206,7 @@ void GameManager::GameOverScreen()
     PauseTime();
     GState = GameState::Pause;
     CheckMenuState(MenuState::GameOver);
-    userData->data.AddRacesLose();
     Audio::SetListenerPaused(true);
-}
-
-void GameManager::LoseGame()
-{
-    MState = MenuState::GameOver;
-    hudManager->positioning->GameOver();
-    userData->data.AddRacesLose();
-    raceManager->CleaningRace();
 }
 
 void GameManager::HideMisc()

@@ -5,7 +5,6 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
-#include "garage/display/VehicleContainer.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/notification/NotificationManager.h"
@@ -204,17 +203,7 @@ void PanelManager::RunActions(MenuState state, MenuState previous)
 
 void PanelManager::ToggleVehicleContainer(int index)
 {
-    VehicleContainer* cars = Hub().vehicleContainer;
-    if (!cars)
-        return;
-    int spot = 0;
-    for (Object* container : {cars->containerStart, cars->containerMenu, cars->containerGarage, cars->containerWorkshop,
-                              cars->containerFriendlist}) {
-        const bool shown = ++spot == index;
-        if (container)
-            container->SetActive(shown);
-    }
-    cars->AnimateWheels(index == 1);
+    Hub().displayCars.showSpot(index);
 }
 
 void PanelManager::ToggleFPSPanel(bool toggle)

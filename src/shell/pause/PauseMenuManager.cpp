@@ -1,12 +1,10 @@
 #include "shell/pause/PauseMenuManager.h"
 
 #include "engine/ui/Widgets.h"
-#include "race/RaceContext.h"
-#include "race/photo/RacePhotoMode.h"
+#include "shell/hub/GameManager.h"
 #include "shell/notification/NotificationManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/settings/SettingsManager.h"
-#include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
 
@@ -52,7 +50,7 @@ void PauseMenuManager::Resume()
 void PauseMenuManager::BackToHome()
 {
     GameManager& hub = Hub();
-    if (hub.worldMap->districtState() != DistrictState::Clash)
+    if (!hub.map.clashing())
         return hub.BackHome();
     hub.notification->type = PromptType::ClashRace;
     hub.notification->PromptNotification("Are you sure to quit the clash? you will be deemed to have lost the race");
@@ -61,7 +59,7 @@ void PauseMenuManager::BackToHome()
 void PauseMenuManager::SurrenderClash()
 {
     GameManager& hub = Hub();
-    hub.worldMap->SurrenderClash();
+    hub.map.surrenderClash();
     hub.CheckMenuState(MenuState::Pause);
     hub.BackToWorldmap(RewardRaceState::None);
 }
@@ -87,14 +85,14 @@ void PauseMenuManager::OpenPhotoMode()
     if (Hub().transition)
         return;
     Hub().Transition(MenuState::RacePhotoMode);
-    photoMode->Open();
+    openPhotoMode();
 }
 
 void PauseMenuManager::ClosePhotoMode()
 {
     if (Hub().transition)
         return;
-    photoMode->Close();
+    closePhotoMode();
     Hub().Transition(MenuState::Pause);
 }
 

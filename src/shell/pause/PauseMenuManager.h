@@ -3,15 +3,18 @@
 
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 namespace torvask {
 
-class RacePhotoMode;
 class SettingsManager;
 
 class PauseMenuManager : public Component {
 public:
     Handle<SettingsManager> settings;
-    Handle<RacePhotoMode> photoMode;
+    /// The race's photo mode, set where the pause menu is assembled.
+    std::function<void()> openPhotoMode;
+    std::function<void()> closePhotoMode;
 
     void Resume();
     /// In a clash this only asks: leaving loses the race to the other gang.

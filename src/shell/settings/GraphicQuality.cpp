@@ -1,11 +1,12 @@
 #include "shell/settings/GraphicQuality.h"
 
+#include "data/GlobalUserData.h"
 #include "data/User.h"
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
-#include "race/RaceContext.h"
+#include "shell/hub/GameManager.h"
 
 #include <map>
 
@@ -93,7 +94,7 @@ void FollowGraphicSettings(Camera& camera, std::string_view effects)
 
 void GraphicAssetEnabler::Initialize()
 {
-    applied = PlayerRecord().graphic;
+    applied = Hub().userData->data.graphic;
     SetAllActive(low, true);
     SetAllActive(medium, applied > GraphicTier::Low);
     SetAllActive(high, applied > GraphicTier::Medium);
@@ -101,21 +102,21 @@ void GraphicAssetEnabler::Initialize()
 
 void GraphicAssetEnabler::Frame()
 {
-    if (applied != PlayerRecord().graphic)
+    if (applied != Hub().userData->data.graphic)
         Initialize();
 }
 
 void GraphicEnablerManager::Enabled()
 {
     if (GameManager::instance)
-        SetAllActive(objects, PlayerRecord().graphic >= tier);
+        SetAllActive(objects, Hub().userData->data.graphic >= tier);
 }
 
 void BloomActivator::Init()
 {
     if (!postProcessing)
         return;
-    const User& record = PlayerRecord();
+    const User& record = Hub().userData->data;
     postProcessing->post.bloom = record.useBloom;
     postProcessing->post.bloomIntensity = quality->bloomBase + quality->bloomPerIntensity * record.postFXIntensity;
 }

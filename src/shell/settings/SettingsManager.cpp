@@ -4,8 +4,8 @@
 #include "data/HarluneConstantVariable.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Widgets.h"
-#include "race/RaceContext.h"
 #include "shell/audio/VolumeLevels.h"
+#include "shell/hub/GameManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/services/AnalyticEventManager.h"
 #include "shell/settings/GraphicQuality.h"
@@ -25,8 +25,8 @@ bool OffersIntensity(const User& record)
 
 void ReportController()
 {
-    AnalyticEventManager::SendLogEvent2("Controller : ",
-                                        {{"Controller Type", std::string(NameOf(PlayerRecord().controllerType))}});
+    AnalyticEventManager::SendLogEvent2(
+        "Controller : ", {{"Controller Type", std::string(NameOf(Hub().userData->data.controllerType))}});
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void SettingsManager::Created()
 
 void SettingsManager::BindShared()
 {
-    User& record = PlayerRecord();
+    User& record = Hub().userData->data;
     controls.AddSlider(
         screen->Get<ui::Slider>("SteeringSettings"), [&record] { return record.steeringSensitivity; },
         [&record](float value) {
@@ -72,7 +72,7 @@ void SettingsManager::BindVolumes()
                 volume = value;
             });
     };
-    User& record = PlayerRecord();
+    User& record = Hub().userData->data;
     bind("BGMSettings", AudioBus::BGM, record.BGMVolume);
     bind("SFXSettings", AudioBus::SFX, record.SFXVolume);
     bind("CarSoundSettings", AudioBus::Car, record.CarSoundVolume);
@@ -81,7 +81,7 @@ void SettingsManager::BindVolumes()
 void SettingsManager::BindMainMenu()
 {
     GameManager& hub = Hub();
-    User& record = PlayerRecord();
+    User& record = Hub().userData->data;
     controls.AddChoice(screen->Get("Tabs"), tab, [this] { SwitchPanel(tab); });
     controls.AddChoice(screen->Get("Controllers"), record.controllerType, ReportController);
     controls.AddSwitch(screen->Get<ui::Toggle>("ToggleDynamicCam"), record.dynamicCam);
@@ -99,7 +99,7 @@ void SettingsManager::BindMainMenu()
 
 void SettingsManager::BindGraphics()
 {
-    User& record = PlayerRecord();
+    User& record = Hub().userData->data;
     controls.AddChoice(screen->Get("GraphicTiers"), record.graphic,
                        [this, &record] { SwitchGraphicTier(record.graphic); });
     controls.AddChoice(screen->Get("PostFXTiers"), record.postFX, [this, &record] { SwitchPostFXTier(record.postFX); });
@@ -128,8 +128,8 @@ void SettingsManager::Init()
     controls.Refresh();
     if (!Menu)
         return;
-    SwitchGraphicTier(PlayerRecord().graphic);
-    SwitchPostFXTier(PlayerRecord().postFX);
+    SwitchGraphicTier(Hub().userData->data.graphic);
+    SwitchPostFXTier(Hub().userData->data.postFX);
 }
 
 void SettingsManager::SwitchPanel(SettingsTab opened)
@@ -150,7 +150,7 @@ void SettingsManager::SwitchGraphicTier(GraphicTier tier)
 {
     AnalyticEventManager::SendLogEvent2(fmt::format("Graphic Tier :{}", NameOf(tier)));
     ApplyGraphicTier(tier);
-    MovePostFX(OffersIntensity(PlayerRecord()));
+    MovePostFX(OffersIntensity(Hub().userData->data));
 }
 
 void SettingsManager::SwitchPostFXTier(GraphicTier tier)

@@ -5,7 +5,6 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
-#include "online/backend/BackendManager.h"
 #include "platform/Analytics.h"
 #include "platform/Localization.h"
 #include "platform/Platform.h"
@@ -83,16 +82,15 @@ Routine StartupManager::Sequence()
 
 Routine StartupManager::SignIn()
 {
-    BackendManager& online = *backend;
-    online.Login(false);
-    co_await AtMost(5, [&online] { return online.loggedIn; });
+    accounts.signInAtLaunch();
+    co_await AtMost(5, [this] { return accounts.signedInAtLaunch(); });
 
     if (!isLocalDataExist())
-        online.LoadGameDataUser();
+        accounts.fetchCloudCopy();
     SetProgress(70, 90, "Init Account Data");
-    co_await AtMost(10, [&online] { return online.cloudSaveisLoaded || isLocalDataExist(); });
+    co_await AtMost(10, [this] { return accounts.cloudCopyIn() || isLocalDataExist(); });
     // The home scene makes a new record when none came; a copy that comes later must not replace it.
-    online.CloseStartupDownload();
+    accounts.stopWaitingForCloudCopy();
 }
 
 } // namespace torvask

@@ -4,12 +4,11 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
+#include "shell/hub/Accounts.h"
 
 #include <string_view>
 
 namespace torvask {
-
-class BackendManager;
 
 class StartupManager : public Component {
 public:
@@ -19,7 +18,7 @@ public:
     void SetProgress(float oldValue, float newValue, std::string_view message);
 
     /// Set by the scene's assembly: the back end outlives this scene.
-    Handle<BackendManager> backend;
+    Accounts accounts;
 
     void Created() override;
     void Start() override;

@@ -3,10 +3,6 @@
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Ui.h"
-#include "race/flow/RaceManager.h"
-#include "race/hud/ComboDriftManager.h"
-#include "race/hud/DriftScoringUI.h"
-#include "race/hud/HudManager.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/panels/PanelManager.h"
@@ -111,7 +107,7 @@ void TutorialManager::ShowTutorial()
 void TutorialManager::StartLesson()
 {
     Hub().CheckMenuState(MenuState::WaitOnPlaying);
-    Hub().raceManager->raceType = RaceType::Tutorial;
+    Hub().race.setType(RaceType::Tutorial);
     Hub().SelectCourse(tutorialScene);
 }
 
@@ -161,18 +157,14 @@ void TutorialManager::SkipTutorial()
 
 void TutorialManager::StartGameHud()
 {
-    Hub().hudManager->ShowTutorialHud();
-    Hub().comboManager->ShowTutorialHud();
-    Hub().hudManager->DScoring->FadeIn();
+    Hub().race.showLessonHud(true);
     Hub().PauseTutorial();
 }
 
 void TutorialManager::EndGameHud()
 {
     Hub().ResumeTutorial();
-    Hub().hudManager->HideTutorialHud();
-    Hub().comboManager->HideTutorialHud();
-    Hub().hudManager->DScoring->FadeOut();
+    Hub().race.showLessonHud(false);
 }
 
 void TutorialManager::SetSelectedSequence(TutorialSequence& sequence)

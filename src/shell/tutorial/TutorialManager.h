@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "shell/hub/GameStates.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     bool sequencePlaying = false;
     std::vector<std::unique_ptr<TutorialSeries>> tutorials;
     Handle<TutorialSequence> currentSequence;
+    /// A page's action in the shop's tutorial: the visual upgrades' stages, as the garage opens them. Set where the
+    /// garage is assembled.
+    std::function<void()> openVisualStages;
 
     bool tutorialIsFinished(TutorialType tutorial) const;
     bool tutorialIsFinished() const { return tutorialIsFinished(type); }

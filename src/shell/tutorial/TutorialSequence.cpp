@@ -3,7 +3,6 @@
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
 #include "engine/ui/Widgets.h"
-#include "garage/visual/VisualManager.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -17,12 +16,6 @@ constexpr float fadeSeconds = 0.3f;
 constexpr float margin = 10;
 /// Between that frame and the guide; the pointer is in it.
 constexpr float clearance = 58;
-
-void OpenRequiremenVisual()
-{
-    Hub().visualManager->SetKitIndex(1);
-    Hub().visualManager->ChooseVisualStage();
-}
 
 } // namespace
 
@@ -88,7 +81,7 @@ void TutorialSequence::RunAction() const
     if (page.action == TutorialAction::EndGameHud)
         Hub().tutorialManager->EndGameHud();
     else if (page.action == TutorialAction::OpenRequiremenVisual)
-        OpenRequiremenVisual();
+        Hub().tutorialManager->openVisualStages();
 }
 
 std::optional<Rect> TutorialSequence::HighlightedArea() const

@@ -20,6 +20,9 @@ void PlayerStatistics::Created()
             user.AddTotalCleanRaces();
     });
     events.Listen<RaceDecided>(*this, [this](const RaceDecided&) { user.AddTotalRaces(); });
+    // Not on the decision: a result that a restart cuts short is no win and no loss.
+    events.Listen<RaceResultsDue>(*this, [this](const RaceResultsDue&) { user.AddRacesWon(); });
+    events.Listen<RaceLost>(*this, [this](const RaceLost&) { user.AddRacesLose(); });
     events.Listen<RaceWon>(*this, [this](const RaceWon& won) {
         if (won.point == RacePointType::DailyRun)
             user.AddTotalDailyRunWin();

@@ -1,0 +1,39 @@
+// What the hub and the shell's screens ask of the race and of the world map, without knowing how either runs: the
+// hub moves the player into, out of and back into races, pauses them, and takes the player to the map and back. The
+// race's and the map's assemblies fill these in.
+#pragma once
+
+#include "data/Enums.h"
+
+#include <functional>
+
+namespace torvask {
+
+struct RaceControls {
+    /// Of the race that runs, or ran last.
+    std::function<RaceType()> type;
+    std::function<void(RaceType)> setType;
+    /// The cars' own sounds: engines, skids and crashes.
+    std::function<void(bool paused)> pauseCarSounds;
+    /// The resume countdown: put away as the game pauses, and run to bring the race back.
+    std::function<void()> hideCountdown;
+    std::function<void()> resumeCountdown;
+    /// Before the race loads again: nothing of the last attempt stays.
+    std::function<void()> clear;
+    /// The parts of the HUD that the HUD's tutorial explains.
+    std::function<void(bool shown)> showLessonHud;
+};
+
+struct MapControls {
+    /// Shows the map, from the main menu, and leaves it for the menu.
+    std::function<void()> open;
+    std::function<void()> leave;
+    /// The race that runs is a clash with another gang for its point.
+    std::function<bool()> clashing;
+    /// The clash was lost on the road: its point goes to the other gang.
+    std::function<void()> loseClash;
+    /// The clash is given up from the pause menu, and lost as on the road.
+    std::function<void()> surrenderClash;
+};
+
+} // namespace torvask
