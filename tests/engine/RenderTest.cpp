@@ -394,6 +394,13 @@ TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfre
              square(on, scale, {&paint}, 60, 10, 50);
              square(on, scale, {.clip = {.right = 80 * scale}}, 70, 60, 30);
          }},
+        {"a backdrop goes from over shapes that changed under it",
+         [&](Canvas& on, float scale, bool after) {
+             square(on, scale, {&paint}, after ? 40 : 10, 10, 20);
+             square(on, scale, {&black}, after ? 100 : 120, 40, 20);
+             if (!after)
+                 square(on, scale, {}, 0, -40, 170);
+         }},
         {"more places change than are drawn apart",
          [&](Canvas& on, float scale, bool after) {
              square(on, scale, {&white}, 0, 0, 160, 40);
