@@ -258,7 +258,7 @@ TEST_F(RaceCarTest, NoCornerOfTheDriftPosePassesIntoACarAlongside)
 }
 
 // Braking for traffic, the rival swerves: its body swings out on an open road, less by a wall and beside the player's
-// car, and no corner of it passes into either.
+// car, and no corner of it passes into either. The swerve is only drawn: the hull keeps straight.
 TEST_F(RaceCarTest, TheRivalsBrakingSwerveGivesWayToWallsAndCars)
 {
     struct Place {
@@ -286,6 +286,7 @@ TEST_F(RaceCarTest, TheRivalsBrakingSwerveGivesWayToWallsAndCars)
                 rival->Brake();
             Cruise(Time::frameSeconds);
             widest = std::max(widest, std::abs(YawOf(body)));
+            ASSERT_NEAR(YawOf(rival->shownPose->GetObject()), 0, 0.5f) << "frame " << frame;
             for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
                 const Vec3 at = body.Position() + body.Rotation() * Vec3(corner.x * half.x, 0, corner.y * half.z);
                 ASSERT_LE(std::abs(at.x), 6.0f) << "frame " << frame;
