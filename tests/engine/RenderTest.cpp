@@ -313,6 +313,42 @@ double MeanDifference(const Screenshot& one, const Screenshot& other)
     return difference / static_cast<double>(one.pixels.size());
 }
 
+/// A square that always faces the camera, as a particle does.
+class Puff : public Drawable {
+public:
+    void Submit(DrawList& list) const override
+    {
+        list.AddSprite(*material, GetObject().Position(), {1.5f, 0, 0}, {0, 1.5f, 0}, Color(0, 0, 1, 0.75f));
+    }
+
+    MaterialPtr material;
+};
+
+TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFront)
+{
+    AddCard({0, 0, 9}, red, 8);
+    AddCard({-0.4f, 0, 3}, green, 1);
+    auto halfSize = std::make_shared<Material>();
+    halfSize->blend = Blend::Alpha;
+    Object& puff = Object::Create("Puff");
+    puff.SetPosition({0, 0, 6});
+    puff.Add<Puff>().material = halfSize;
+    // A blended card too, which has no corners to bound what it covers.
+    AddCard({1.5f, -1, 5}, Color(0, 1, 1, 0.5f)).SetAllMaterials(halfSize);
+
+    const Screenshot whole = Draw();
+    halfSize->halfSize = true;
+    const Screenshot half = Draw();
+    EXPECT_LT(MeanDifference(whole, half), 3) << "only its edges are softer";
+    const auto colorAt = [&](Vec3 place) {
+        const glm::ivec2 pixel(*camera.WorldToScreen(place) / camera.ScreenSize() * Vec2(size));
+        return At(pixel.x, pixel.y);
+    };
+    EXPECT_EQ(colorAt({-0.4f, 0, 3}), green) << "what is in front hides it";
+    EXPECT_EQ(colorAt({0.5f, 0.5f, 6}), blue) << "it covers what is behind";
+    EXPECT_EQ(colorAt({1.5f, -1, 5}), Color(0, 1, 1, 1)) << "a mesh is laid over too";
+}
+
 TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfresh)
 {
     Texture paint(1, 1);
@@ -386,6 +422,46 @@ TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfre
         const Screenshot first = Draw();
         EXPECT_EQ(MeanDifference(Draw(), first), 0);
         EXPECT_EQ(renderer.Stats().interfaceCalls, 0);
+    }
+}
+
+TEST_F(PictureTest, TheWorldIsLeftUndrawnOnlyBehindABackdropThatHidesAllOfIt)
+{
+    const TexturePtr backdrop = Texture::Load("images/shell/backdrop.jpg");
+    Texture painted(1, 1);
+    painted.Update(0, 0, 1, 1, std::vector<std::uint8_t>{0, 0, 255, 255});
+    struct Case {
+        const char* name;
+        Texture* texture;
+        float left;
+        std::uint8_t alpha;
+        /// Whether the world is drawn, and whether any of it shows.
+        bool drawn, shows;
+    };
+    const Case cases[] = {
+        {"a picture with no alpha over the whole window, and beyond", backdrop.get(), -20, 255, false, false},
+        {"plain colour over the whole window", nullptr, 0, 255, false, false},
+        {"a picture whose alpha is not known", &painted, 0, 255, true, false},
+        {"a backdrop fading in", backdrop.get(), 0, 240, true, true},
+        {"a backdrop a pixel short", backdrop.get(), 1, 255, true, true},
+    };
+    camera.background = green;
+    AddCard({0, 0, 5}, red, 3);
+    for (const Case& c : cases) {
+        canvas.Reset(static_cast<float>(size.x), static_cast<float>(size.y));
+        const auto corner = [&](float x, float y, float u, float v) {
+            return CanvasVertex{x, y, u, v, 30, 30, 30, c.alpha};
+        };
+        const float right = canvas.width, bottom = canvas.height;
+        canvas.AddQuad({c.texture}, corner(c.left, 0, 0, 0), corner(right, 0, 1, 0), corner(right, bottom, 1, 1),
+                       corner(c.left, bottom, 0, 1));
+        camera.SetEnabled(false);
+        const Screenshot alone = Draw();
+        const int callsAlone = renderer.Stats().drawCalls - renderer.Stats().interfaceCalls;
+        camera.SetEnabled(true);
+        const Screenshot overWorld = Draw();
+        EXPECT_EQ(renderer.Stats().drawCalls - renderer.Stats().interfaceCalls > callsAlone, c.drawn) << c.name;
+        EXPECT_EQ(MeanDifference(overWorld, alone) > 0, c.shows) << c.name;
     }
 }
 
