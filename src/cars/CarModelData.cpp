@@ -1,4 +1,4 @@
-#include "race/visuals/CarModelData.h"
+#include "cars/CarModelData.h"
 
 #include "engine/content/Content.h"
 

@@ -21,7 +21,7 @@ public:
     /// Lists the air brakes below this object.
     void FetchActiveAero();
 
-    /// Only with `debug` on and no hub: Space works the air brakes and `slider` the wing.
+    /// Only with `debug` on, which nothing in the game sets: Space works the air brakes and `slider` the wing.
     void Frame() override;
 
     std::vector<Handle<ActiveAero>> activeAeros;

@@ -1,9 +1,9 @@
-#include "race/visuals/CarModel.h"
+#include "cars/CarModel.h"
 
+#include "cars/CarMotion.h"
+#include "cars/KitBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
-#include "race/visuals/CarMotion.h"
-#include "race/visuals/KitBuilder.h"
 
 namespace torvask {
 namespace {

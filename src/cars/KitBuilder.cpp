@@ -1,14 +1,14 @@
-#include "race/visuals/KitBuilder.h"
+#include "cars/KitBuilder.h"
 
+#include "cars/ActiveAero.h"
+#include "cars/ActiveAeroManager.h"
+#include "cars/CarMotion.h"
+#include "cars/LightEmissiveHandler.h"
 #include "engine/render/Glow.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Object.h"
-#include "race/visuals/ActiveAero.h"
-#include "race/visuals/ActiveAeroManager.h"
-#include "race/visuals/CarMotion.h"
-#include "race/visuals/LightEmissiveHandler.h"
 
 namespace torvask {
 namespace {

@@ -1,9 +1,9 @@
 // Turns one kit's model into a working part of a car, going by the names of its nodes.
 #pragma once
 
-#include "race/visuals/CarModel.h"
-#include "race/visuals/LightBlinker.h"
-#include "race/visuals/VisualKitManager.h"
+#include "cars/CarModel.h"
+#include "cars/LightBlinker.h"
+#include "cars/VisualKitManager.h"
 
 #include <array>
 

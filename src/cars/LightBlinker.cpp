@@ -1,9 +1,9 @@
-#include "race/visuals/LightBlinker.h"
+#include "cars/LightBlinker.h"
 
+#include "cars/VisualKitManager.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
-#include "race/visuals/VisualKitManager.h"
 
 namespace torvask {
 namespace {

@@ -1,9 +1,8 @@
-#include "race/visuals/ActiveAeroManager.h"
+#include "cars/ActiveAeroManager.h"
 
+#include "cars/ActiveAero.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
-#include "race/visuals/ActiveAero.h"
-#include "shell/hub/GameManager.h"
 
 namespace torvask {
 
@@ -44,7 +43,7 @@ void ActiveAeroManager::FetchActiveAero()
 void ActiveAeroManager::Frame()
 {
     constexpr float raisingShare = 0.25f;
-    if (!debug || GameManager::instance)
+    if (!debug)
         return;
     if (Input::KeyPressed("Space"))
         SetBrakes(!isOn);

@@ -1,11 +1,11 @@
-#include "race/visuals/RaceCarLook.h"
+#include "cars/RaceCarLook.h"
 
+#include "cars/KitBuilder.h"
+#include "cars/Road.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Object.h"
-#include "race/road/RaceStreet.h"
-#include "race/visuals/KitBuilder.h"
 
 namespace torvask {
 namespace {

@@ -1,12 +1,10 @@
-#include "race/visuals/LightEmissiveHandler.h"
+#include "cars/LightEmissiveHandler.h"
 
-#include "data/GlobalUserData.h"
+#include "cars/CarModelData.h"
 #include "engine/render/Glow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Object.h"
-#include "race/visuals/CarModelData.h"
-#include "shell/hub/GameManager.h"
 
 namespace torvask {
 namespace {
@@ -15,8 +13,7 @@ constexpr float swingSeconds = 0.25f;
 
 bool UsesMotionTrail()
 {
-    const GameManager* hub = GameManager::instance;
-    return hub && hub->userData && hub->userData->data.useMotionTrall;
+    return LightEmissiveHandler::motionTrails && LightEmissiveHandler::motionTrails();
 }
 
 } // namespace

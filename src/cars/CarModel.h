@@ -2,8 +2,8 @@
 // The race, the rivals, the menus and the dealership all build theirs here.
 #pragma once
 
+#include "cars/CarModelData.h"
 #include "engine/scene/Component.h"
-#include "race/visuals/CarModelData.h"
 
 namespace torvask {
 

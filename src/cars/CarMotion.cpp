@@ -1,4 +1,4 @@
-#include "race/visuals/CarMotion.h"
+#include "cars/CarMotion.h"
 
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"

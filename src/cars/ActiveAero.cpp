@@ -1,4 +1,4 @@
-#include "race/visuals/ActiveAero.h"
+#include "cars/ActiveAero.h"
 
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"

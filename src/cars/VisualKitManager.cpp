@@ -1,9 +1,9 @@
-#include "race/visuals/VisualKitManager.h"
+#include "cars/VisualKitManager.h"
 
+#include "cars/CarModelData.h"
 #include "data/Catalogue.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
-#include "race/visuals/CarModelData.h"
 
 namespace torvask {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
+#include <functional>
 #include <vector>
 
 namespace torvask {
@@ -22,6 +23,9 @@ public:
     void ToggleTrailDuration(float duration);
 
     void Created() override;
+
+    /// Whether the player has motion trails on: the record's setting, which the game's assembly reads. Off unset.
+    static inline std::function<bool()> motionTrails;
 
     Color targetColor{1};
     Color baseColor{1};
