@@ -313,6 +313,42 @@ double MeanDifference(const Screenshot& one, const Screenshot& other)
     return difference / static_cast<double>(one.pixels.size());
 }
 
+/// A square that always faces the camera, as a particle does.
+class Puff : public Drawable {
+public:
+    void Submit(DrawList& list) const override
+    {
+        list.AddSprite(*material, GetObject().Position(), {1.5f, 0, 0}, {0, 1.5f, 0}, Color(0, 0, 1, 0.75f));
+    }
+
+    MaterialPtr material;
+};
+
+TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFront)
+{
+    AddCard({0, 0, 9}, red, 8);
+    AddCard({-0.4f, 0, 3}, green, 1);
+    auto halfSize = std::make_shared<Material>();
+    halfSize->blend = Blend::Alpha;
+    Object& puff = Object::Create("Puff");
+    puff.SetPosition({0, 0, 6});
+    puff.Add<Puff>().material = halfSize;
+    // A blended card too, which has no corners to bound what it covers.
+    AddCard({1.5f, -1, 5}, Color(0, 1, 1, 0.5f)).SetAllMaterials(halfSize);
+
+    const Screenshot whole = Draw();
+    halfSize->halfSize = true;
+    const Screenshot half = Draw();
+    EXPECT_LT(MeanDifference(whole, half), 3) << "only its edges are softer";
+    const auto colorAt = [&](Vec3 place) {
+        const glm::ivec2 pixel(*camera.WorldToScreen(place) / camera.ScreenSize() * Vec2(size));
+        return At(pixel.x, pixel.y);
+    };
+    EXPECT_EQ(colorAt({-0.4f, 0, 3}), green) << "what is in front hides it";
+    EXPECT_EQ(colorAt({0.5f, 0.5f, 6}), blue) << "it covers what is behind";
+    EXPECT_EQ(colorAt({1.5f, -1, 5}), Color(0, 1, 1, 1)) << "a mesh is laid over too";
+}
+
 TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfresh)
 {
     Texture paint(1, 1);

@@ -80,11 +80,15 @@ void DrawList::Build(const View& source)
     SortBatches();
 }
 
+float DrawList::Nearest(const Bounds& box) const
+{
+    return view->Depth(box.centre) - glm::dot(glm::abs(view->forward), box.extents);
+}
+
 bool DrawList::Shows(const Bounds& box, const Material& material) const
 {
     const Bounds drawn = material.bends ? view->Bent(box) : box;
-    const float nearest = view->Depth(drawn.centre) - glm::dot(glm::abs(view->forward), drawn.extents);
-    const bool lostInFog = view->camera.fog && material.fog > 0 && nearest > view->environment.fogEnd;
+    const bool lostInFog = view->camera.fog && material.fog > 0 && Nearest(drawn) > view->environment.fogEnd;
     return !lostInFog && view->Sees(drawn);
 }
 
@@ -96,6 +100,7 @@ void DrawList::AddMesh(const Mesh& mesh, std::size_t part, const Material& mater
         return;
     Batch& copy = copies.emplace_back(PartBatch(mesh, part, material, instance.placement));
     copy.depth = std::abs(view->Depth(box.centre));
+    copy.nearest = Nearest(material.bends ? view->Bent(box) : box);
     copy.sequence = CountOf(submitted);
     submitted.push_back(instance);
 }
@@ -152,6 +157,7 @@ void DrawList::GatherMeshes()
         const Batch& copy = copies[i];
         if (batch && Continues(*batch, copy) && submitted[copies[i - 1].sequence] == submitted[copy.sequence]) {
             batch->indexCount += copy.indexCount;
+            batch->nearest = std::min(batch->nearest, copy.nearest);
             spansParts = true;
             continue;
         }
@@ -161,6 +167,7 @@ void DrawList::GatherMeshes()
             batch->firstInstance = CountOf(instances);
         }
         instances.push_back(submitted[copy.sequence]);
+        batch->nearest = std::min(batch->nearest, copy.nearest);
         batch->instanceCount = CountOf(instances) - batch->firstInstance;
     }
 }

@@ -23,6 +23,8 @@ struct Batch {
     std::uint32_t instanceCount = 1;
     bool mirrored = false;
     float depth = 0;
+    /// The least depth of any part of it.
+    float nearest = 0;
     /// Breaks ties, so that the picture does not depend on addresses.
     std::uint32_t sequence = 0;
     float outlineWidth = 0;
@@ -54,6 +56,7 @@ public:
     std::vector<std::uint32_t> spriteIndices;
 
 private:
+    float Nearest(const Bounds& box) const;
     bool Shows(const Bounds& box, const Material& material) const;
     void GatherMeshes();
     void GatherQuads();

@@ -30,6 +30,9 @@ void ReadBlending(const ContentNode& node, Material& material)
     node.Optional("order", material.order);
     node.Optional("decal", material.decal);
     node.Optional("depthTest", material.depthTest);
+    node.Optional("halfSize", material.halfSize);
+    if (material.halfSize && material.blend == Blend::Opaque)
+        node.Fail("only a blended material can be drawn at half size");
 }
 
 } // namespace

@@ -52,6 +52,9 @@ struct Material {
     /// Wins against a surface that it lies on.
     bool decal = false;
     bool depthTest = true;
+    /// Blended only: drawn into a picture of half the width and height, then laid over the world. Soft surfaces that
+    /// pile up over much of the screen, such as smoke, cost a quarter of their pixels so and look the same.
+    bool halfSize = false;
 };
 
 using MaterialPtr = std::shared_ptr<const Material>;

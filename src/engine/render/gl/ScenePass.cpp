@@ -132,6 +132,7 @@ void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool firs
     const View view(camera, pixels.x / pixels.y);
     list.Build(view);
     Upload(view);
+    DrawHalfSize(view, target);
 
     target.Begin();
     LabelDraws("clear");
@@ -145,7 +146,7 @@ void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool firs
     if (camera.clear == CameraClear::Sky)
         DrawSky(view);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawAll(list.blended);
+    DrawBlended(target);
     for (const Batch& outline : list.outlines)
         DrawOutline(outline, Vec2(pixels.y / pixels.x, 1) * (2 / layoutHeight));
 
@@ -214,7 +215,105 @@ void ScenePass::DrawOutline(const Batch& batch, Vec2 unit)
     glDisable(GL_STENCIL_TEST);
 }
 
-void ScenePass::DrawAll(const std::vector<Batch>& batches)
+void ScenePass::DrawBlended(const RenderTarget& target)
+{
+    bool laid = false;
+    for (const Batch& batch : list.blended) {
+        if (!batch.material->halfSize)
+            DrawAll({&batch, 1});
+        else if (!std::exchange(laid, true))
+            LayHalfSize(target);
+    }
+}
+
+// The part of the target that the half-size batches may cover, and the farthest depth of any of their corners.
+ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pixels) const
+{
+    const Covering everything{{0, 0}, pixels, view.camera.farClip};
+    Vec2 low(1), high(-1);
+    float farthest = 0;
+    for (const Batch& batch : list.blended) {
+        if (!batch.material->halfSize)
+            continue;
+        // Only sprites are looked at corner by corner; a mesh may cover anything.
+        if (batch.mesh)
+            return everything;
+        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            const Vec3 corner = list.spriteVertices[list.spriteIndices[i]].position;
+            const Vec4 clip = viewProjection * Vec4(batch.material->bends ? view.Bent(corner) : corner, 1);
+            if (clip.w <= 0.01f)
+                return everything;
+            low = glm::min(low, Vec2(clip) / clip.w);
+            high = glm::max(high, Vec2(clip) / clip.w);
+            farthest = std::max(farthest, view.Depth(corner));
+        }
+    }
+    const auto toPixels = [&](Vec2 place) { return glm::clamp(place, -1.0f, 1.0f) * 0.5f + 0.5f; };
+    return {glm::floor(toPixels(low) * Vec2(pixels)), glm::ceil(toPixels(high) * Vec2(pixels)), farthest};
+}
+
+// Drawn before the world, so that the layer is finished by the time it is laid over it. Its depth is that of the
+// solid things that may be in front of it, drawn again with no colour. Only the part of the screen that the batches
+// cover is cleared, drawn and laid over the target.
+void ScenePass::DrawHalfSize(const View& view, const RenderTarget& target)
+{
+    halfSizeArea = {};
+    if (std::ranges::none_of(list.blended, [](const Batch& batch) { return batch.material->halfSize; }))
+        return;
+    const glm::ivec2 pixels(target.shape.width, target.shape.height);
+    const glm::ivec2 halfPixels = glm::max(pixels / 2, 1);
+    const Covering covering = HalfSizeCovering(view, pixels);
+    // In the layer's pixels, with one more around it that is cleared too, so that the smooth stretch never reads what
+    // the layer held before.
+    const glm::ivec2 from = glm::min(covering.from / 2, halfPixels), to = glm::min((covering.to + 1) / 2, halfPixels);
+    if (glm::any(glm::lessThanEqual(to, from)))
+        return;
+    const glm::ivec2 clearFrom = glm::max(from - 1, 0), clearTo = glm::min(to + 1, halfPixels);
+    halfSizeArea = {from * 2, glm::min(to * 2, pixels) - from * 2};
+
+    const RenderTarget& half = RenderTarget::Fit(halfSize, {halfPixels.x, halfPixels.y, true});
+    half.Begin();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clearFrom.x, clearFrom.y, clearTo.x - clearFrom.x, clearTo.y - clearFrom.y);
+    LabelDraws("half size", "clear");
+    Profiled(drawLabel, [] {
+        glClearColor(0, 0, 0, 0);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    });
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const Batch& batch : list.opaque)
+        if (batch.nearest < covering.farthest)
+            DrawAll({&batch, 1});
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Batch& batch : list.blended)
+        if (batch.material->halfSize)
+            DrawAll({&batch, 1});
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ScenePass::LayHalfSize(const RenderTarget& target)
+{
+    if (halfSizeArea.z == 0)
+        return;
+    target.Begin();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(halfSizeArea.x, halfSizeArea.y, halfSizeArea.z, halfSizeArea.w);
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE})
+        glDisable(capability);
+    layer.Use();
+    LabelDraws("half size", "layer");
+    halfSize->BindTexture(mainUnit);
+    DrawScreenQuad();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ScenePass::DrawAll(std::span<const Batch> batches)
 {
     for (const Batch& batch : batches) {
         UseMaterial(*batch.material);

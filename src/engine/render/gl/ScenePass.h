@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 
 namespace torvask::gl {
 
@@ -20,7 +21,17 @@ private:
     void Upload(const View& view);
     void DrawSky(const View& view);
     void DrawOutline(const Batch& batch, Vec2 unit);
-    void DrawAll(const std::vector<Batch>& batches);
+    void DrawAll(std::span<const Batch> batches);
+    /// Blended batches in order. Those of half-size materials are drawn into a layer of their own beforehand, which
+    /// is laid over the world where the first of them comes.
+    void DrawBlended(const RenderTarget& target);
+    struct Covering {
+        glm::ivec2 from, to;
+        float farthest;
+    };
+    Covering HalfSizeCovering(const View& view, glm::ivec2 pixels) const;
+    void DrawHalfSize(const View& view, const RenderTarget& target);
+    void LayHalfSize(const RenderTarget& target);
     void DrawBatch(const Batch& batch);
     void UseMaterial(const Material& material);
     Program& ProgramFor(const std::string& shader, bool dissolving = false);
@@ -33,6 +44,10 @@ private:
     /// left out of the programs of everything whole.
     std::array<std::map<std::string, Program, std::less<>>, 2> programs;
     Program sky{"sky.vert", "sky.frag"};
+    Program layer{"screen.vert", "layer.frag"};
+    std::unique_ptr<RenderTarget> halfSize;
+    /// Where the layer goes over the target this frame, in its pixels: x, y, width, height. Empty without one.
+    glm::ivec4 halfSizeArea{};
     /// A texture's first row is its top, so a camera draws into one upside down.
     bool flipped = false;
     Mat4 viewProjection;
