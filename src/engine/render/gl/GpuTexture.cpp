@@ -1,6 +1,7 @@
 #include "engine/render/gl/GpuTexture.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -146,6 +147,23 @@ struct SixteenBits {
     std::vector<std::uint16_t> pixels;
 };
 
+/// For each place in the 4 by 4 pattern and each 8-bit value: the value on a scale of 16, 32 and 64 levels, rounded
+/// up where the pattern's threshold is passed. Looked up, not worked out, for a large picture has millions of pixels.
+struct DitherTables {
+    std::array<std::array<std::array<std::uint8_t, 256>, 16>, 3> levels{};
+
+    DitherTables()
+    {
+        static constexpr int pattern[16] = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+        static constexpr int steps[3] = {15, 31, 63};
+        for (std::size_t scale = 0; scale < 3; ++scale)
+            for (std::size_t place = 0; place < 16; ++place)
+                for (int value = 0; value < 256; ++value)
+                    levels[scale][place][static_cast<std::size_t>(value)] = static_cast<std::uint8_t>(
+                        (value * steps[scale] * 16 + (2 * pattern[place] + 1) * 255 / 2) / (255 * 16));
+    }
+};
+
 /// An opaque picture in five bits of red and blue and six of green, which the eye cannot tell from eight; one with
 /// transparency in four bits a channel where the texture allows it, and otherwise none (it keeps all its bits).
 std::optional<SixteenBits> Packed(const std::uint8_t* rgba, glm::ivec2 size, bool fourBits)
@@ -156,11 +174,8 @@ std::optional<SixteenBits> Packed(const std::uint8_t* rgba, glm::ivec2 size, boo
         opaque = rgba[pixel * 4 + 3] == 255;
     if (!opaque && !fourBits)
         return std::nullopt;
-    static constexpr int pattern[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    // The level of an 8-bit value on a scale of `steps` + 1, rounded up where the pattern's threshold is passed.
-    const auto level = [](int value, int steps, int threshold) {
-        return (value * steps * 16 + (2 * threshold + 1) * 255 / 2) / (255 * 16);
-    };
+    static const DitherTables tables;
+    const auto& [four, five, six] = tables.levels;
     SixteenBits packed;
     if (!opaque)
         packed = {.format = GL_RGBA4, .layout = GL_RGBA, .type = GL_UNSIGNED_SHORT_4_4_4_4};
@@ -169,11 +184,11 @@ std::optional<SixteenBits> Packed(const std::uint8_t* rgba, glm::ivec2 size, boo
         for (int x = 0; x < size.x; ++x) {
             const std::size_t pixel = static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + x;
             const std::uint8_t* from = rgba + pixel * 4;
-            const int threshold = pattern[y & 3][x & 3];
-            const auto at = [&](int channel, int steps) { return level(from[channel], steps, threshold); };
-            packed.pixels[pixel] =
-                static_cast<std::uint16_t>(opaque ? at(0, 31) << 11 | at(1, 63) << 5 | at(2, 31)
-                                                  : at(0, 15) << 12 | at(1, 15) << 8 | at(2, 15) << 4 | at(3, 15));
+            const std::size_t place = static_cast<std::size_t>((y & 3) * 4 + (x & 3));
+            packed.pixels[pixel] = static_cast<std::uint16_t>(
+                opaque ? five[place][from[0]] << 11 | six[place][from[1]] << 5 | five[place][from[2]]
+                       : four[place][from[0]] << 12 | four[place][from[1]] << 8 | four[place][from[2]] << 4 |
+                             four[place][from[3]]);
         }
     return packed;
 }
