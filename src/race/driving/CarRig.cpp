@@ -1,5 +1,6 @@
 #include "race/driving/CarRig.h"
 
+#include "cars/ActiveAeroManager.h"
 #include "engine/content/Content.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -11,7 +12,6 @@
 #include "race/road/RaceStreet.h"
 #include "race/road/Traffic.h"
 #include "race/road/TrafficSpawner.h"
-#include "race/visuals/ActiveAeroManager.h"
 
 #include <algorithm>
 
