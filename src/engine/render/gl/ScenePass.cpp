@@ -226,26 +226,39 @@ void ScenePass::DrawBlended(const RenderTarget& target)
     }
 }
 
-// The part of the target that the half-size batches may cover, and the farthest depth of any of their corners.
+// The part of the target that the half-size batches may cover, and the farthest depth of any of their corners. Puffs
+// that the camera has passed are left out, and one that it is passing through counts where it crosses the near plane.
 ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pixels) const
 {
+    constexpr float nearest = 0.01f;
     const Covering everything{{0, 0}, pixels, view.camera.farClip};
     Vec2 low(1), high(-1);
     float farthest = 0;
+    const auto include = [&](const Vec4& clip) {
+        low = glm::min(low, Vec2(clip) / clip.w);
+        high = glm::max(high, Vec2(clip) / clip.w);
+    };
     for (const Batch& batch : list.blended) {
         if (!batch.material->halfSize)
             continue;
         // Only sprites are looked at corner by corner; a mesh may cover anything.
         if (batch.mesh)
             return everything;
-        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
-            const Vec3 corner = list.spriteVertices[list.spriteIndices[i]].position;
-            const Vec4 clip = viewProjection * Vec4(batch.material->bends ? view.Bent(corner) : corner, 1);
-            if (clip.w <= 0.01f)
-                return everything;
-            low = glm::min(low, Vec2(clip) / clip.w);
-            high = glm::max(high, Vec2(clip) / clip.w);
-            farthest = std::max(farthest, view.Depth(corner));
+        for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+            std::array<Vec4, 3> clip;
+            for (std::uint32_t corner = 0; corner < 3; ++corner) {
+                const Vec3 place = list.spriteVertices[list.spriteIndices[i + corner]].position;
+                clip[corner] = viewProjection * Vec4(batch.material->bends ? view.Bent(place) : place, 1);
+                farthest = std::max(farthest, view.Depth(place));
+            }
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                const Vec4& from = clip[corner];
+                const Vec4& to = clip[(corner + 1) % 3];
+                if (from.w > nearest)
+                    include(from);
+                if ((from.w > nearest) != (to.w > nearest))
+                    include(glm::mix(from, to, (nearest - from.w) / (to.w - from.w)));
+            }
         }
     }
     const auto toPixels = [&](Vec2 place) { return glm::clamp(place, -1.0f, 1.0f) * 0.5f + 0.5f; };
