@@ -19,11 +19,10 @@ endfunction()
 #   chapters play before the first race and after a boss.
 # - garage to race, cinematics to race, economy to race: the cars' models, kits and lights are in race/visuals; the
 #   garage's prices also take the skill discount, and the results read the race's score.
-# - economy to worldmap: a payout reads the selected race's terms and the experience table.
 torvask_feature(shell)
 torvask_feature(race SEES shell worldmap)
 torvask_feature(worldmap SEES cinematics economy online race shell)
 torvask_feature(garage SEES race shell)
-torvask_feature(economy SEES race shell worldmap)
+torvask_feature(economy SEES race shell)
 torvask_feature(online SEES shell)
 torvask_feature(cinematics SEES race shell)

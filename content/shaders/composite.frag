@@ -19,7 +19,7 @@ vec3 Texel(int x, int y)
     return texelFetch(mainTexture, ivec2(x, y), 0).rgb;
 }
 
-// Blurs along an edge and not across it. Only where each pixel drawn is one of the picture.
+// Blurs along an edge and not across it.
 vec3 Smoothed()
 {
     ivec2 here = ivec2(gl_FragCoord.xy);
@@ -64,7 +64,8 @@ void main()
 #elif defined(SMOOTH)
     vec3 rgb = Smoothed();
 #else
-    vec3 rgb = Tap(vPlace);
+    // Each pixel drawn is one of the picture's, which needs no filtering.
+    vec3 rgb = Texel(int(gl_FragCoord.x), int(gl_FragCoord.y));
 #endif
 #ifdef BLOOM
     rgb += texture(bloomTexture, vPlace).rgb * settings.z * (1.0 - 0.6 * rgb);

@@ -62,6 +62,8 @@ void AddRewards(GameManager& hub)
     hub.miscReward = object.Add<MiscRewardContainer>();
     hub.rewardManager = object.Add<RewardManager>();
     hub.playerStatus = object.Add<PlayerStatus>();
+    hub.experience = {.book = [&hub](int exp) { return hub.playerStatus->BookExp(exp); },
+                      .show = [&hub](const ExpGain& gain) { hub.playerStatus->ShowGain(gain); }};
     hub.levelUpReward = object.Add<LevelUpReward>();
     hub.lootboxes = object.Add<Lootboxes>();
     hub.lootRace = object.Add<LootRewardRace>();

@@ -36,7 +36,8 @@ void AddWorldMap(GameManager& hub)
                        map.CaptureRaceByEnemy();
                        map.SetDistrictState(DistrictState::Idle);
                    },
-               .surrenderClash = [&map] { map.SurrenderClash(); }};
+               .surrenderClash = [&map] { map.SurrenderClash(); },
+               .terms = [&map] { return map.payoutTerms(); }};
     hub.stageUI = object.Add<StageUIManager>();
     hub.zoneFX = object.Add<ZoneEffectManager>();
     hub.racePointClash = object.Add<RacePointClashManager>();

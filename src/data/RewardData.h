@@ -22,4 +22,13 @@ struct RewardData {
     int star = 0;
 };
 
+/// What the race point, or the daily runner, offers for a win.
+struct RaceTerms {
+    int credit = 0;
+    int blitz = 0;
+    int exp = 0;
+    bool wonBefore = false;
+    bool vip = false;
+};
+
 } // namespace torvask

@@ -438,6 +438,46 @@ TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfre
     }
 }
 
+TEST_F(PictureTest, TheWorldIsLeftUndrawnOnlyBehindABackdropThatHidesAllOfIt)
+{
+    const TexturePtr backdrop = Texture::Load("images/shell/backdrop.jpg");
+    Texture painted(1, 1);
+    painted.Update(0, 0, 1, 1, std::vector<std::uint8_t>{0, 0, 255, 255});
+    struct Case {
+        const char* name;
+        Texture* texture;
+        float left;
+        std::uint8_t alpha;
+        /// Whether the world is drawn, and whether any of it shows.
+        bool drawn, shows;
+    };
+    const Case cases[] = {
+        {"a picture with no alpha over the whole window, and beyond", backdrop.get(), -20, 255, false, false},
+        {"plain colour over the whole window", nullptr, 0, 255, false, false},
+        {"a picture whose alpha is not known", &painted, 0, 255, true, false},
+        {"a backdrop fading in", backdrop.get(), 0, 240, true, true},
+        {"a backdrop a pixel short", backdrop.get(), 1, 255, true, true},
+    };
+    camera.background = green;
+    AddCard({0, 0, 5}, red, 3);
+    for (const Case& c : cases) {
+        canvas.Reset(static_cast<float>(size.x), static_cast<float>(size.y));
+        const auto corner = [&](float x, float y, float u, float v) {
+            return CanvasVertex{x, y, u, v, 30, 30, 30, c.alpha};
+        };
+        const float right = canvas.width, bottom = canvas.height;
+        canvas.AddQuad({c.texture}, corner(c.left, 0, 0, 0), corner(right, 0, 1, 0), corner(right, bottom, 1, 1),
+                       corner(c.left, bottom, 0, 1));
+        camera.SetEnabled(false);
+        const Screenshot alone = Draw();
+        const int callsAlone = renderer.Stats().drawCalls - renderer.Stats().interfaceCalls;
+        camera.SetEnabled(true);
+        const Screenshot overWorld = Draw();
+        EXPECT_EQ(renderer.Stats().drawCalls - renderer.Stats().interfaceCalls > callsAlone, c.drawn) << c.name;
+        EXPECT_EQ(MeanDifference(overWorld, alone) > 0, c.shows) << c.name;
+    }
+}
+
 /// Large enough that the smallest render scale gives a smaller picture.
 class WindowPictureTest : public PictureTest {
 protected:

@@ -141,7 +141,7 @@ bool PrintCareers(const BalanceOptions& options)
 {
     std::vector<RaceAttempt> attempts;
     bool allFinished = true;
-    const auto play = [&](int index) { return PlayCareer(index + 1, options); };
+    const auto play = [&](int index) { return PlayCareer(options.firstSeed + index, options); };
     for (const Career& career : RunJobs(options.careers, options.jobs, play)) {
         fmt::print("A career was {} after {} races, with {}\n", career.finished ? "finished" : "GIVEN UP",
                    career.attempts.size(), career.belongings);

@@ -8,6 +8,7 @@ namespace torvask {
 struct BalanceOptions {
     Player player = Player::Practised;
     int careers = 3;
+    int firstSeed = 1; ///< of the careers
     int seeds = 1;
     int jobs = 3;
     std::vector<std::string> points; ///< empty for all

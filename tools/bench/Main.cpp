@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     CLI::App* career =
         commandLine.add_subcommand("career", "Have the bot play the whole career, and print its win rates");
     career->add_option("--careers", balance.careers, "How many, each with its own seed")->capture_default_str();
+    career->add_option("--seed", balance.firstSeed, "The first career's seed")->capture_default_str();
     CLI::App* races =
         commandLine.add_subcommand("races", "Have the bot drive each race in the stock starter, and print the same");
     races->add_option("--point", balance.points, "Only the races whose id, type or difficulty contains one of these");

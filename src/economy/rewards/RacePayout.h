@@ -5,15 +5,6 @@
 
 namespace torvask {
 
-/// What the race point, or the daily runner, offers for a win.
-struct RaceTerms {
-    int credit = 0;
-    int blitz = 0;
-    int exp = 0;
-    bool wonBefore = false;
-    bool vip = false;
-};
-
 /// The skills' whole percentages.
 struct ExpSkills {
     int always = 0;

@@ -16,7 +16,6 @@
 #include "race/scoring/SkillGameplayManager.h"
 #include "shell/menu/CurrencyManager.h"
 #include "shell/panels/PanelManager.h"
-#include "worldmap/WorldMapHandler.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,12 +33,9 @@ MiscRewardContainer& Misc()
 
 RaceTerms SelectedTerms()
 {
-    const WorldMapHandler& map = *Hub().worldMap;
-    return {.credit = map.baseRewardCredit(),
-            .blitz = map.racePointType == RacePointType::Underground ? map.baseRewardBlitz() : 0,
-            .exp = map.rewardExp(),
-            .wonBefore = map.raceIsCompleted(),
-            .vip = Hub().IAPManager->VIP_Pass()};
+    RaceTerms terms = Hub().map.terms();
+    terms.vip = Hub().IAPManager->VIP_Pass();
+    return terms;
 }
 
 } // namespace
@@ -143,12 +139,12 @@ Routine RewardManager::ExperienceSequence()
     if (Hub().debugMode) {
         const int bonus = rewardExp / 2;
         Log::Info("<color=cyan>Exp Reward : {}( +{})/{}</color>", RoundToInt(paidExp->lastExp) + rewardExp - bonus,
-                  bonus, PlayerStatus::expTable[paidExp->level]);
+                  bonus, paidExp->levelTakes);
     }
     if (paidExp->levelsUp)
         Log::Info("Level up To : {}", paidExp->level + 2);
     ToggleLvlBar(true);
-    Hub().playerStatus->ShowGain(*paidExp);
+    Hub().experience.show(*paidExp);
     co_await Seconds(2);
     ToggleLvlBar(false);
     co_await Until([this] { return state == WaitState::Run; });
@@ -163,7 +159,7 @@ void RewardManager::StoreSupplyDrop()
 void RewardManager::PayExperience()
 {
     if (const std::optional<int> exp = std::exchange(unpaidExp, std::nullopt))
-        paidExp = Hub().playerStatus->BookExp(*exp);
+        paidExp = Hub().experience.book(*exp);
 }
 
 void RewardManager::Settle()

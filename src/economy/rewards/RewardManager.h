@@ -5,7 +5,7 @@
 #include "economy/rewards/Prize.h"
 #include "economy/rewards/ResultsScreen.h"
 #include "engine/scene/Component.h"
-#include "worldmap/level/PlayerStatus.h"
+#include "shell/hub/Experience.h"
 
 #include <optional>
 #include <string>
@@ -73,7 +73,7 @@ private:
     Prize advertPrize;
     Prize panelPrize;
     std::optional<int> unpaidExp;
-    std::optional<PlayerStatus::Gain> paidExp;
+    std::optional<ExpGain> paidExp;
     std::optional<SupplyDropType> unstoredDrop;
     bool dropWasStored = false;
 };

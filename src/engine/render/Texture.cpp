@@ -33,6 +33,8 @@ TexturePtr Texture::Load(const std::string& path)
         throw ContentError(path + ": is missing, or is no image");
     auto texture = std::make_shared<Texture>(columns, rows);
     texture->file = path;
+    // Grey or colour with no alpha, as a JPEG always is.
+    texture->opaque = channels == 1 || channels == 3;
     return loaded[path] = texture;
 }
 
@@ -49,6 +51,7 @@ void Texture::Update(int x, int y, int columns, int rows, std::span<const std::u
         throw std::out_of_range("the rectangle does not fit the texture");
     Pixels();
     file.clear();
+    opaque = false;
     for (std::size_t row = 0; row < static_cast<std::size_t>(rows); ++row)
         std::ranges::copy(source.subspan(row * length, length), pixels.data() +
                                                                     static_cast<std::size_t>(x) * PixelBytes() +

@@ -40,6 +40,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     PixelFormat Format() const { return format; }
+    /// Whether every pixel has full alpha, as in a file without an alpha channel. Unknown for any other, so false.
+    bool Opaque() const { return opaque; }
 
     /// Replaces a rectangle with tightly packed rows, top row first.
     void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> source);
@@ -69,6 +71,7 @@ private:
     int height;
     PixelFormat format;
     std::string file;
+    bool opaque = false;
     std::vector<std::uint8_t> pixels;
     // The rows that the GPU has not seen yet.
     int changedTop = 0;

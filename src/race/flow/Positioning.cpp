@@ -34,7 +34,7 @@ void Read(const ContentNode& node, OutrunTerms& terms)
 const Tuning<OutrunTerms> outrunTerms("data/race/outrun.json");
 
 /// The lengths and the target of the race being run. The lesson has none.
-const RacePointData& RaceTerms()
+const RacePointData& PointTerms()
 {
     static const RacePointData none;
     const RacePoints* point = Hub().worldMap->selectedRace;
@@ -70,13 +70,13 @@ int Positioning::avoidCrashes() const
 
 int Positioning::driftScoreTarget() const
 {
-    return RaceTerms().targetDriftScore;
+    return PointTerms().targetDriftScore;
 }
 
 void Positioning::Init()
 {
     const RaceType rule = Hub().raceManager->Rule();
-    const RacePointData& terms = RaceTerms();
+    const RacePointData& terms = PointTerms();
     const float kilometres = rule == RaceType::Duel    ? terms.raceLenghtDuel
                              : rule == RaceType::Touge ? terms.raceLenghtTouge
                                                        : 0;

@@ -7,6 +7,7 @@
 #include "shell/hub/Accounts.h"
 #include "shell/hub/CarGifts.h"
 #include "shell/hub/DisplayCars.h"
+#include "shell/hub/Experience.h"
 #include "shell/hub/GameEvents.h"
 #include "shell/hub/GameStates.h"
 #include "shell/hub/HubManagers.h"
@@ -48,6 +49,8 @@ public:
     /// The race, and the world map, as the hub moves the player through them.
     RaceControls race;
     MapControls map;
+    /// The player's level, for the payouts.
+    Experience experience;
 
     GameState GState = GameState::Pause;
     MenuState MState = MenuState::Policy;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/Enums.h"
+#include "data/RewardData.h"
 
 #include <functional>
 
@@ -34,6 +35,8 @@ struct MapControls {
     std::function<void()> loseClash;
     /// The clash is given up from the pause menu, and lost as on the road.
     std::function<void()> surrenderClash;
+    /// What the selected race offers for a win; the VIP pass is the store's to say.
+    std::function<RaceTerms()> terms;
 };
 
 } // namespace torvask

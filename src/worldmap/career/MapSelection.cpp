@@ -106,6 +106,14 @@ bool MapSelection::raceIsCompleted() const
     return indexedPoint().Point() >= Race::won;
 }
 
+RaceTerms MapSelection::payoutTerms() const
+{
+    return {.credit = baseRewardCredit(),
+            .blitz = racePointType == RacePointType::Underground ? baseRewardBlitz() : 0,
+            .exp = rewardExp(),
+            .wonBefore = raceIsCompleted()};
+}
+
 bool MapSelection::raceIsRewarded() const
 {
     return selectedRace && selectedRace->Point() >= Race::rewarded;

@@ -1,6 +1,7 @@
 // The map's districts, the point selected among them, and what the race and the results screen ask about that point.
 #pragma once
 
+#include "data/RewardData.h"
 #include "worldmap/career/DistrictContainer.h"
 
 #include <string>
@@ -67,6 +68,8 @@ public:
     int baseRewardCredit() const { return payingRace().rewardCredit; }
     int baseRewardBlitz() const { return payingRace().rewardBlitz; }
     int rewardExp() const { return payingRace().rewardExp; }
+    // What a win of it pays, bar the VIP pass: only the career's own points pay blitz.
+    RaceTerms payoutTerms() const;
     int baseRep() const { return racePointType == RacePointType::DriftRun ? 0 : payingRace().baseRep; }
     float raceDuration() const { return payingRace().minimumTime; } // minutes
     SupplyDropType dropType() const { return payingRace().dropType; }

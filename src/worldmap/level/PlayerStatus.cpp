@@ -67,7 +67,7 @@ std::optional<PlayerStatus::Gain> PlayerStatus::BookExp(int exp)
         return std::nullopt;
     }
     GlobalUserData& userData = *Hub().userData;
-    Gain gain{.exp = exp, .level = currentLvl(), .lastExp = currentExp};
+    Gain gain{.exp = exp, .level = currentLvl(), .lastExp = currentExp, .levelTakes = expLevel()};
     currentExp += static_cast<float>(exp);
     userData.AddTotalExp(static_cast<float>(exp));
     gain.levelsUp = currentExp >= static_cast<float>(expLevel());

@@ -3,6 +3,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "shell/hub/Experience.h"
 
 #include <array>
 #include <optional>
@@ -15,13 +16,7 @@ public:
     static constexpr std::array expTable{1000, 3000, 5000, 10000, 17500};
     static constexpr int maxLevel = expTable.size() - 1;
 
-    /// What one gain did, kept so that the bars can show it later than the record got it.
-    struct Gain {
-        int exp = 0;
-        int level = 0; // before it
-        float lastExp = 0;
-        bool levelsUp = false;
-    };
+    using Gain = ExpGain;
 
     /// Gathered within the current level.
     float currentExp = 0;

@@ -106,6 +106,42 @@ float AreaOf(const Rect& rect)
     return rect.size.x * rect.size.y;
 }
 
+/// Whether one of the run's quads covers the whole canvas with full alpha, as a backdrop does.
+bool CoversCanvas(const Canvas& canvas, const Canvas::Run& run)
+{
+    const CanvasBrush& brush = run.brush;
+    const Texture* texture = brush.texture;
+    const CanvasClip& clip = brush.clip;
+    if (brush.blend != CanvasBlend::Alpha ||
+        (texture && (!texture->Opaque() || GpuTexture::IsCameraPicture(*texture))) || clip.left > 0 || clip.top > 0 ||
+        clip.right < canvas.width || clip.bottom < canvas.height)
+        return false;
+    const auto indices = std::span(canvas.indices).subspan(run.firstIndex, run.indexCount);
+    // Two triangles a, b, c and a, c, d, as a fan makes them, with a and c at opposite corners of an upright rectangle.
+    for (std::size_t i = 0; i + 5 < indices.size(); i += 3) {
+        if (indices[i + 3] != indices[i] || indices[i + 4] != indices[i + 2])
+            continue;
+        const std::array<const CanvasVertex*, 4> corners{&canvas.vertices[indices[i]], &canvas.vertices[indices[i + 1]],
+                                                         &canvas.vertices[indices[i + 2]],
+                                                         &canvas.vertices[indices[i + 5]]};
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const CanvasVertex* corner : corners) {
+            low = glm::min(low, Vec2(corner->x, corner->y));
+            high = glm::max(high, Vec2(corner->x, corner->y));
+        }
+        const auto atCorner = [&](const CanvasVertex* corner) {
+            return (corner->x == low.x || corner->x == high.x) && (corner->y == low.y || corner->y == high.y) &&
+                   corner->a == 255;
+        };
+        const auto opposite = [](const CanvasVertex* a, const CanvasVertex* b) { return a->x != b->x && a->y != b->y; };
+        if (std::ranges::all_of(corners, atCorner) && opposite(corners[0], corners[2]) &&
+            opposite(corners[1], corners[3]) && low.x <= 0 && low.y <= 0 && high.x >= canvas.width &&
+            high.y >= canvas.height)
+            return true;
+    }
+    return false;
+}
+
 void Mix(std::uint64_t& hash, std::uint64_t value)
 {
     hash = (hash ^ value) * 0x100000001b3ULL;
@@ -211,6 +247,7 @@ void CanvasPass::KeyRuns(const Canvas& canvas)
     ++frame;
     keys.clear();
     covered = {};
+    hidesAll = false;
     const Rect window{{}, canvasSize * pixelsPerUnit};
     for (const Canvas::Run& run : canvas.runs) {
         const auto indices = std::span(canvas.indices).subspan(run.firstIndex, run.indexCount);
@@ -237,6 +274,7 @@ void CanvasPass::KeyRuns(const Canvas& canvas)
         const Rect touched =
             Rect{low, high - low}.Intersect(ClipInPixels(clip, canvasSize, glm::ivec2(window.size))).Intersect(window);
         keys.push_back({hash, touched.Empty() ? Rect{} : touched});
+        hidesAll = hidesAll || CoversCanvas(canvas, run);
         covered = Union(covered, keys.back().pixels);
     }
 }

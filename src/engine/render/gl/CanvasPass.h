@@ -22,6 +22,9 @@ public:
     void Update(const Canvas& canvas, glm::ivec2 pixels);
     /// Null while the interface shows nothing. Its colour is multiplied by its alpha.
     const RenderTarget* Picture() const;
+    /// Whether the picture covers the whole window with full alpha, as a screen with a backdrop does, so that nothing
+    /// drawn under it would show.
+    bool HidesAll() const { return hidesAll; }
     /// Lays the picture over whatever is bound, which is the window's size.
     void DrawPicture();
     /// Draws the picture over black into whatever is bound, which is the window's size.
@@ -89,6 +92,7 @@ private:
     std::vector<Rect> regions;
     /// The pixels that anything covers.
     Rect covered;
+    bool hidesAll = false;
     std::uint64_t frame = 0;
 
     /// Window pixels for each canvas unit, across and down.

@@ -15,8 +15,8 @@ public:
 
     /// Comes before a Composite with bloom, and leaves another target bound.
     void GatherBloom(const RenderTarget& picture);
-    // These two draw into whatever is bound. Only a picture of the same size can have its edges smoothed, or have the
-    // interface's picture laid over it.
+    // These two draw into whatever is bound. What is bound for a Composite has the picture's own size, as has the
+    // interface's picture laid over it: the picture is read pixel for pixel.
     void Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth,
                    const RenderTarget* interface = nullptr);
     void Glitch(const RenderTarget& picture, const PostEffects& effects);

@@ -118,7 +118,8 @@ const gl::RenderTarget& Renderer::Passes::DrawWindowCameras()
 
 bool Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
 {
-    if (!Camera::Main()) {
+    // Behind a backdrop that covers the window, the world would not show.
+    if (!Camera::Main() || interface.HidesAll()) {
         Begin(destination);
         interface.DrawPictureOverBlack();
         return true;
