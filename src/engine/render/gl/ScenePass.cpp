@@ -265,6 +265,22 @@ ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pix
     return {glm::floor(toPixels(low) * Vec2(pixels)), glm::ceil(toPixels(high) * Vec2(pixels)), farthest};
 }
 
+// Whether the box, seen from the camera, may reach into what the half-size batches cover.
+bool ScenePass::Overlaps(const Bounds& box, const Covering& covering, glm::ivec2 pixels) const
+{
+    Vec2 low(1), high(-1);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec4 clip = viewProjection * Vec4(box.centre + side * box.extents, 1);
+        if (clip.w <= 0.01f)
+            return true;
+        low = glm::min(low, Vec2(clip) / clip.w);
+        high = glm::max(high, Vec2(clip) / clip.w);
+    }
+    const Vec2 from = (low * 0.5f + 0.5f) * Vec2(pixels), to = (high * 0.5f + 0.5f) * Vec2(pixels);
+    return glm::all(glm::lessThan(from, Vec2(covering.to))) && glm::all(glm::greaterThan(to, Vec2(covering.from)));
+}
+
 // Drawn before the world, so that the layer is finished by the time it is laid over it. Its depth is that of the
 // solid things that may be in front of it, drawn again with no colour. Only the part of the screen that the batches
 // cover is cleared, drawn and laid over the target.
@@ -298,7 +314,7 @@ void ScenePass::DrawHalfSize(const View& view, const RenderTarget& target)
     glDisable(GL_BLEND);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     for (const Batch& batch : list.opaque)
-        if (batch.nearest < covering.farthest)
+        if (batch.nearest < covering.farthest && (!batch.mesh || Overlaps(batch.box, covering, pixels)))
             DrawAll({&batch, 1});
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_BLEND);
