@@ -1,12 +1,12 @@
-# The game's features, each a library of its own. A feature sees its own folder, `data`, `engine` and `platform`, and
-# the other features' folders listed under it, which are the ways between folders that there are today. Features are
-# to meet through the hub (shell/hub: the registry of screens, the events, what one feature lends the others as
-# functions that the assemblies fill in, and the managers' handles) and `data`: a folder added to a list below is a
-# new way between two features, and wants a reason.
+# The game's features, each a library of its own. A feature sees its own folder, `cars` (the car as it is drawn),
+# `data`, `engine` and `platform`, and the other features' folders listed under it, which are the ways between folders
+# that there are today. Features are to meet through the hub (shell/hub: the registry of screens, the events, what one
+# feature lends the others as functions that the assemblies fill in, and the managers' handles) and `data`: a folder
+# added to a list below is a new way between two features, and wants a reason.
 function(torvask_feature name)
   cmake_parse_arguments(arg "" "" "SEES" ${ARGN})
   torvask_library(${name} src/${name})
-  torvask_may_include(${name} ${name} data engine platform ${arg_SEES})
+  torvask_may_include(${name} ${name} cars data engine platform ${arg_SEES})
 endfunction()
 
 # The ways still open, and why they are not cut yet:
@@ -17,12 +17,12 @@ endfunction()
 # - worldmap to economy: the map opens a won race's loot and the results' and level-up screens; to online: the
 #   profile's account tab, the achievements' game-service names, the drift-run boards; to cinematics: the story's
 #   chapters play before the first race and after a boss.
-# - garage to race, cinematics to race, economy to race: the cars' models, kits and lights are in race/visuals; the
-#   garage's prices also take the skill discount, and the results read the race's score.
+# - economy to race: the results read the race's score and the skills' multipliers, and their Next button leaves the
+#   race.
 torvask_feature(shell)
 torvask_feature(race SEES shell worldmap)
 torvask_feature(worldmap SEES cinematics economy online race shell)
-torvask_feature(garage SEES race shell)
+torvask_feature(garage SEES shell)
 torvask_feature(economy SEES race shell)
 torvask_feature(online SEES shell)
-torvask_feature(cinematics SEES race shell)
+torvask_feature(cinematics SEES shell)

@@ -5,6 +5,7 @@ from PIL import Image
 from scipy import ndimage
 
 import surface
+from common import images
 from shapes import coverage, rgb
 from surface import NORMAL, POSITION, UV, VIEWS
 
@@ -150,6 +151,4 @@ class Layer:
 
 
 def save_image(pixels, path):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    image = Image.fromarray((np.clip(pixels, 0, 1) * 255 + 0.5).astype(np.uint8))
-    image.save(path)
+    images.write_png(path, Image.fromarray((np.clip(pixels, 0, 1) * 255 + 0.5).astype(np.uint8)))

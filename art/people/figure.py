@@ -127,8 +127,7 @@ def develop(draw, frame, scale, rim=""):
 
 def save(path, picture):
     """Flat colours lose nothing to a palette, and the file is a third of the size."""
-    path.parent.mkdir(parents=True, exist_ok=True)
-    picture.quantize(256, Image.LIBIMAGEQUANT).save(path, optimize=True)
+    images.write_png(path, picture.quantize(256, Image.LIBIMAGEQUANT))
 
 
 def portrait(person, frame, scale):

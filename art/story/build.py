@@ -78,10 +78,11 @@ def build_thumbs():
             crop_height = min(size[1], round(crop_width * 9 / 16))
             left, top = (size[0] - crop_width) // 2, (size[1] - crop_height) // 2
             thumb = thumb.crop((left, top, left + crop_width, top + crop_height))
+            # A small photograph-like picture: as a JPEG it is a third of the PNG's size, and looks the same.
             thumb = thumb.resize((320, 180), Image.LANCZOS).convert("RGB")
             out = CONTENT / item["thumbnail"]
             out.parent.mkdir(parents=True, exist_ok=True)
-            thumb.save(out, optimize=True)
+            thumb.save(out, quality=90, subsampling=0)
 
 
 if __name__ == "__main__":

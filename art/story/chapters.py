@@ -105,7 +105,7 @@ def chapter(name, title, pages, music, sounds=(), effects=(), triggers=(), next_
             {"clip": f"sounds/story/{clip}.ogg", "step": at} for at, clip in sounds],
         "effects": [{"step": at, "type": kind} for at, kind in effects],
         "triggers": [dict(t) for t in triggers],
-        "thumbnails": [{"thumbnail": f"images/story/thumbs/{name}_{i + 1:02}.png", "step": i} for i in range(step)],
+        "thumbnails": [{"thumbnail": f"images/story/thumbs/{name}_{i + 1:02}.jpg", "step": i} for i in range(step)],
     }
     (STORY / f"{name}.json").write_text(json.dumps(doc, ensure_ascii=False, indent=1) + "\n")
     return steps
@@ -301,7 +301,7 @@ def index():
     for entry in chapters:
         data = json.loads((STORY / f"{entry['id']}.json").read_text())
         entry["title"] = data["title"]
-        entry["thumbnail"] = f"images/story/thumbs/{entry['id']}_01.png"
+        entry["thumbnail"] = f"images/story/thumbs/{entry['id']}_01.jpg"
     (STORY / "story.json").write_text(json.dumps({"chapters": chapters}, ensure_ascii=False, indent=1) + "\n")
 
 

@@ -37,4 +37,4 @@ def save():
     images.save(IMAGES / "cutouts.png", cutout().image)
     images.save(IMAGES / "glows.png", glow().image.convert("RGB"))
     # Its alpha is self-illumination, not coverage, so its clear pixels must keep their colour.
-    solid().image.save(IMAGES / "street.png", optimize=True)
+    images.write_png(IMAGES / "street.png", solid().image)

@@ -42,6 +42,6 @@ void Output(vec3 rgb, float alpha)
     float fog = clamp(vSurface.z, 0.0, 1.0) * options.x;
     float solid = 1.0 - clamp(vSurface.w, 0.0, 1.0) * step(0.001, options.x);
     rgb = mix(rgb, fogColor.rgb * blending.y, fog);
-    float cover = mix(1.0, alpha * solid, blending.x);
+    float cover = mix(1.0, alpha, blending.x) * solid;
     fragment = vec4(rgb * cover, mix(solid, cover, blending.x) * blending.y);
 }

@@ -88,7 +88,8 @@ RaceControls Controls(GameManager& hub)
                         hub.comboManager->HideTutorialHud();
                         hud.DScoring->FadeOut();
                     }
-                }};
+                },
+            .skillDiscount = [&hub] { return hub.skill->discountCut(); }};
 }
 
 } // namespace

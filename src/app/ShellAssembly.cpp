@@ -10,6 +10,7 @@
 #include "app/SettingsAssembly.h"
 #include "app/SocialAssembly.h"
 #include "app/WorldMapAssembly.h"
+#include "cars/LightEmissiveHandler.h"
 #include "cinematics/HallOfFame.h"
 #include "cinematics/Story.h"
 #include "cinematics/showreel/FilmScreen.h"
@@ -96,6 +97,11 @@ void AddBackend(GameManager& hub)
 
 void AddUserData(GameManager& hub)
 {
+    // By the hub of the moment, as a car outlives none but may be drawn before the hub and after it.
+    LightEmissiveHandler::motionTrails = [] {
+        const GameManager* live = GameManager::instance;
+        return live && live->userData && live->userData->data.useMotionTrall;
+    };
     hub.userData = hub.GetObject().Add<GlobalUserData>(Platform::Get().store, Catalogue::Get());
     hub.time = hub.GetObject().Add<TimestampManager>();
     UserDataLinks& links = hub.userData->links;

@@ -27,8 +27,8 @@ struct Reader {
     std::string Image(const ContentNode& node) const
     {
         std::string path = node.AsFile();
-        if (!path.ends_with(".png"))
-            node.Fail("expected a PNG picture");
+        if (!path.ends_with(".png") && !path.ends_with(".jpg"))
+            node.Fail("expected a PNG or JPEG picture");
         return path;
     }
 

@@ -4,7 +4,6 @@
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
 #include "engine/ui/Paint.h"
-#include "race/scoring/SkillGameplayManager.h"
 #include "shell/notification/NotificationManager.h"
 
 namespace torvask {
@@ -27,7 +26,7 @@ CarAttributes RecordOf(const CarObjStat& stat)
 
 Pricing ShopPricing()
 {
-    return {Hub().perks.vipPass(), Hub().skill->discountCut()};
+    return {Hub().perks.vipPass(), Hub().race.skillDiscount()};
 }
 
 const std::string& InPlayerLanguage(const LocalizedString& text)

@@ -11,11 +11,6 @@
 
 namespace torvask {
 
-User& PlayerRecord()
-{
-    return Hub().userData->data;
-}
-
 Difficulty RaceDifficulty()
 {
     return Hub().worldMap ? Hub().worldMap->difficulty : Difficulty::Easy;

@@ -5,8 +5,6 @@
 
 namespace torvask {
 
-struct User;
-
 // Between the end of the countdown and the decision.
 inline bool RaceIsOn()
 {
@@ -18,7 +16,6 @@ inline bool GameIsPlaying()
     return Hub().GState == GameState::Playing;
 }
 
-User& PlayerRecord();
 Difficulty RaceDifficulty();
 // Positive pushes the player toward +X, and looks like a left turn.
 float CurrentBend();

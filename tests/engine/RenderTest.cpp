@@ -304,6 +304,39 @@ TEST_F(PictureTest, EveryMaterialsShaderBuildsAndEveryEffectChangesThePicture)
     EXPECT_EQ(Draw().pixels, plain.pixels);
 }
 
+TEST_F(PictureTest, WithSamplesTheSkyAndWhatMeltsIntoItLookAsWithout)
+{
+    // A far card halfway through melting into the sky, before a sky with no stars and a bright fog.
+    Environment around;
+    around.fogColor = red;
+    around.stars = 0;
+    around.fogStart = 100;
+    around.fogEnd = 300;
+    camera.environment = around;
+    camera.fog = true;
+    camera.clear = CameraClear::Sky;
+    AddCard({0, 0, 280}, green, 80);
+    const auto pixel = [&](int x, int y) {
+        const auto at = shot.pixels.begin() + (y * size.x + x) * 3;
+        return glm::ivec3(at[0], at[1], at[2]);
+    };
+    const glm::ivec2 card(80, 45), sky(8, 4);
+
+    const int samples = std::exchange(Graphics::samples, 0);
+    Draw();
+    const glm::ivec3 melting = pixel(card.x, card.y), open = pixel(sky.x, sky.y);
+    Graphics::samples = 4;
+    Draw();
+    Graphics::samples = samples;
+    EXPECT_NEAR(pixel(card.x, card.y).r, melting.r, 3);
+    EXPECT_NEAR(pixel(card.x, card.y).b, melting.b, 3);
+    EXPECT_NEAR(pixel(sky.x, sky.y).b, open.b, 3);
+    // The fog shows, and so does the sky behind it.
+    EXPECT_GT(melting.r, 60);
+    EXPECT_LT(melting.r, 230);
+    EXPECT_GT(melting.b, open.b / 4);
+}
+
 /// How far apart two pictures of one size are, in steps of 1/255 a channel on average.
 double MeanDifference(const Screenshot& one, const Screenshot& other)
 {
@@ -406,6 +439,13 @@ TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfre
                                 : std::vector<std::uint8_t>{255, 255, 0, 255});
              square(on, scale, {&paint}, 60, 10, 50);
              square(on, scale, {.clip = {.right = 80 * scale}}, 70, 60, 30);
+         }},
+        {"a backdrop goes from over shapes that changed under it",
+         [&](Canvas& on, float scale, bool after) {
+             square(on, scale, {&paint}, after ? 40 : 10, 10, 20);
+             square(on, scale, {&black}, after ? 100 : 120, 40, 20);
+             if (!after)
+                 square(on, scale, {}, 0, -40, 170);
          }},
         {"more places change than are drawn apart",
          [&](Canvas& on, float scale, bool after) {

@@ -1,9 +1,9 @@
 // The prices against what the career pays. Only a first win's fixed reward counts: pickups and scores come on top.
+#include "cars/CarModelData.h"
 #include "data/Catalogue.h"
 #include "data/User.h"
 #include "garage/shop/ShopStock.h"
 #include "garage/upgrades/UpgradeRules.h"
-#include "race/visuals/CarModelData.h"
 #include "worldmap/career/DistrictContainer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // The dealership, the shops and the display cars, called directly in the running game.
+#include "cars/CarModel.h"
+#include "cars/VisualKitManager.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
 #include "economy/ads/AdsManager.h"
@@ -18,8 +20,6 @@
 #include "garage/upgrades/PerformanceManager.h"
 #include "garage/upgrades/ShopMenuManager.h"
 #include "garage/visual/VisualManager.h"
-#include "race/visuals/CarModel.h"
-#include "race/visuals/VisualKitManager.h"
 #include "shell/HubTest.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 

@@ -1,4 +1,6 @@
 // The parking lot of friends' cars and the visit to a friend's garage, called directly in the running game.
+#include "cars/CarModel.h"
+#include "cars/VisualKitManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "garage/display/CarVisualKitMenu.h"
@@ -8,8 +10,6 @@
 #include "online/parking/SocialGarageManager.h"
 #include "online/social/SocialMenuManager.h"
 #include "platform/Platform.h"
-#include "race/visuals/CarModel.h"
-#include "race/visuals/VisualKitManager.h"
 #include "shell/HubTest.h"
 #include "shell/panels/PanelManager.h"
 

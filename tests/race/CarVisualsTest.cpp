@@ -1,10 +1,10 @@
+#include "cars/ActiveAeroManager.h"
+#include "cars/KitBuilder.h"
+#include "cars/LightEmissiveHandler.h"
 #include "data/Catalogue.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Object.h"
-#include "race/visuals/ActiveAeroManager.h"
-#include "race/visuals/KitBuilder.h"
-#include "race/visuals/LightEmissiveHandler.h"
 #include "race/visuals/MaterialTransparency.h"
 #include "race/visuals/WaitForStandardYieldInstruction.h"
 

@@ -187,6 +187,27 @@ TEST_F(RaceCarTest, TheBodyShowsLessOfAFastPoseAndNoCornerPassesAWall)
     }
 }
 
+// Slow, as in a brake drift, the widest pose would stand the car broadside across the road: the body keeps to a slide.
+TEST_F(RaceCarTest, ASlowDriftIsASlideNotABroadside)
+{
+    constexpr float widestPose = 0.85f; // the clamp of the pose, as a quaternion's y
+    const Object& chassis = *car->carBody->Parent();
+    Engine::Get<Input>().FeedTouch(0, Input::FingerAction::Down, {Input::ScreenSize().x - 1, 400});
+    for (int frame = 0; frame < 120; ++frame) {
+        car->carEngine->sideways = 0;
+        car->accel = 0.2f * car->topSpeed;
+        car->pivot->SetLocalRotation(glm::normalize(QuatXYZW(0, widestPose, 0, 1)));
+        Cruise(Time::frameSeconds);
+        Object& root = car->GetObject();
+        root.SetPosition({0, root.Position().y, root.Position().z});
+    }
+    const float pose = DeltaAngle(0, EulerAngles(car->pivot->Rotation()).y);
+    const float shown = DeltaAngle(0, EulerAngles(chassis.Rotation()).y);
+    EXPECT_GT(pose, 75);
+    EXPECT_GT(shown, 40);
+    EXPECT_LT(shown, 60);
+}
+
 // A car in the next lane lies in the way of the swinging tail or nose: the body shows less of the pose while it is
 // there, and its whole share again once it has gone. No part of either body passes into the other.
 TEST_F(RaceCarTest, NoCornerOfTheDriftPosePassesIntoACarAlongside)
@@ -237,7 +258,7 @@ TEST_F(RaceCarTest, NoCornerOfTheDriftPosePassesIntoACarAlongside)
 }
 
 // Braking for traffic, the rival swerves: its body swings out on an open road, less by a wall and beside the player's
-// car, and no corner of it passes into either.
+// car, and no corner of it passes into either. The swerve is only drawn: the hull keeps straight.
 TEST_F(RaceCarTest, TheRivalsBrakingSwerveGivesWayToWallsAndCars)
 {
     struct Place {
@@ -265,6 +286,7 @@ TEST_F(RaceCarTest, TheRivalsBrakingSwerveGivesWayToWallsAndCars)
                 rival->Brake();
             Cruise(Time::frameSeconds);
             widest = std::max(widest, std::abs(YawOf(body)));
+            ASSERT_NEAR(YawOf(rival->shownPose->GetObject()), 0, 0.5f) << "frame " << frame;
             for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
                 const Vec3 at = body.Position() + body.Rotation() * Vec3(corner.x * half.x, 0, corner.y * half.z);
                 ASSERT_LE(std::abs(at.x), 6.0f) << "frame " << frame;

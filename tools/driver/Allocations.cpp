@@ -4,7 +4,9 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <execinfo.h>
 #include <link.h>
 #include <new>
 #include <string_view>
@@ -20,6 +22,26 @@ struct CodeRange {
 std::array<CodeRange, 16> driverCode;
 std::atomic<std::size_t> driverRanges = 0;
 
+// While tracing: the call stacks of the game's own allocations, kept in place, since keeping them may not allocate.
+constexpr std::size_t tracedDepth = 24;
+struct Trace {
+    std::array<void*, tracedDepth> frames{};
+    int depth = 0;
+};
+thread_local std::size_t tracesKept = 0;
+thread_local bool traced = false;
+thread_local bool tracing = false;
+std::array<Trace, 64> traces;
+
+void Keep()
+{
+    if (tracesKept >= traces.size() || std::exchange(tracing, true))
+        return;
+    Trace& trace = traces[tracesKept++];
+    trace.depth = backtrace(trace.frames.data(), static_cast<int>(tracedDepth));
+    tracing = false;
+}
+
 /// The allocations of the software renderer's own bins and buffers, which the game cannot avoid, are told apart by
 /// where the call came from.
 void Count(const void* caller)
@@ -31,6 +53,8 @@ void Count(const void* caller)
             return;
         }
     ++allocations;
+    if (traced)
+        Keep();
 }
 
 int NoteDriverCode(dl_phdr_info* library, std::size_t, void*)
@@ -73,6 +97,26 @@ std::size_t torvask::AllocationsOnThisThread()
 std::size_t torvask::GraphicsDriverAllocationsOnThisThread()
 {
     return driverAllocations;
+}
+
+void torvask::TraceAllocations(bool on)
+{
+    // The first call loads the unwinder, which allocates.
+    static const bool warm = [] {
+        std::array<void*, 1> frames{};
+        return backtrace(frames.data(), 1) > 0;
+    }();
+    traced = on && warm;
+}
+
+void torvask::PrintAllocationTraces()
+{
+    const std::size_t kept = std::exchange(tracesKept, 0);
+    for (std::size_t trace = 0; trace < kept; ++trace) {
+        std::fprintf(stderr, "allocation %zu of the frame:\n", trace + 1);
+        std::fflush(stderr);
+        backtrace_symbols_fd(traces[trace].frames.data(), traces[trace].depth, 2);
+    }
 }
 
 extern "C" {

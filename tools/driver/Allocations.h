@@ -9,5 +9,9 @@ namespace torvask {
 void SetGraphicsDriverApart();
 std::size_t AllocationsOnThisThread();
 std::size_t GraphicsDriverAllocationsOnThisThread();
+/// While on, keeps the call stacks of the allocations counted on this thread (the first 64), until they are printed
+/// to standard error: raw addresses, each beside its library and offset.
+void TraceAllocations(bool on);
+void PrintAllocationTraces();
 
 } // namespace torvask

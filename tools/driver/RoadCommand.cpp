@@ -1,4 +1,6 @@
 // What a driver sees of the race.
+#include "cars/CarModel.h"
+#include "cars/VisualKitManager.h"
 #include "driver/Driver.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
@@ -12,8 +14,6 @@
 #include "race/road/RaceStreet.h"
 #include "race/road/RoadSpawner.h"
 #include "race/scoring/PlayerScoreSystem.h"
-#include "race/visuals/CarModel.h"
-#include "race/visuals/VisualKitManager.h"
 
 namespace torvask {
 namespace {

@@ -82,6 +82,8 @@ Json Commands::Stats(Driver& driver, const Json& request)
 {
     const bool draw = request.value("draw", true);
     Renderer::profile = {.on = draw && request.value("profile", false), .skip = request.value("skip", "")};
+    // Where the frames' own allocations come from, printed to the log.
+    const bool traced = request.value("traceAllocations", false);
     std::vector<double> frameMs, cpuMs, logicMs, allocations, drawAllocations, driverAllocations;
     SetGraphicsDriverApart();
     RenderStats largest;
@@ -89,15 +91,19 @@ Json Commands::Stats(Driver& driver, const Json& request)
         const Steady::time_point start = Steady::now();
         const double cpuStart = CpuMilliseconds();
         const std::size_t allocationsBefore = AllocationsOnThisThread();
+        TraceAllocations(traced);
         driver.RunFrame();
+        TraceAllocations(false);
         const std::size_t allocated = AllocationsOnThisThread() - allocationsBefore;
         logicMs.push_back(MillisecondsSince(start));
         allocations.push_back(static_cast<double>(allocated));
         if (draw) {
             const std::size_t beforeDrawing = AllocationsOnThisThread();
             const std::size_t driverBefore = GraphicsDriverAllocationsOnThisThread();
+            TraceAllocations(traced);
             const Renderer& renderer = driver.game.Draw();
             renderer.Finish();
+            TraceAllocations(false);
             drawAllocations.push_back(static_cast<double>(AllocationsOnThisThread() - beforeDrawing));
             driverAllocations.push_back(static_cast<double>(GraphicsDriverAllocationsOnThisThread() - driverBefore));
             largest.drawCalls = std::max(largest.drawCalls, renderer.Stats().drawCalls);
@@ -108,6 +114,7 @@ Json Commands::Stats(Driver& driver, const Json& request)
         // The first frame drawn loads the renderer.
         SetGraphicsDriverApart();
     }
+    PrintAllocationTraces();
     Json reply = driver.Status();
     reply.update({{"frameMs", Spread(frameMs)},
                   {"cpuMs", Spread(cpuMs)},

@@ -1,5 +1,8 @@
 #include "cinematics/showreel/CarAnimatorManager.h"
 
+#include "cars/LightBlinker.h"
+#include "cars/LightEmissiveHandler.h"
+#include "cars/VisualKitManager.h"
 #include "cinematics/showreel/ShowreelCameras.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -8,9 +11,6 @@
 #include "engine/render/Trail.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
-#include "race/visuals/LightBlinker.h"
-#include "race/visuals/LightEmissiveHandler.h"
-#include "race/visuals/VisualKitManager.h"
 
 #include <cmath>
 

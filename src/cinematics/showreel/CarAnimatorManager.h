@@ -3,9 +3,9 @@
 // tyre smoke, the skid marks and the steer of its front wheels.
 #pragma once
 
+#include "cars/RaceCarLook.h"
 #include "engine/scene/Component.h"
 #include "engine/spline/SplinePath.h"
-#include "race/visuals/RaceCarLook.h"
 
 #include <array>
 #include <string>

@@ -1,14 +1,14 @@
 #include "cinematics/showreel/Showcases.h"
 
+#include "cars/CarModel.h"
+#include "cars/LightBlinker.h"
+#include "cars/VisualKitManager.h"
 #include "cinematics/showreel/SceneEffects.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
-#include "race/visuals/CarModel.h"
-#include "race/visuals/LightBlinker.h"
-#include "race/visuals/VisualKitManager.h"
 #include "shell/widgets/WidgetEffects.h"
 
 namespace torvask {

@@ -1,5 +1,6 @@
 #include "cinematics/showreel/Showreel.h"
 
+#include "cars/CarModel.h"
 #include "cinematics/showreel/CarAnimatorManager.h"
 #include "cinematics/showreel/SceneEffects.h"
 #include "cinematics/showreel/Showcases.h"
@@ -15,7 +16,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
-#include "race/visuals/CarModel.h"
 
 #include <memory>
 

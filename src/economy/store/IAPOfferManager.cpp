@@ -1,5 +1,6 @@
 #include "economy/store/IAPOfferManager.h"
 
+#include "cars/CarModelData.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
 #include "data/HarluneConstantVariable.h"
@@ -14,7 +15,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Widgets.h"
 #include "platform/Platform.h"
-#include "race/visuals/CarModelData.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/hub/GameManager.h"
 #include "shell/hub/TimestampManager.h"

@@ -13,6 +13,7 @@ void ReadTextures(const ContentNode& node, Material& material)
     if (const auto file = node.Find("texture")) {
         material.texture = ReadWorldTexture(*file, !clamp);
         node.Optional("resident", material.texture->resident);
+        node.Optional("fourBits", material.texture->fourBits);
     }
     if (const auto file = node.Find("reflection"))
         material.reflection = ReadWorldTexture(*file);

@@ -16,7 +16,8 @@ struct Material {
     std::string name;
     /// content/shaders/<shader>.frag: "unlit", "lit", "paint", "road"...
     std::string shader = "unlit";
-    /// Repeats, unless the entry says "clamp": true. With "resident": true it is never unloaded.
+    /// Repeats, unless the entry says "clamp": true. With "resident": true it is never unloaded; with "fourBits": true
+    /// its transparent picture may be kept at four bits a channel (Texture::fourBits).
     TexturePtr texture;
     /// Takes the place of the environment's reflection map.
     TexturePtr reflection;

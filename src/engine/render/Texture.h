@@ -58,6 +58,10 @@ public:
     TextureSampling sampling;
     /// Stays on the GPU once it is there, however long ago it was drawn.
     bool resident = false;
+    /// A picture from a file goes to the GPU at 16 bits a pixel where nobody could tell: always when it is opaque, and
+    /// with transparency too (four bits a channel, dithered) when this is set, for a busy picture such as an atlas of
+    /// facades and signs.
+    bool fourBits = false;
 
 private:
     friend class GpuTexture;

@@ -1,5 +1,6 @@
 #include "garage/dealership/VehicleSelect.h"
 
+#include "cars/CarModelData.h"
 #include "data/Catalogue.h"
 #include "data/User.h"
 #include "engine/scene/Object.h"
@@ -10,7 +11,6 @@
 #include "garage/display/CarFraming.h"
 #include "garage/display/VehicleContainer.h"
 #include "garage/editor/GarageCustomizer.h"
-#include "race/visuals/CarModelData.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/home/GarageRoom.h"
 #include "shell/notification/Phrasebook.h"

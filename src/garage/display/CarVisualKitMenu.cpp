@@ -1,11 +1,11 @@
 #include "garage/display/CarVisualKitMenu.h"
 
+#include "cars/CarModel.h"
+#include "cars/LightBlinker.h"
+#include "cars/VisualKitManager.h"
 #include "data/CarObjStat.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
-#include "race/visuals/CarModel.h"
-#include "race/visuals/LightBlinker.h"
-#include "race/visuals/VisualKitManager.h"
 
 namespace torvask {
 

@@ -1,11 +1,11 @@
 #include "garage/display/VehicleContainer.h"
 
+#include "cars/CarModel.h"
 #include "data/Catalogue.h"
 #include "engine/scene/Object.h"
 #include "garage/GarageContext.h"
 #include "garage/display/CarVisualKitMenu.h"
 #include "garage/visual/VisualManager.h"
-#include "race/visuals/CarModel.h"
 #include "shell/home/RunnerManager.h"
 
 namespace torvask {

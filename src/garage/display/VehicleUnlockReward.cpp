@@ -1,5 +1,6 @@
 #include "garage/display/VehicleUnlockReward.h"
 
+#include "cars/CarModel.h"
 #include "data/Catalogue.h"
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
@@ -9,7 +10,6 @@
 #include "engine/render/StageCamera.h"
 #include "engine/scene/Object.h"
 #include "garage/display/CarVisualKitMenu.h"
-#include "race/visuals/CarModel.h"
 
 namespace torvask {
 

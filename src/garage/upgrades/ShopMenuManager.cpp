@@ -1,12 +1,12 @@
 #include "garage/upgrades/ShopMenuManager.h"
 
+#include "cars/CarModelData.h"
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
 #include "garage/upgrades/PerformanceManager.h"
 #include "garage/visual/VisualManager.h"
-#include "race/visuals/CarModelData.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/menu/CurrencyManager.h"
 #include "shell/panels/PanelManager.h"

@@ -1,10 +1,10 @@
 #include "garage/visual/VisualItems.h"
 
+#include "cars/CarModelData.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
 #include "garage/upgrades/ShopMenuManager.h"
 #include "garage/visual/VisualManager.h"
-#include "race/visuals/CarModelData.h"
 #include "shell/audio/SoundSFX.h"
 
 namespace torvask {

@@ -1,11 +1,11 @@
 #include "garage/visual/VisualManager.h"
 
+#include "cars/CarModelData.h"
 #include "data/User.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
 #include "garage/display/VehicleContainer.h"
 #include "garage/upgrades/ShopMenuManager.h"
-#include "race/visuals/CarModelData.h"
 #include "shell/audio/SoundSFX.h"
 #include "shell/panels/PanelManager.h"
 

@@ -2,10 +2,10 @@
 // and squeal, and the nitro's flames.
 #pragma once
 
+#include "cars/RaceCarLook.h"
 #include "engine/scene/Component.h"
 #include "race/audio/CarSFXManager.h"
 #include "race/driving/DrivingRules.h"
-#include "race/visuals/RaceCarLook.h"
 
 namespace torvask {
 

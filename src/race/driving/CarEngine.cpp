@@ -1,5 +1,6 @@
 #include "race/driving/CarEngine.h"
 
+#include "cars/LightEmissiveHandler.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Object.h"
 #include "race/RaceContext.h"
@@ -7,7 +8,6 @@
 #include "race/driving/CarRig.h"
 #include "race/driving/ControllerInput.h"
 #include "race/driving/PlayerHandler.h"
-#include "race/visuals/LightEmissiveHandler.h"
 
 namespace torvask {
 namespace {

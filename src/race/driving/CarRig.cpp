@@ -1,5 +1,6 @@
 #include "race/driving/CarRig.h"
 
+#include "cars/ActiveAeroManager.h"
 #include "engine/content/Content.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -11,7 +12,6 @@
 #include "race/road/RaceStreet.h"
 #include "race/road/Traffic.h"
 #include "race/road/TrafficSpawner.h"
-#include "race/visuals/ActiveAeroManager.h"
 
 #include <algorithm>
 
@@ -200,13 +200,21 @@ void ShownPose::Show(float speedShare, float swerve)
     const float poseYaw = DeltaAngle(0, EulerAngles(pivot.LocalRotation()).y);
     const float share = look.atRest + (look.atTop - look.atRest) * std::clamp(speedShare, 0.0f, 1.0f);
     FindCarsAround(at);
-    shownYaw = YawClearOf(poseYaw * share + swerve, at, pivotAhead, size, look.wallGap, around);
-    footprint = SwungFootprint(shownYaw, at, pivotAhead, size);
+    shownYaw = YawClearOf(poseYaw * share, at, pivotAhead, size, look.wallGap, around);
+    const float drawnYaw =
+        swerve == 0 ? shownYaw : YawClearOf(poseYaw * share + swerve, at, pivotAhead, size, look.wallGap, around);
+    footprint = SwungFootprint(drawnYaw, at, pivotAhead, size);
     lastPivot = at;
     shown = true;
     const Quat back = Euler(0, shownYaw - poseYaw, 0);
     chassis.SetLocalRotation(back);
     chassis.SetLocalPosition(back * Vec3(0, 0, -pivotAhead));
+    if (swerving) {
+        const Quat turn = Euler(0, drawnYaw - shownYaw, 0);
+        const Vec3 pivotPoint(0, 0, pivotAhead);
+        swerving->SetLocalRotation(turn);
+        swerving->SetLocalPosition(pivotPoint - turn * pivotPoint);
+    }
 }
 
 void RaiseWingAtSpeed(ActiveAeroManager* aero, float speed, float topSpeed)

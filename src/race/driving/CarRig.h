@@ -57,13 +57,15 @@ public:
     ShownPose(PoseLook poseLook, float ahead, Vec3 carSize) : look(poseLook), pivotAhead(ahead), size(carSize) {}
 
     /// Once a physics step, after the pivot has moved. `speedShare` is the speed over the top speed; `swerve` is a yaw
-    /// in degrees that the body turns beyond its share of the pose (the rival's braking swerve), and gives way as the
-    /// pose does.
+    /// in degrees that `swerving` alone turns beyond the shown pose, about the same point, and that gives way as the
+    /// pose does (the rival's braking swerve: the hull keeps to the pose, as the swerve never moves the car).
     void Show(float speedShare, float swerve = 0);
 
-    /// The body's yaw in degrees, as last shown.
+    /// The model under the chassis, for a swerve; may be empty.
+    Handle<Object> swerving;
+    /// The chassis' yaw in degrees, as last shown.
     float shownYaw = 0;
-    /// Where the body was last shown.
+    /// Where the body was last drawn, swerve and all.
     Footprint footprint;
 
     void Enabled() override;

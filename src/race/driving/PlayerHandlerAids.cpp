@@ -1,3 +1,5 @@
+#include "cars/ActiveAeroManager.h"
+#include "cars/LightEmissiveHandler.h"
 #include "engine/render/ParticleSystem.h"
 #include "race/RaceContext.h"
 #include "race/camera/DriftCamera.h"
@@ -9,8 +11,6 @@
 #include "race/hud/HudManager.h"
 #include "race/scoring/PlayerScoreSystem.h"
 #include "race/scoring/SkillGameplayManager.h"
-#include "race/visuals/ActiveAeroManager.h"
-#include "race/visuals/LightEmissiveHandler.h"
 #include "shell/audio/SoundSFX.h"
 
 namespace torvask {

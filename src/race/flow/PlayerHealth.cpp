@@ -1,5 +1,6 @@
 #include "race/flow/PlayerHealth.h"
 
+#include "cars/VisualKitManager.h"
 #include "data/HarluneUtil.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
@@ -16,7 +17,6 @@
 #include "race/hud/HudManager.h"
 #include "race/road/Traffic.h"
 #include "race/scoring/PlayerScoreSystem.h"
-#include "race/visuals/VisualKitManager.h"
 #include "shell/services/AnalyticEventManager.h"
 #include "worldmap/WorldMapHandler.h"
 

@@ -1,5 +1,6 @@
 #include "race/photo/PhotoCamera.h"
 
+#include "cars/LightBlinker.h"
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
@@ -7,7 +8,6 @@
 #include "race/camera/CameraController.h"
 #include "race/camera/DriftCamera.h"
 #include "race/driving/PlayerHandler.h"
-#include "race/visuals/LightBlinker.h"
 
 namespace torvask {
 namespace {

@@ -57,7 +57,7 @@ private:
     Routine SteeringBalance(float angle);
 
     float turn = 0;
-    float swerveYaw = 0; // degrees, shown on the chassis with the lean, so that it keeps clear as the lean does
+    float swerveYaw = 0; // degrees, drawn beyond the lean, so that it keeps clear as the lean does
     double nitroCloses = std::numeric_limits<double>::infinity();
     double nitroSoundEnds = 0;
 };

@@ -50,6 +50,7 @@ void AddBody(Object& root, RivalAI& ai)
     const RaceCarLook look = AddRaceCarLook(body, rival.carId, rival.kit, rival.livery, true);
     ai.effects = root.Add<CarEffects>(look, ai.carSFX, effectLag);
     ai.shownPose = chassis.Add<ShownPose>(setup->poseLook, setup->pivotAhead, look.size);
+    ai.shownPose->swerving = body;
     AddHull(chassis, look.size, RaceLayer::rival, RaceTag::rival);
     root.CreateChild("Sensor").Add<AISensor>(look.size);
 }

@@ -1,6 +1,7 @@
 // Builds the street of a race scene from its file in content/data/scenes: sky, road, walls, traffic and pickups.
 #pragma once
 
+#include "cars/Road.h"
 #include "engine/math/Math.h"
 
 #include <string>
@@ -10,9 +11,6 @@
 namespace torvask {
 
 class RaceMapData;
-
-/// From the middle of the road to the face of either wall.
-inline constexpr float roadHalfWidth = 6;
 
 std::vector<std::string> RaceSceneNames();
 

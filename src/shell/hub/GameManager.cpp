@@ -46,6 +46,11 @@ void StartNetworkClock()
 
 } // namespace
 
+User& PlayerRecord()
+{
+    return Hub().userData->data;
+}
+
 GameManager::GameManager()
 {
     instance = this;

@@ -24,6 +24,7 @@
 namespace torvask {
 
 struct PlayerCarTemplate;
+struct User;
 
 class GameManager : public Component, public HubManagers {
 public:
@@ -188,5 +189,8 @@ inline GameManager& Hub()
 {
     return *GameManager::instance;
 }
+
+/// The player's record, which the hub loads as it is made.
+User& PlayerRecord();
 
 } // namespace torvask

@@ -23,6 +23,8 @@ struct RaceControls {
     std::function<void()> clear;
     /// The parts of the HUD that the HUD's tutorial explains.
     std::function<void(bool shown)> showLessonHud;
+    /// The player's skills' extra percent off the shops' prices, which counts only with the VIP pass.
+    std::function<int()> skillDiscount;
 };
 
 struct MapControls {

@@ -273,31 +273,45 @@ void CanvasPass::KeyRuns(const Canvas& canvas)
         const Vec2 high = glm::ceil(bounds.Max() * pixelsPerUnit) + 1.0f;
         const Rect touched =
             Rect{low, high - low}.Intersect(ClipInPixels(clip, canvasSize, glm::ivec2(window.size))).Intersect(window);
+        if (CoversCanvas(canvas, run)) {
+            // What lies under a backdrop is neither drawn nor redrawn when it changes: a menu under a screen that
+            // covers it all still animates its badges.
+            std::ranges::fill(keys, RunKey{});
+            hidesAll = true;
+        }
         keys.push_back({hash, touched.Empty() ? Rect{} : touched});
-        hidesAll = hidesAll || CoversCanvas(canvas, run);
         covered = Union(covered, keys.back().pixels);
     }
 }
 
 void CanvasPass::FindChanges(glm::ivec2 pixels)
 {
-    // The runs that open and close both lists alike are unchanged; in between, the runs that differ are redrawn, or
-    // all of them where some were added or taken away.
-    const std::size_t shorter = std::min(keys.size(), previousKeys.size());
-    std::size_t first = 0;
-    while (first < shorter && keys[first] == previousKeys[first])
-        ++first;
-    std::size_t last = 0;
-    while (last < shorter - first && keys[keys.size() - 1 - last] == previousKeys[previousKeys.size() - 1 - last])
-        ++last;
-    const std::size_t changed = keys.size() - last, wasChanged = previousKeys.size() - last;
-    const bool samePlaces = changed == wasChanged;
-    for (std::size_t run = first; run < changed; ++run)
-        if (!samePlaces || keys[run] != previousKeys[run])
-            AddRegion(keys[run].pixels);
-    for (std::size_t run = first; run < wasChanged; ++run)
-        if (!samePlaces || keys[run] != previousKeys[run])
-            AddRegion(previousKeys[run].pixels);
+    // The runs of the two lists are matched in order, and what either list has that the other lacks is redrawn, where
+    // it was and where it is. A pixel that none of those touches is covered by the same runs in the same order as in
+    // the frame before, and so keeps its colour. A label that blinks out for a frame costs its own place only.
+    std::size_t was = 0, is = 0;
+    while (was < previousKeys.size() && is < keys.size()) {
+        if (keys[is] == previousKeys[was]) {
+            ++was;
+            ++is;
+            continue;
+        }
+        const std::size_t added = Ahead(keys, is, previousKeys[was]), removed = Ahead(previousKeys, was, keys[is]);
+        if (added <= removed && added != noMatch)
+            for (const std::size_t end = is + added; is < end; ++is)
+                AddRegion(keys[is].pixels);
+        else if (removed != noMatch)
+            for (const std::size_t end = was + removed; was < end; ++was)
+                AddRegion(previousKeys[was].pixels);
+        else {
+            AddRegion(keys[is++].pixels);
+            AddRegion(previousKeys[was++].pixels);
+        }
+    }
+    for (; is < keys.size(); ++is)
+        AddRegion(keys[is].pixels);
+    for (; was < previousKeys.size(); ++was)
+        AddRegion(previousKeys[was].pixels);
     // Too many places are drawn as fewer: each time, the two whose rectangle around both takes in the least that
     // neither covers. A HUD that changes in its corners is not redrawn across the middle.
     while (regions.size() > mostRegions) {
@@ -314,6 +328,14 @@ void CanvasPass::FindChanges(glm::ivec2 pixels)
         regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(best));
         AddRegion(merged);
     }
+}
+
+std::size_t CanvasPass::Ahead(const std::vector<RunKey>& list, std::size_t from, const RunKey& wanted)
+{
+    for (std::size_t skipped = 1; skipped <= lookAhead && from + skipped < list.size(); ++skipped)
+        if (list[from + skipped] == wanted)
+            return skipped;
+    return noMatch;
 }
 
 void CanvasPass::AddRegion(Rect region)

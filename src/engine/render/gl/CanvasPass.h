@@ -9,6 +9,7 @@
 #include "engine/render/gl/RenderTarget.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace torvask::gl {
@@ -32,6 +33,9 @@ public:
 
 private:
     static constexpr std::size_t slotCount = 6;
+    /// How far ahead in either list a run is looked for, after which it counts as changed.
+    static constexpr std::size_t lookAhead = 16;
+    static constexpr std::size_t noMatch = std::numeric_limits<std::size_t>::max();
     /// More places that changed than this are redrawn as one.
     static constexpr std::size_t mostRegions = 6;
 
@@ -76,6 +80,8 @@ private:
     void KeyRuns(const Canvas& canvas);
     /// The window pixels whose colour may differ from the frame before's.
     void FindChanges(glm::ivec2 pixels);
+    /// How many runs of `list` after `from` come before `wanted`, looking only a little way ahead.
+    static std::size_t Ahead(const std::vector<RunKey>& list, std::size_t from, const RunKey& wanted);
     void AddRegion(Rect region);
     /// Clears `region` and draws into it every run that touches it.
     void Redraw(const Canvas& canvas, glm::ivec2 pixels, const Rect& region);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GpuTexture.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -137,6 +138,61 @@ Shrunk Shrink(const std::uint8_t* whole, glm::ivec2 size, int times)
     return shrunk;
 }
 
+/// A picture at 16 bits a pixel: half the memory. Each pixel is nudged by its place in a 4 by 4 pattern before its
+/// bits are cut, so that smooth gradients keep no bands.
+struct SixteenBits {
+    GLenum format = GL_RGB565;
+    GLenum layout = GL_RGB;
+    GLenum type = GL_UNSIGNED_SHORT_5_6_5;
+    std::vector<std::uint16_t> pixels;
+};
+
+/// For each place in the 4 by 4 pattern and each 8-bit value: the value on a scale of 16, 32 and 64 levels, rounded
+/// up where the pattern's threshold is passed. Looked up, not worked out, for a large picture has millions of pixels.
+struct DitherTables {
+    std::array<std::array<std::array<std::uint8_t, 256>, 16>, 3> levels{};
+
+    DitherTables()
+    {
+        static constexpr int pattern[16] = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+        static constexpr int steps[3] = {15, 31, 63};
+        for (std::size_t scale = 0; scale < 3; ++scale)
+            for (std::size_t place = 0; place < 16; ++place)
+                for (int value = 0; value < 256; ++value)
+                    levels[scale][place][static_cast<std::size_t>(value)] = static_cast<std::uint8_t>(
+                        (value * steps[scale] * 16 + (2 * pattern[place] + 1) * 255 / 2) / (255 * 16));
+    }
+};
+
+/// An opaque picture in five bits of red and blue and six of green, which the eye cannot tell from eight; one with
+/// transparency in four bits a channel where the texture allows it, and otherwise none (it keeps all its bits).
+std::optional<SixteenBits> Packed(const std::uint8_t* rgba, glm::ivec2 size, bool fourBits)
+{
+    const std::size_t count = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+    bool opaque = true;
+    for (std::size_t pixel = 0; pixel < count && opaque; ++pixel)
+        opaque = rgba[pixel * 4 + 3] == 255;
+    if (!opaque && !fourBits)
+        return std::nullopt;
+    static const DitherTables tables;
+    const auto& [four, five, six] = tables.levels;
+    SixteenBits packed;
+    if (!opaque)
+        packed = {.format = GL_RGBA4, .layout = GL_RGBA, .type = GL_UNSIGNED_SHORT_4_4_4_4};
+    packed.pixels.resize(count);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const std::size_t pixel = static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + x;
+            const std::uint8_t* from = rgba + pixel * 4;
+            const std::size_t place = static_cast<std::size_t>((y & 3) * 4 + (x & 3));
+            packed.pixels[pixel] = static_cast<std::uint16_t>(
+                opaque ? five[place][from[0]] << 11 | six[place][from[1]] << 5 | five[place][from[2]]
+                       : four[place][from[0]] << 12 | four[place][from[1]] << 8 | four[place][from[2]] << 4 |
+                             four[place][from[3]]);
+        }
+    return packed;
+}
+
 Texture& White()
 {
     static const TexturePtr white = [] {
@@ -211,8 +267,13 @@ void GpuTexture::Upload(Texture& texture)
         uploadedLevel = KeepsOnlyMipmapsRead(texture) ? LevelToKeep(texture.width, texture.height, finestLevel) : 0;
         const auto decoded = texture.Decode();
         const Shrunk picture = Shrink(decoded.get(), {texture.width, texture.height}, uploadedLevel);
-        glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, picture.size.x, picture.size.y, 0, layout,
-                     GL_UNSIGNED_BYTE, picture.pixels.empty() ? decoded.get() : picture.pixels.data());
+        const std::uint8_t* pixels = picture.pixels.empty() ? decoded.get() : picture.pixels.data();
+        if (const auto packed = rgba ? Packed(pixels, picture.size, texture.fourBits) : std::nullopt)
+            glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(packed->format), picture.size.x, picture.size.y, 0,
+                         packed->layout, packed->type, packed->pixels.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, picture.size.x, picture.size.y, 0, layout,
+                         GL_UNSIGNED_BYTE, pixels);
     } else if (texture.changedTop < texture.changedBottom)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.changedTop, texture.width,
                         texture.changedBottom - texture.changedTop, layout, GL_UNSIGNED_BYTE,

@@ -48,6 +48,12 @@ void RenderTarget::Begin() const
     glViewport(0, 0, shape.width, shape.height);
 }
 
+void RenderTarget::BeginResolved() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, shape.width, shape.height);
+}
+
 void RenderTarget::Resolve() const
 {
     if (shape.samples > 0) {

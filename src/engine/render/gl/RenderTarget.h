@@ -28,6 +28,8 @@ public:
     void Begin() const;
     /// Needed between drawing and reading when the target has samples.
     void Resolve() const;
+    /// Directs drawing to the resolved picture of a target with samples: it has no depth.
+    void BeginResolved() const;
     void BindTexture(int unit) const;
     /// Stretches the picture, smoothly, over `to` (null is the window), which is `size` large.
     void StretchOnto(const RenderTarget* to, glm::ivec2 size) const;

@@ -97,6 +97,7 @@ void Renderer::Passes::DrawPanelCameras(const Canvas& canvas)
             const gl::RenderTarget& target = GpuTexture::TargetFor(*camera->target, panelSamples);
             scene.Draw(*camera, target, true);
             target.Resolve();
+            scene.DrawSkyUnder(target);
         }
     }
 }
@@ -112,6 +113,7 @@ const gl::RenderTarget& Renderer::Passes::DrawWindowCameras()
             if (!camera->target)
                 scene.Draw(*camera, target, std::exchange(first, false));
         target.Resolve();
+        scene.DrawSkyUnder(target);
     });
     return target;
 }

@@ -143,8 +143,14 @@ void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool firs
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    if (camera.clear == CameraClear::Sky)
+    if (camera.clear == CameraClear::Sky && target.shape.samples > 0) {
+        PrepareSky(view);
+        skyUnder = view.environment.skyline.texture.get();
+        glBindBuffer(GL_UNIFORM_BUFFER, skyUnderScene);
+        Fill(GL_UNIFORM_BUFFER, std::array{UniformsFor(view, viewProjection)}, GL_STREAM_DRAW);
+    } else if (camera.clear == CameraClear::Sky) {
         DrawSky(view);
+    }
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawBlended(target);
     for (const Batch& outline : list.outlines)
@@ -169,23 +175,45 @@ void ScenePass::Upload(const View& view)
     Fill(GL_ARRAY_BUFFER, list.instances, GL_STREAM_DRAW);
 }
 
-void ScenePass::DrawSky(const View& view)
+void ScenePass::PrepareSky(const View& view)
 {
     const Skyline& skyline = view.environment.skyline;
     const Vec4 meltPoint = view.projection * Vec4(0, 0, MeltStart(view.environment), 1);
     const Vec2 rows = Slope(std::tan(skyline.top * degToRad), std::tan(skyline.bottom * degToRad));
 
     sky.Use();
-    LabelDraws("sky");
     sky.Set("toDirection", glm::inverse(viewProjection));
     sky.Set("placement", Vec4(view.camera.fog ? std::min(meltPoint.z / meltPoint.w, 1.0f) : 1, 0, 0, 0));
     sky.Set("skyline", Vec4(skyline.repeats, view.skyTurn / 360, rows));
     sky.Set("skylineColor", skyline.texture ? skyline.color : Color());
-    GpuTexture::Bind(skyline.texture.get(), mainUnit);
+}
+
+// Colour is premultiplied and alpha says how much is hidden behind it, so the sky fills in the rest from below.
+void ScenePass::DrawSky(const View& view)
+{
+    PrepareSky(view);
+    LabelDraws("sky");
+    GpuTexture::Bind(view.environment.skyline.texture.get(), mainUnit);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA, GL_ONE, GL_ZERO);
+    glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
     DrawScreenQuad();
+}
+
+void ScenePass::DrawSkyUnder(const RenderTarget& target)
+{
+    if (!skyUnder)
+        return;
+    target.BeginResolved();
+    glBindBufferBase(GL_UNIFORM_BUFFER, sceneBlockSlot, skyUnderScene);
+    sky.Use();
+    LabelDraws("sky");
+    GpuTexture::Bind(*skyUnder, mainUnit);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
+    DrawScreenQuad();
+    glDisable(GL_BLEND);
+    skyUnder.reset();
 }
 
 // The mesh is marked in the stencil, then drawn in plain colour a little to each side wherever it is not marked.

@@ -16,9 +16,13 @@ class ScenePass {
 public:
     /// `first` is false when an earlier camera has drawn into the target in this frame.
     void Draw(const Camera& camera, const RenderTarget& target, bool first);
+    /// A target with samples has its sky drawn once it is resolved, under all that is in it: a pass over every pixel
+    /// costs a software renderer each of their samples, and the sky has no edges to smooth.
+    void DrawSkyUnder(const RenderTarget& target);
 
 private:
     void Upload(const View& view);
+    void PrepareSky(const View& view);
     void DrawSky(const View& view);
     void DrawOutline(const Batch& batch, Vec2 unit);
     void DrawAll(std::span<const Batch> batches);
@@ -45,6 +49,9 @@ private:
     /// left out of the programs of everything whole.
     std::array<std::map<std::string, Program, std::less<>>, 2> programs;
     Program sky{"sky.vert", "sky.frag"};
+    /// The sky that DrawSkyUnder owes, and the scene it is of.
+    std::optional<Texture*> skyUnder;
+    Name skyUnderScene{Kind::Buffer};
     Program layer{"screen.vert", "layer.frag"};
     std::unique_ptr<RenderTarget> halfSize;
     /// Where the layer goes over the target this frame, in its pixels: x, y, width, height. Empty without one.
