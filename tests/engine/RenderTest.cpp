@@ -351,10 +351,11 @@ class Puff : public Drawable {
 public:
     void Submit(DrawList& list) const override
     {
-        list.AddSprite(*material, GetObject().Position(), {1.5f, 0, 0}, {0, 1.5f, 0}, Color(0, 0, 1, 0.75f));
+        list.AddSprite(*material, GetObject().Position(), {1.5f, 0, 0}, upward, Color(0, 0, 1, 0.75f));
     }
 
     MaterialPtr material;
+    Vec3 upward{0, 1.5f, 0};
 };
 
 TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFront)
@@ -365,9 +366,11 @@ TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFro
     halfSize->blend = Blend::Alpha;
     Object& puff = Object::Create("Puff");
     puff.SetPosition({0, 0, 6});
-    puff.Add<Puff>().material = halfSize;
+    Puff& puffed = puff.Add<Puff>();
+    puffed.material = halfSize;
     // A blended card too, which has no corners to bound what it covers.
-    AddCard({1.5f, -1, 5}, Color(0, 1, 1, 0.5f)).SetAllMaterials(halfSize);
+    MeshRenderer& card = AddCard({1.5f, -1, 5}, Color(0, 1, 1, 0.5f));
+    card.SetAllMaterials(halfSize);
 
     const Screenshot whole = Draw();
     halfSize->halfSize = true;
@@ -380,6 +383,16 @@ TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFro
     EXPECT_EQ(colorAt({-0.4f, 0, 3}), green) << "what is in front hides it";
     EXPECT_EQ(colorAt({0.5f, 0.5f, 6}), blue) << "it covers what is behind";
     EXPECT_EQ(colorAt({1.5f, -1, 5}), Color(0, 1, 1, 1)) << "a mesh is laid over too";
+
+    // Leaning back through the camera, it is partly behind it, and the layer is no longer the whole picture.
+    card.GetObject().SetActive(false);
+    puff.SetPosition({0, 0, 1});
+    puffed.upward = {0, 1.5f, 3};
+    halfSize->halfSize = false;
+    const Screenshot passedWhole = Draw();
+    halfSize->halfSize = true;
+    EXPECT_LT(MeanDifference(passedWhole, Draw()), 3);
+    EXPECT_GT(MeanDifference(passedWhole, whole), 10) << "it covers more of the picture";
 }
 
 TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfresh)

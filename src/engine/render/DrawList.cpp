@@ -22,6 +22,13 @@ Bounds Placed(const Bounds& box, const Placement& placement)
     return placed;
 }
 
+Bounds Joined(const Bounds& one, const Bounds& other)
+{
+    const Vec3 low = glm::min(one.centre - one.extents, other.centre - other.extents);
+    const Vec3 high = glm::max(one.centre + one.extents, other.centre + other.extents);
+    return {(low + high) * 0.5f, (high - low) * 0.5f};
+}
+
 auto SharedState(const Batch& batch)
 {
     return std::tuple(batch.material, batch.mesh, batch.firstIndex, batch.mirrored);
@@ -100,7 +107,8 @@ void DrawList::AddMesh(const Mesh& mesh, std::size_t part, const Material& mater
         return;
     Batch& copy = copies.emplace_back(PartBatch(mesh, part, material, instance.placement));
     copy.depth = std::abs(view->Depth(box.centre));
-    copy.nearest = Nearest(material.bends ? view->Bent(box) : box);
+    copy.box = material.bends ? view->Bent(box) : box;
+    copy.nearest = Nearest(copy.box);
     copy.sequence = CountOf(submitted);
     submitted.push_back(instance);
 }
@@ -158,6 +166,7 @@ void DrawList::GatherMeshes()
         if (batch && Continues(*batch, copy) && submitted[copies[i - 1].sequence] == submitted[copy.sequence]) {
             batch->indexCount += copy.indexCount;
             batch->nearest = std::min(batch->nearest, copy.nearest);
+            batch->box = Joined(batch->box, copy.box);
             spansParts = true;
             continue;
         }
@@ -168,6 +177,7 @@ void DrawList::GatherMeshes()
         }
         instances.push_back(submitted[copy.sequence]);
         batch->nearest = std::min(batch->nearest, copy.nearest);
+        batch->box = Joined(batch->box, copy.box);
         batch->instanceCount = CountOf(instances) - batch->firstInstance;
     }
 }

@@ -254,30 +254,59 @@ void ScenePass::DrawBlended(const RenderTarget& target)
     }
 }
 
-// The part of the target that the half-size batches may cover, and the farthest depth of any of their corners.
+// The part of the target that the half-size batches may cover, and the farthest depth of any of their corners. Puffs
+// that the camera has passed are left out, and one that it is passing through counts where it crosses the near plane.
 ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pixels) const
 {
+    constexpr float nearest = 0.01f;
     const Covering everything{{0, 0}, pixels, view.camera.farClip};
     Vec2 low(1), high(-1);
     float farthest = 0;
+    const auto include = [&](const Vec4& clip) {
+        low = glm::min(low, Vec2(clip) / clip.w);
+        high = glm::max(high, Vec2(clip) / clip.w);
+    };
     for (const Batch& batch : list.blended) {
         if (!batch.material->halfSize)
             continue;
         // Only sprites are looked at corner by corner; a mesh may cover anything.
         if (batch.mesh)
             return everything;
-        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
-            const Vec3 corner = list.spriteVertices[list.spriteIndices[i]].position;
-            const Vec4 clip = viewProjection * Vec4(batch.material->bends ? view.Bent(corner) : corner, 1);
-            if (clip.w <= 0.01f)
-                return everything;
-            low = glm::min(low, Vec2(clip) / clip.w);
-            high = glm::max(high, Vec2(clip) / clip.w);
-            farthest = std::max(farthest, view.Depth(corner));
+        for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+            std::array<Vec4, 3> clip;
+            for (std::uint32_t corner = 0; corner < 3; ++corner) {
+                const Vec3 place = list.spriteVertices[list.spriteIndices[i + corner]].position;
+                clip[corner] = viewProjection * Vec4(batch.material->bends ? view.Bent(place) : place, 1);
+                farthest = std::max(farthest, view.Depth(place));
+            }
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                const Vec4& from = clip[corner];
+                const Vec4& to = clip[(corner + 1) % 3];
+                if (from.w > nearest)
+                    include(from);
+                if ((from.w > nearest) != (to.w > nearest))
+                    include(glm::mix(from, to, (nearest - from.w) / (to.w - from.w)));
+            }
         }
     }
     const auto toPixels = [&](Vec2 place) { return glm::clamp(place, -1.0f, 1.0f) * 0.5f + 0.5f; };
     return {glm::floor(toPixels(low) * Vec2(pixels)), glm::ceil(toPixels(high) * Vec2(pixels)), farthest};
+}
+
+// Whether the box, seen from the camera, may reach into what the half-size batches cover.
+bool ScenePass::Overlaps(const Bounds& box, const Covering& covering, glm::ivec2 pixels) const
+{
+    Vec2 low(1), high(-1);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec4 clip = viewProjection * Vec4(box.centre + side * box.extents, 1);
+        if (clip.w <= 0.01f)
+            return true;
+        low = glm::min(low, Vec2(clip) / clip.w);
+        high = glm::max(high, Vec2(clip) / clip.w);
+    }
+    const Vec2 from = (low * 0.5f + 0.5f) * Vec2(pixels), to = (high * 0.5f + 0.5f) * Vec2(pixels);
+    return glm::all(glm::lessThan(from, Vec2(covering.to))) && glm::all(glm::greaterThan(to, Vec2(covering.from)));
 }
 
 // Drawn before the world, so that the layer is finished by the time it is laid over it. Its depth is that of the
@@ -313,7 +342,7 @@ void ScenePass::DrawHalfSize(const View& view, const RenderTarget& target)
     glDisable(GL_BLEND);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     for (const Batch& batch : list.opaque)
-        if (batch.nearest < covering.farthest)
+        if (batch.nearest < covering.farthest && (!batch.mesh || Overlaps(batch.box, covering, pixels)))
             DrawAll({&batch, 1});
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_BLEND);

@@ -34,6 +34,7 @@ private:
         float farthest;
     };
     Covering HalfSizeCovering(const View& view, glm::ivec2 pixels) const;
+    bool Overlaps(const Bounds& box, const Covering& covering, glm::ivec2 pixels) const;
     void DrawHalfSize(const View& view, const RenderTarget& target);
     void LayHalfSize(const RenderTarget& target);
     void DrawBatch(const Batch& batch);
