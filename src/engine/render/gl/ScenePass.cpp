@@ -256,9 +256,22 @@ void ScenePass::DrawBlended(const RenderTarget& target)
 
 // The part of the target that the half-size batches may cover, and the farthest depth of any of their corners. Puffs
 // that the camera has passed are left out, and one that it is passing through counts where it crosses the near plane.
+namespace {
+
+// How near the camera a corner may be and still be projected: one nearer, or behind, may land anywhere on the screen.
+constexpr float nearestDepth = 0.01f;
+
+// A place on the screen, from -1 to 1 across, in the target's pixels from its corner.
+Vec2 InPixels(Vec2 place, glm::ivec2 pixels)
+{
+    return (place * 0.5f + 0.5f) * Vec2(pixels);
+}
+
+} // namespace
+
 ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pixels) const
 {
-    constexpr float nearest = 0.01f;
+    constexpr float nearest = nearestDepth;
     const Covering everything{{0, 0}, pixels, view.camera.farClip};
     Vec2 low(1), high(-1);
     float farthest = 0;
@@ -289,8 +302,8 @@ ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pix
             }
         }
     }
-    const auto toPixels = [&](Vec2 place) { return glm::clamp(place, -1.0f, 1.0f) * 0.5f + 0.5f; };
-    return {glm::floor(toPixels(low) * Vec2(pixels)), glm::ceil(toPixels(high) * Vec2(pixels)), farthest};
+    return {glm::floor(InPixels(glm::clamp(low, -1.0f, 1.0f), pixels)),
+            glm::ceil(InPixels(glm::clamp(high, -1.0f, 1.0f), pixels)), farthest};
 }
 
 // Whether the box, seen from the camera, may reach into what the half-size batches cover.
@@ -300,12 +313,12 @@ bool ScenePass::Overlaps(const Bounds& box, const Covering& covering, glm::ivec2
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
         const Vec4 clip = viewProjection * Vec4(box.centre + side * box.extents, 1);
-        if (clip.w <= 0.01f)
+        if (clip.w <= nearestDepth)
             return true;
         low = glm::min(low, Vec2(clip) / clip.w);
         high = glm::max(high, Vec2(clip) / clip.w);
     }
-    const Vec2 from = (low * 0.5f + 0.5f) * Vec2(pixels), to = (high * 0.5f + 0.5f) * Vec2(pixels);
+    const Vec2 from = InPixels(low, pixels), to = InPixels(high, pixels);
     return glm::all(glm::lessThan(from, Vec2(covering.to))) && glm::all(glm::greaterThan(to, Vec2(covering.from)));
 }
 
