@@ -7,8 +7,8 @@
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/ui/Widgets.h"
-#include "race/RaceContext.h"
 #include "shell/audio/SoundSFX.h"
+#include "shell/hub/GameManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/services/InAppReview.h"
 
