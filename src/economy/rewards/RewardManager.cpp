@@ -9,9 +9,9 @@
 #include "economy/supply/SupplyDropManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "shell/hub/GameManager.h"
-#include "shell/menu/CurrencyManager.h"
-#include "shell/panels/PanelManager.h"
+#include "hub/GameManager.h"
+#include "ui/panels/CurrencyManager.h"
+#include "ui/panels/PanelManager.h"
 
 #include <algorithm>
 #include <cstdint>
