@@ -4,6 +4,8 @@
 #include "data/GlobalUserData.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "hub/GameManager.h"
+#include "hub/PlayerCarContainer.h"
 #include "race/audio/CarSFXManager.h"
 #include "race/audio/EngineSoundAccellerator.h"
 #include "race/camera/CameraRig.h"
@@ -28,8 +30,6 @@
 #include "race/road/RaceMapData.h"
 #include "race/road/RaceStreet.h"
 #include "race/scoring/SkillGameplayManager.h"
-#include "shell/hub/GameManager.h"
-#include "shell/hub/PlayerCarContainer.h"
 #include "shell/settings/GraphicQuality.h"
 
 namespace torvask {

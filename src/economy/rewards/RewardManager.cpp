@@ -14,8 +14,8 @@
 #include "race/flow/RaceManager.h"
 #include "race/scoring/PlayerScoreSystem.h"
 #include "race/scoring/SkillGameplayManager.h"
-#include "shell/menu/CurrencyManager.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/panels/CurrencyManager.h"
+#include "ui/panels/PanelManager.h"
 
 #include <algorithm>
 #include <cstdint>
