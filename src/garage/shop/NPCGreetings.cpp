@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
-#include "shell/tutorial/TutorialManager.h"
 
 namespace torvask {
 
@@ -34,7 +33,7 @@ Routine NPCGreetings::Greeting()
     label.SetText("");
     co_await Seconds(2);
     // The guide's dialog would hide it: it waits for that to close, so that the whole greeting is seen.
-    co_await Until([] { return !Hub().tutorialManager || !Hub().tutorialManager->isOpen; });
+    co_await Until([] { return !Hub().tutorials.running(); });
 
     ShowBubble(true);
     const int pick = Random::Range(0, static_cast<int>(greetings->size()));
