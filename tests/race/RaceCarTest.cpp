@@ -10,6 +10,7 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
+#include "hub/HubTest.h"
 #include "race/RaceContext.h"
 #include "race/camera/CameraShakeHandler.h"
 #include "race/camera/DriftCamera.h"
@@ -27,7 +28,6 @@
 #include "race/road/TrafficSpawner.h"
 #include "race/scoring/ComboSensor.h"
 #include "race/scoring/PlayerScoreSystem.h"
-#include "shell/HubTest.h"
 #include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
