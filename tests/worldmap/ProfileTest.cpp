@@ -4,7 +4,7 @@
 #include "race/flow/RaceRules.h"
 #include "race/scoring/SkillGameplayManager.h"
 #include "ui/notification/NotificationManager.h"
-#include "worldmap/level/PlayerStatus.h"
+#include "economy/level/PlayerStatus.h"
 #include "worldmap/profile/ProfileMenuManager.h"
 
 namespace torvask {

@@ -5,7 +5,7 @@
 #include "data/EnumNames.h"
 #include "data/GlobalUserData.h"
 #include "economy/loot/DropChances.h"
-#include "economy/loot/LootBoxArt.h"
+#include "data/LootBoxArt.h"
 #include "economy/loot/LootboxesVisualizer.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"

@@ -1,4 +1,4 @@
-#include "worldmap/level/LevelUpReward.h"
+#include "economy/level/LevelUpReward.h"
 
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
@@ -6,10 +6,10 @@
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/ui/Widgets.h"
-#include "race/RaceContext.h"
+#include "hub/GameManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/panels/PanelManager.h"
-#include "worldmap/level/PlayerStatus.h"
+#include "economy/level/PlayerStatus.h"
 
 namespace torvask {
 namespace {
