@@ -31,11 +31,10 @@ private:
     void DrawBlended(const RenderTarget& target);
     struct Covering {
         glm::ivec2 from, to;
-        float farthest;
     };
     Covering HalfSizeCovering(const View& view, glm::ivec2 pixels) const;
-    bool Overlaps(const Bounds& box, const Covering& covering, glm::ivec2 pixels) const;
-    void DrawHalfSize(const View& view, const RenderTarget& target);
+    /// Returns whether it drew, and so left the target.
+    bool DrawHalfSize(const View& view, const RenderTarget& target);
     void LayHalfSize(const RenderTarget& target);
     void DrawBatch(const Batch& batch);
     void UseMaterial(const Material& material);
