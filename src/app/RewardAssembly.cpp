@@ -5,6 +5,8 @@
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsRewardManager.h"
 #include "economy/ads/AdvertReel.h"
+#include "economy/level/LevelUpReward.h"
+#include "economy/level/PlayerStatus.h"
 #include "economy/loot/GachaShopPrompt.h"
 #include "economy/loot/LootRewardRace.h"
 #include "economy/loot/LootRewardRaceViewer.h"
@@ -32,8 +34,6 @@
 #include "shell/audio/PlaylistManager.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/achievements/PlayerStatistics.h"
-#include "economy/level/LevelUpReward.h"
-#include "economy/level/PlayerStatus.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 
 namespace torvask {

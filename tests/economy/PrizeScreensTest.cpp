@@ -2,12 +2,12 @@
 #include "../shell/HubTest.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
+#include "economy/level/PlayerStatus.h"
 #include "economy/loot/LootRewardRaceViewer.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/ui/Widget.h"
 #include "ui/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
-#include "economy/level/PlayerStatus.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 #include "worldmap/tasks/TaskPrizes.h"
 

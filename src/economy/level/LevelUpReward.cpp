@@ -2,6 +2,7 @@
 
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
+#include "economy/level/PlayerStatus.h"
 #include "economy/rewards/Flourishes.h"
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
@@ -9,7 +10,6 @@
 #include "hub/GameManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/panels/PanelManager.h"
-#include "economy/level/PlayerStatus.h"
 
 namespace torvask {
 namespace {

@@ -1,6 +1,7 @@
 #include "economy/level/PlayerStatus.h"
 
 #include "data/GlobalUserData.h"
+#include "economy/level/LevelUpReward.h"
 #include "economy/rewards/Flourishes.h"
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
@@ -10,7 +11,6 @@
 #include "hub/GameManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/panels/PanelManager.h"
-#include "economy/level/LevelUpReward.h"
 
 #include <numeric>
 

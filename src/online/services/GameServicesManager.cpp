@@ -5,7 +5,6 @@
 #include "platform/GameServices.h"
 #include "platform/Platform.h"
 
-
 namespace torvask {
 namespace {
 

@@ -5,9 +5,9 @@
 #include "data/HarluneUtil.h"
 #include "engine/content/Content.h"
 #include "engine/ui/Widgets.h"
-#include "ui/audio/SoundSFX.h"
 #include "hub/GameManager.h"
 #include "hub/TimestampManager.h"
+#include "ui/audio/SoundSFX.h"
 #include "ui/notification/NotificationManager.h"
 #include "ui/notification/Phrasebook.h"
 #include "ui/panels/PanelManager.h"
@@ -151,8 +151,7 @@ void ProfileMenuManager::OpenPlayerTab()
     screen->Get<ui::Label>("LevelDetails").SetText(Translated(fmt::format("Level : {}", status.level + 1)));
     screen->Get<ui::Label>("CurrentExp")
         .SetText(Translated(fmt::format("Current Exp : {}/{}", status.exp, status.levelTakes)));
-    const float fill =
-        status.topLevel ? 1 : std::clamp(status.exp / static_cast<float>(status.levelTakes), 0.0f, 1.0f);
+    const float fill = status.topLevel ? 1 : std::clamp(status.exp / static_cast<float>(status.levelTakes), 0.0f, 1.0f);
     screen->Get<ui::Slider>("PlayerLvlBar").SetValue(fill);
     ShowStats();
     GenerateSkillThumbnails();
