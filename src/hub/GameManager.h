@@ -17,6 +17,7 @@
 #include "hub/Prizes.h"
 #include "hub/RaceControls.h"
 #include "hub/ScreenRegistry.h"
+#include "hub/ShellControls.h"
 #include "hub/StoryChapters.h"
 
 #include <cstdint>
@@ -59,6 +60,8 @@ public:
     Prizes prizes;
     /// The story's chapters, as the map reaches them.
     StoryChapters story;
+    Tutorials tutorials;
+    ShellControls shell;
 
     GameState GState = GameState::Pause;
     MenuState MState = MenuState::Policy;

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "hub/GameManager.h"
 #include "race/flow/RaceManager.h"
-#include "shell/tutorial/TutorialManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/notification/NotificationManager.h"
 #include "ui/widgets/PlacementHelpers.h"
@@ -74,7 +73,7 @@ bool WorldMapHandler::IsBusy() const
 bool WorldMapHandler::TakesPointer() const
 {
     const GameManager& hub = Hub();
-    return hub.MState == MenuState::StageSelect && !IsBusy() && !hub.stageUI->isOpen && !hub.tutorialManager->isOpen &&
+    return hub.MState == MenuState::StageSelect && !IsBusy() && !hub.stageUI->isOpen && !hub.tutorials.running() &&
            !PlacementHelpers::PointerIsOverInterface();
 }
 
