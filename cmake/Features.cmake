@@ -20,12 +20,9 @@ endfunction()
 # The ways still open, and why they are not cut yet:
 # - race to worldmap, and worldmap to race: a race reads its point's terms and its boss from the map, the map sets the
 #   race's type and rival before loading it, and the home scene books the win on the way back.
-# - worldmap to economy: the map opens a won race's loot and the results' and level-up screens; to online: the
-#   profile's account tab, the achievements' game-service names, the drift-run boards; to cinematics: the story's
-#   chapters play before the first race and after a boss.
 torvask_feature(shell)
 torvask_feature(race SEES worldmap)
-torvask_feature(worldmap SEES cinematics economy online race)
+torvask_feature(worldmap SEES race)
 torvask_feature(garage)
 torvask_feature(economy)
 torvask_feature(online)

@@ -121,6 +121,29 @@ void AddUserData(GameManager& hub)
     hub.userData->OnLoadSuccess.push_back([&hub] { hub.time->inited = true; });
 }
 
+StoryChapters StoryOf(GameManager& hub)
+{
+    const auto dueAfterBoss = [&hub] {
+        const auto& beaten = hub.userData->data.defeatedBoss;
+        return Story::DueAfterBosses([&](std::string_view id) { return beaten.contains(id); });
+    };
+    return {.playBeforeFirstRace =
+                [&hub](const std::string& raceScene) {
+                    const StoryChapter* prologue =
+                        Story::IsNewPlayer(hub.userData->data) ? Story::DueBeforeRace() : nullptr;
+                    if (prologue)
+                        Story::Play(*prologue, raceScene);
+                    return prologue != nullptr;
+                },
+            .dueAfterBoss = [dueAfterBoss] { return dueAfterBoss() != nullptr; },
+            .playAfterBoss =
+                [dueAfterBoss] {
+                    if (const StoryChapter* chapter = dueAfterBoss())
+                        Story::PlayThenMap(*chapter);
+                },
+            .takeReturnToMap = [] { return Story::TakeReturnToMap(); }};
+}
+
 void AddShell(GameManager& hub)
 {
     Object& object = hub.GetObject();
@@ -157,6 +180,7 @@ void AddShell(GameManager& hub)
     object.Add<StartScreen>();
     object.Add<HallOfFame>();
     object.Add<FilmScreen>();
+    hub.story = StoryOf(hub);
     object.Add<SaveWatcher>();
 
     // A screen's tutorial is read to its end.

@@ -1,10 +1,6 @@
 #include "worldmap/WorldMapHandler.h"
 
-#include "cinematics/Story.h"
 #include "data/GlobalUserData.h"
-#include "economy/loot/LootRewardRace.h"
-#include "economy/loot/LootRewardRaceViewer.h"
-#include "economy/rewards/RewardManager.h"
 #include "engine/core/Log.h"
 #include "hub/GameManager.h"
 #include "race/flow/RaceManager.h"
@@ -26,7 +22,7 @@ constexpr float zoneViewHeight = 2000;
 
 bool LootIsOpen()
 {
-    return Hub().lootRaceViewer->isOpen;
+    return Hub().prizes.raceLootOpen();
 }
 
 } // namespace
@@ -154,13 +150,9 @@ void WorldMapHandler::SelectRunnerRace(const std::string& scene, RaceType type)
         hub.raceManager->RandomizeRivalCarIndex();
     hub.raceManager->raceType = type;
     // A new player's first race for a district of the map is told the story of the night first.
-    const bool firstRace = racePointType == RacePointType::Underground && Story::IsNewPlayer(hub.userData->data);
-    const StoryChapter* prologue = firstRace ? Story::DueBeforeRace() : nullptr;
-    if (prologue)
-        Story::Play(*prologue, scene);
-    else
+    if (racePointType != RacePointType::Underground || !hub.story.playBeforeFirstRace(scene))
         hub.SelectCourse(scene);
-    hub.rewardManager->HideMiscPanel();
+    hub.prizes.hidePanel();
     hub.racePointClash->Close();
     // By then the cover has hidden the map.
     Routines::After(0.3f, [this] { ShowWorlMap(false); }, {.owner = this, .tag = {}, .time = TimeBase::Real});
@@ -215,7 +207,7 @@ void WorldMapHandler::JumpToNewZone()
 void WorldMapHandler::RewardRace()
 {
     if (const std::optional<LootBoxType> box = TakeRaceLoot())
-        Hub().lootRace->GenerateReward(*box);
+        Hub().prizes.openRaceLoot(*box);
 }
 
 void WorldMapHandler::ShowAlertBossZone()

@@ -3,7 +3,7 @@
 #include "data/EnumNames.h"
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
-#include "economy/loot/LootBoxArt.h"
+#include "data/LootBoxArt.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Widgets.h"
 #include "hub/GameManager.h"
