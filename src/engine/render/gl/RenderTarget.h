@@ -34,6 +34,11 @@ public:
     /// Stretches the picture, smoothly, over `to` (null is the window), which is `size` large.
     void StretchOnto(const RenderTarget* to, glm::ivec2 size) const;
     bool IsStale() const { return color.IsStale(); }
+    /// Whether CopyTo works in this context.
+    static bool CanCopy();
+    /// Copies the picture that is drawn into, with its samples, to a target of the same size and samples, and the
+    /// depth and stencil too when both have them.
+    void CopyTo(const RenderTarget& to) const;
 
     const TargetShape shape;
 
