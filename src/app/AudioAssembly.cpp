@@ -3,11 +3,11 @@
 #include "data/GlobalUserData.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Ui.h"
-#include "shell/audio/BGMManager.h"
-#include "shell/audio/SFXManager.h"
+#include "hub/GameManager.h"
 #include "shell/audio/SongToast.h"
 #include "shell/audio/VolumeLevels.h"
-#include "shell/hub/GameManager.h"
+#include "ui/audio/BGMManager.h"
+#include "ui/audio/SFXManager.h"
 
 namespace torvask {
 namespace {

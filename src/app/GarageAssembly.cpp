@@ -15,8 +15,8 @@
 #include "garage/upgrades/PerformanceManager.h"
 #include "garage/upgrades/ShopMenuManager.h"
 #include "garage/visual/VisualManager.h"
-#include "shell/hub/GameManager.h"
-#include "shell/hub/MenuDock.h"
+#include "hub/GameManager.h"
+#include "hub/MenuDock.h"
 #include "shell/tutorial/TutorialManager.h"
 
 namespace torvask {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "race/flow/Positioning.h"
 #include "race/hud/ArrowIndicator.h"
 #include "race/hud/ComboDriftManager.h"
@@ -15,10 +16,9 @@
 #include "race/hud/RaceDirectionManager.h"
 #include "race/hud/RewardIndicator.h"
 #include "race/lesson/TutorialMechanic.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
-#include "shell/widgets/ScrollingTextures.h"
-#include "shell/widgets/UIFollowTarget.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/widgets/ScrollingTextures.h"
+#include "ui/widgets/UIFollowTarget.h"
 
 namespace torvask {
 namespace {

@@ -11,13 +11,13 @@
 #include "garage/display/VehicleContainer.h"
 #include "garage/editor/GarageCustomizer.h"
 #include "garage/showroom/SmoothOrbitCam.h"
+#include "hub/GameManager.h"
+#include "hub/MenuDock.h"
 #include "online/backend/BackendManager.h"
 #include "online/parking/ParkingLotManager.h"
 #include "online/parking/SocialGarageManager.h"
 #include "online/social/SocialFriendlistManager.h"
 #include "online/social/SocialMenuManager.h"
-#include "shell/hub/GameManager.h"
-#include "shell/hub/MenuDock.h"
 
 #include <fmt/format.h>
 

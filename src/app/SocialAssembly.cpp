@@ -2,6 +2,8 @@
 
 #include "data/GlobalUserData.h"
 #include "engine/scene/Object.h"
+#include "hub/GameManager.h"
+#include "hub/MenuDock.h"
 #include "online/avatar/AvatarManager.h"
 #include "online/avatar/AvatarPreview.h"
 #include "online/avatar/PlayerAvatarCreation.h"
@@ -9,8 +11,6 @@
 #include "online/social/ProfileMenu.h"
 #include "online/social/SocialFriendlistManager.h"
 #include "online/social/SocialMenuManager.h"
-#include "shell/hub/GameManager.h"
-#include "shell/hub/MenuDock.h"
 
 namespace torvask {
 

@@ -16,8 +16,8 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
-#include "shell/audio/BGMManager.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
+#include "ui/audio/BGMManager.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
+#include "hub/GameManager.h"
 #include "platform/Platform.h"
-#include "shell/hub/GameManager.h"
 
 #include <algorithm>
 #include <sstream>

@@ -8,11 +8,11 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "online/account/AccountRules.h"
 #include "platform/Backend.h"
 #include "platform/OutsideSignIn.h"
 #include "platform/Platform.h"
-#include "shell/hub/GameManager.h"
 
 #include <algorithm>
 #include <ctime>

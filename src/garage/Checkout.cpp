@@ -2,7 +2,7 @@
 
 #include "data/GlobalUserData.h"
 #include "garage/GarageContext.h"
-#include "shell/audio/SoundSFX.h"
+#include "ui/audio/SoundSFX.h"
 
 #include <fmt/core.h>
 

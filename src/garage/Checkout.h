@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/CarParts.h"
-#include "shell/notification/NotificationManager.h"
+#include "ui/notification/NotificationManager.h"
 
 #include <optional>
 #include <span>

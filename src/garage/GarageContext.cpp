@@ -4,7 +4,7 @@
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
 #include "engine/ui/Paint.h"
-#include "shell/notification/NotificationManager.h"
+#include "ui/notification/NotificationManager.h"
 
 namespace torvask {
 

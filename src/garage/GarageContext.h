@@ -3,7 +3,7 @@
 
 #include "data/CarAttributes.h"
 #include "data/CarObjStat.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 
 namespace torvask {
 

@@ -1,7 +1,7 @@
 // What the cars and cameras of a running race keep asking the hub.
 #pragma once
 
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 
 namespace torvask {
 

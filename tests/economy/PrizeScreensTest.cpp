@@ -5,7 +5,7 @@
 #include "economy/loot/LootRewardRaceViewer.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/ui/Widget.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/level/PlayerStatus.h"
 #include "worldmap/tasks/DailyTaskManager.h"

@@ -372,17 +372,26 @@ TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFro
     MeshRenderer& card = AddCard({1.5f, -1, 5}, Color(0, 1, 1, 0.5f));
     card.SetAllMaterials(halfSize);
 
-    const Screenshot whole = Draw();
-    halfSize->halfSize = true;
-    const Screenshot half = Draw();
-    EXPECT_LT(MeanDifference(whole, half), 3) << "only its edges are softer";
     const auto colorAt = [&](Vec3 place) {
         const glm::ivec2 pixel(*camera.WorldToScreen(place) / camera.ScreenSize() * Vec2(size));
         return At(pixel.x, pixel.y);
     };
-    EXPECT_EQ(colorAt({-0.4f, 0, 3}), green) << "what is in front hides it";
-    EXPECT_EQ(colorAt({0.5f, 0.5f, 6}), blue) << "it covers what is behind";
-    EXPECT_EQ(colorAt({1.5f, -1, 5}), Color(0, 1, 1, 1)) << "a mesh is laid over too";
+    const int samples = Graphics::samples;
+    // With samples the layer's depth comes from a picture of another kind.
+    for (const int drawnWith : {0, 4}) {
+        Graphics::samples = drawnWith;
+        halfSize->halfSize = false;
+        const Screenshot whole = Draw();
+        halfSize->halfSize = true;
+        const Screenshot half = Draw();
+        EXPECT_LT(MeanDifference(whole, half), 3) << "only its edges are softer, samples " << drawnWith;
+        EXPECT_EQ(colorAt({-0.4f, 0, 3}), green) << "what is in front hides it, samples " << drawnWith;
+        EXPECT_EQ(colorAt({0.5f, 0.5f, 6}), blue) << "it covers what is behind, samples " << drawnWith;
+        EXPECT_EQ(colorAt({1.5f, -1, 5}), Color(0, 1, 1, 1)) << "a mesh is laid over too, samples " << drawnWith;
+    }
+    Graphics::samples = samples;
+    halfSize->halfSize = false;
+    const Screenshot whole = Draw();
 
     // Leaning back through the camera, it is partly behind it, and the layer is no longer the whole picture.
     card.GetObject().SetActive(false);

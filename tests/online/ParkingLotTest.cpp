@@ -11,7 +11,7 @@
 #include "online/social/SocialMenuManager.h"
 #include "platform/Platform.h"
 #include "shell/HubTest.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 namespace {

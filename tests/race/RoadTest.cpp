@@ -4,6 +4,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "hub/GameManager.h"
 #include "race/RaceLayers.h"
 #include "race/driving/PlayerHandler.h"
 #include "race/flow/RaceManager.h"
@@ -18,7 +19,6 @@
 #include "race/road/Traffic.h"
 #include "race/road/TrafficSpawner.h"
 #include "race/scoring/PlayerScoreSystem.h"
-#include "shell/hub/GameManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 #include "garage/display/VehicleContainer.h"
 #include "shell/HubTest.h"
 #include "shell/home/RunnerManager.h"
-#include "shell/menu/CurrencyManager.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/panels/CameraManager.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/panels/CameraManager.h"
+#include "ui/panels/CurrencyManager.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 namespace {

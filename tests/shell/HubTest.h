@@ -5,8 +5,8 @@
 #include "client/TempFolder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
+#include "hub/GameManager.h"
 #include "platform/Platform.h"
-#include "shell/hub/GameManager.h"
 
 #include <gtest/gtest.h>
 

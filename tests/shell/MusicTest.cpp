@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Object.h"
-#include "shell/audio/BGMManager.h"
 #include "shell/audio/VolumeLevels.h"
+#include "ui/audio/BGMManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

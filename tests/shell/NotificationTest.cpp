@@ -1,6 +1,6 @@
 #include "engine/ui/Widgets.h"
 #include "shell/HubTest.h"
-#include "shell/notification/NotificationManager.h"
+#include "ui/notification/NotificationManager.h"
 
 namespace torvask {
 namespace {

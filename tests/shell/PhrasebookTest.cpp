@@ -1,4 +1,4 @@
-#include "shell/notification/Phrasebook.h"
+#include "ui/notification/Phrasebook.h"
 
 #include <gtest/gtest.h>
 

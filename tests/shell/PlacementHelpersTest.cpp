@@ -1,5 +1,5 @@
 // What a finger or the mouse reaches in the 3D scene, and what it switches off there.
-#include "shell/widgets/PlacementHelpers.h"
+#include "ui/widgets/PlacementHelpers.h"
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"

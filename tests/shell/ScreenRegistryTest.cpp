@@ -1,5 +1,5 @@
 #include "shell/HubTest.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/panels/PanelManager.h"
 
 #include <memory>
 

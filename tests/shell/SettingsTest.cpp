@@ -9,11 +9,11 @@
 #include "platform/StoreReview.h"
 #include "race/photo/SocialSharing.h"
 #include "shell/HubTest.h"
-#include "shell/panels/PanelManager.h"
-#include "shell/services/InAppReview.h"
-#include "shell/services/Reminders.h"
 #include "shell/settings/GraphicQuality.h"
-#include "shell/widgets/SceneHelpers.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/services/InAppReview.h"
+#include "ui/services/Reminders.h"
+#include "ui/widgets/SceneHelpers.h"
 
 #include <gmock/gmock.h>
 

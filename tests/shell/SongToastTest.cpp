@@ -3,7 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Ui.h"
 #include "shell/HubTest.h"
-#include "shell/notification/NotificationManager.h"
+#include "ui/notification/NotificationManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "shell/menu/CustomBlinkNotification.h"
-#include "shell/widgets/MarqueeText.h"
-#include "shell/widgets/UIFollowTarget.h"
+#include "ui/widgets/MarqueeText.h"
+#include "ui/widgets/UIFollowTarget.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "data/GlobalUserData.h"
 #include "race/flow/RaceRules.h"
 #include "race/scoring/SkillGameplayManager.h"
-#include "shell/notification/NotificationManager.h"
+#include "ui/notification/NotificationManager.h"
 #include "worldmap/level/PlayerStatus.h"
 #include "worldmap/profile/ProfileMenuManager.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "race/flow/RaceManager.h"
 #include "shell/HubTest.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/screens/RaceTexts.h"
 

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "hub/GameManager.h"
 #include "platform/Backend.h"
 #include "platform/Platform.h"
-#include "shell/hub/GameManager.h"
 
 namespace torvask {
 namespace {

@@ -4,7 +4,7 @@
 #include "driver/Driver.h"
 #include "economy/loot/LootRewardRaceViewer.h"
 #include "engine/scene/Scenes.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "worldmap/WorldMapHandler.h"
 

@@ -6,12 +6,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
+#include "hub/ScreenRegistry.h"
 #include "platform/Platform.h"
-#include "shell/audio/BGMManager.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/hub/ScreenRegistry.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/BGMManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
-#include "shell/widgets/WidgetEffects.h"
+#include "ui/widgets/WidgetEffects.h"
 
 namespace torvask {
 

@@ -5,9 +5,9 @@
 #include "economy/store/IAPManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/NotificationManager.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/NotificationManager.h"
 
 namespace torvask {
 

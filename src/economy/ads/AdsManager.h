@@ -5,8 +5,8 @@
 
 #include "economy/ads/AdvertReel.h"
 #include "engine/scene/Component.h"
-#include "shell/hub/GameStates.h"
-#include "shell/hub/Perks.h"
+#include "hub/GameStates.h"
+#include "hub/Perks.h"
 
 #include <functional>
 #include <map>

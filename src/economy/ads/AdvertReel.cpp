@@ -8,11 +8,11 @@
 #include "engine/render/WorldBend.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "platform/Platform.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/panels/PanelManager.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "data/EnumNames.h"
 #include "engine/ui/Widgets.h"
-#include "shell/notification/Phrasebook.h"
+#include "ui/notification/Phrasebook.h"
 
 namespace torvask {
 namespace {

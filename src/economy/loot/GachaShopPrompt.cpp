@@ -9,14 +9,14 @@
 #include "economy/loot/LootboxesVisualizer.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/hub/ScreenRegistry.h"
-#include "shell/menu/CurrencyManager.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/panels/PanelManager.h"
-#include "shell/services/AnalyticEventManager.h"
+#include "hub/GameManager.h"
+#include "hub/ScreenRegistry.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/panels/CurrencyManager.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/services/AnalyticEventManager.h"
 
 namespace torvask {
 

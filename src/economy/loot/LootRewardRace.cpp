@@ -2,7 +2,7 @@
 
 #include "economy/loot/LootRewardRaceViewer.h"
 #include "economy/loot/Lootboxes.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 
 namespace torvask {
 

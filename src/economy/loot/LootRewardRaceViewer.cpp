@@ -7,10 +7,10 @@
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/ui/Widgets.h"
-#include "race/RaceContext.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/panels/PanelManager.h"
-#include "shell/services/InAppReview.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/services/InAppReview.h"
 
 namespace torvask {
 namespace {

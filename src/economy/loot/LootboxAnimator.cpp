@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
 
 namespace torvask {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "economy/loot/Lootboxes.h"
 #include "economy/loot/LootboxesGachaViewer.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 
 namespace torvask {
 

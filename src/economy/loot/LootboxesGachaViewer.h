@@ -6,7 +6,7 @@
 #include "economy/rewards/PrizeCards.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
-#include "shell/hub/GameStates.h"
+#include "hub/GameStates.h"
 
 #include <optional>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "data/EnumContent.h"
 #include "data/GlobalUserData.h"
 #include "economy/loot/LootboxesVisualizer.h"
-#include "shell/hub/GameManager.h"
-#include "shell/menu/CurrencyManager.h"
+#include "hub/GameManager.h"
+#include "ui/panels/CurrencyManager.h"
 
 #include <set>
 

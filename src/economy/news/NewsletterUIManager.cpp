@@ -10,9 +10,9 @@
 #include "economy/news/NewsletterReedemHandler.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/Phrasebook.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
 
 #include <fmt/format.h>
 

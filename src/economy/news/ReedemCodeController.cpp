@@ -6,9 +6,9 @@
 #include "economy/news/NewsletterUIManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/NotificationManager.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/NotificationManager.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "economy/rewards/MiscRewardContainer.h"
 
 #include "engine/ui/Widgets.h"
-#include "shell/hub/GameManager.h"
-#include "shell/menu/CurrencyManager.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/panels/PanelManager.h"
-#include "shell/widgets/WidgetEffects.h"
+#include "hub/GameManager.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/panels/CurrencyManager.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/widgets/WidgetEffects.h"
 
 namespace torvask {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "data/GlobalUserData.h"
 #include "data/HarluneConstantVariable.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 
 #include <algorithm>
 #include <cstdint>

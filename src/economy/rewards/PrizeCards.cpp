@@ -4,10 +4,10 @@
 #include "data/HarluneUtil.h"
 #include "economy/rewards/Flourishes.h"
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/widgets/WidgetEffects.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/widgets/WidgetEffects.h"
 
 namespace torvask {
 

@@ -5,9 +5,9 @@
 #include "economy/loot/LootBoxArt.h"
 #include "economy/rewards/Flourishes.h"
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/widgets/WidgetEffects.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/widgets/WidgetEffects.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "economy/rewards/Prize.h"
 #include "economy/rewards/ResultsScreen.h"
 #include "engine/scene/Component.h"
-#include "shell/hub/Experience.h"
+#include "hub/Experience.h"
 
 #include <optional>
 #include <string>

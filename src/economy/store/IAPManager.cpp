@@ -3,10 +3,10 @@
 #include "data/GlobalUserData.h"
 #include "economy/store/StoreCatalogue.h"
 #include "engine/core/Log.h"
+#include "hub/GameManager.h"
 #include "platform/Store.h"
-#include "shell/hub/GameManager.h"
-#include "shell/menu/CurrencyManager.h"
-#include "shell/notification/NotificationManager.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/panels/CurrencyManager.h"
 
 #include <nlohmann/json.hpp>
 

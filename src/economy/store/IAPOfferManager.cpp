@@ -14,12 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
+#include "hub/TimestampManager.h"
 #include "platform/Platform.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/hub/TimestampManager.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/panels/PanelManager.h"
 
 #include <algorithm>
 #include <cmath>

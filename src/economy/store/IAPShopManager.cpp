@@ -8,10 +8,10 @@
 #include "economy/store/StoreCatalogue.h"
 #include "economy/supply/SupplyDropManager.h"
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/panels/PanelManager.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/panels/PanelManager.h"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
-#include "shell/notification/NotificationManager.h"
+#include "ui/notification/NotificationManager.h"
 
 #include <string>
 #include <vector>

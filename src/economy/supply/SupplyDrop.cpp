@@ -13,12 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "platform/Platform.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/menu/CurrencyManager.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/services/Reminders.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/panels/CurrencyManager.h"
+#include "ui/services/Reminders.h"
 
 namespace torvask {
 namespace {

@@ -12,10 +12,10 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/hub/ScreenRegistry.h"
-#include "shell/panels/PanelManager.h"
+#include "hub/GameManager.h"
+#include "hub/ScreenRegistry.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 namespace {

@@ -8,11 +8,11 @@
 #include "economy/supply/SupplyDropManager.h"
 #include "economy/supply/SupplyRules.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "platform/Platform.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/notification/Phrasebook.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/notification/Phrasebook.h"
 
 namespace torvask {
 namespace {

@@ -22,13 +22,6 @@ Bounds Placed(const Bounds& box, const Placement& placement)
     return placed;
 }
 
-Bounds Joined(const Bounds& one, const Bounds& other)
-{
-    const Vec3 low = glm::min(one.centre - one.extents, other.centre - other.extents);
-    const Vec3 high = glm::max(one.centre + one.extents, other.centre + other.extents);
-    return {(low + high) * 0.5f, (high - low) * 0.5f};
-}
-
 auto SharedState(const Batch& batch)
 {
     return std::tuple(batch.material, batch.mesh, batch.firstIndex, batch.mirrored);
@@ -107,8 +100,6 @@ void DrawList::AddMesh(const Mesh& mesh, std::size_t part, const Material& mater
         return;
     Batch& copy = copies.emplace_back(PartBatch(mesh, part, material, instance.placement));
     copy.depth = std::abs(view->Depth(box.centre));
-    copy.box = material.bends ? view->Bent(box) : box;
-    copy.nearest = Nearest(copy.box);
     copy.sequence = CountOf(submitted);
     submitted.push_back(instance);
 }
@@ -165,8 +156,6 @@ void DrawList::GatherMeshes()
         const Batch& copy = copies[i];
         if (batch && Continues(*batch, copy) && submitted[copies[i - 1].sequence] == submitted[copy.sequence]) {
             batch->indexCount += copy.indexCount;
-            batch->nearest = std::min(batch->nearest, copy.nearest);
-            batch->box = Joined(batch->box, copy.box);
             spansParts = true;
             continue;
         }
@@ -176,8 +165,6 @@ void DrawList::GatherMeshes()
             batch->firstInstance = CountOf(instances);
         }
         instances.push_back(submitted[copy.sequence]);
-        batch->nearest = std::min(batch->nearest, copy.nearest);
-        batch->box = Joined(batch->box, copy.box);
         batch->instanceCount = CountOf(instances) - batch->firstInstance;
     }
 }

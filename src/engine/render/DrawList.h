@@ -23,10 +23,6 @@ struct Batch {
     std::uint32_t instanceCount = 1;
     bool mirrored = false;
     float depth = 0;
-    /// The least depth of any part of it.
-    float nearest = 0;
-    /// Holds all of it, relative to the camera and bent; meshes only.
-    Bounds box{};
     /// Breaks ties, so that the picture does not depend on addresses.
     std::uint32_t sequence = 0;
     float outlineWidth = 0;

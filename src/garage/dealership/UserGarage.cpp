@@ -3,8 +3,8 @@
 #include "data/User.h"
 #include "garage/Checkout.h"
 #include "garage/GarageContext.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/services/AnalyticEventManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/services/AnalyticEventManager.h"
 
 namespace torvask {
 

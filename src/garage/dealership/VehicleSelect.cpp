@@ -11,10 +11,10 @@
 #include "garage/display/CarFraming.h"
 #include "garage/display/VehicleContainer.h"
 #include "garage/editor/GarageCustomizer.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/home/GarageRoom.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/panels/PanelManager.h"
+#include "garage/lobby/GarageRoom.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

@@ -13,13 +13,13 @@
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
 #include "garage/display/VehicleContainer.h"
+#include "garage/lobby/GarageRoom.h"
 #include "platform/Platform.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/home/GarageRoom.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/panels/PanelManager.h"
-#include "shell/widgets/PlacementHelpers.h"
-#include "shell/widgets/UIFollowTarget.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/widgets/PlacementHelpers.h"
+#include "ui/widgets/UIFollowTarget.h"
 
 #include <map>
 

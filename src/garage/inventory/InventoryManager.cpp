@@ -8,9 +8,9 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/panels/PanelManager.h"
 
 #include <fmt/core.h>
 

@@ -10,11 +10,11 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Ui.h"
 #include "garage/GarageContext.h"
+#include "garage/lobby/GarageRoom.h"
 #include "garage/props/GarageGrid.h"
 #include "platform/Platform.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/home/GarageRoom.h"
-#include "shell/widgets/PlacementHelpers.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/widgets/PlacementHelpers.h"
 
 #include <fmt/core.h>
 

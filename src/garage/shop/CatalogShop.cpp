@@ -5,14 +5,14 @@
 #include "garage/GarageContext.h"
 #include "garage/display/CarFraming.h"
 #include "garage/display/VehicleContainer.h"
+#include "garage/lobby/GarageRoom.h"
 #include "garage/shop/ItemShopManager.h"
 #include "garage/shop/NPCGreetings.h"
 #include "garage/upgrades/PerformanceManager.h"
 #include "garage/upgrades/ShopMenuManager.h"
 #include "garage/visual/VisualManager.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/home/GarageRoom.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

@@ -6,8 +6,8 @@
 #include "garage/Checkout.h"
 #include "garage/GarageContext.h"
 #include "garage/shop/ItemShopManager.h"
-#include "shell/services/AnalyticEventManager.h"
-#include "shell/widgets/MarqueeText.h"
+#include "ui/services/AnalyticEventManager.h"
+#include "ui/widgets/MarqueeText.h"
 
 namespace torvask {
 

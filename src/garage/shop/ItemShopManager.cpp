@@ -6,8 +6,8 @@
 #include "garage/Checkout.h"
 #include "garage/GarageContext.h"
 #include "garage/shop/ItemShop.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

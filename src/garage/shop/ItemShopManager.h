@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
 #include "garage/shop/ShopStock.h"
-#include "shell/notification/NotificationManager.h"
+#include "ui/notification/NotificationManager.h"
 
 namespace torvask {
 

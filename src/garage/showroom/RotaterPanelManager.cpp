@@ -9,14 +9,14 @@
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
 #include "garage/display/VehicleContainer.h"
+#include "garage/lobby/GarageRoom.h"
 #include "garage/lobby/LobbySceneManager.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/home/GarageRoom.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/CameraManager.h"
-#include "shell/panels/PanelManager.h"
-#include "shell/panels/UICamEffectManager.h"
-#include "shell/widgets/PlacementHelpers.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/CameraManager.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/panels/UICamEffectManager.h"
+#include "ui/widgets/PlacementHelpers.h"
 
 namespace torvask {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
 #include "garage/showroom/SmoothOrbitCam.h"
-#include "shell/hub/GameStates.h"
+#include "hub/GameStates.h"
 
 namespace torvask {
 

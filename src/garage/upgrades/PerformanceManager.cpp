@@ -5,7 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
 #include "garage/upgrades/ShopMenuManager.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

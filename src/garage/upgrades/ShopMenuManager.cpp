@@ -7,9 +7,9 @@
 #include "garage/GarageContext.h"
 #include "garage/upgrades/PerformanceManager.h"
 #include "garage/visual/VisualManager.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/menu/CurrencyManager.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/CurrencyManager.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

@@ -5,7 +5,7 @@
 #include "garage/GarageContext.h"
 #include "garage/upgrades/ShopMenuManager.h"
 #include "garage/visual/VisualManager.h"
-#include "shell/audio/SoundSFX.h"
+#include "ui/audio/SoundSFX.h"
 
 namespace torvask {
 

@@ -6,8 +6,8 @@
 #include "garage/GarageContext.h"
 #include "garage/display/VehicleContainer.h"
 #include "garage/upgrades/ShopMenuManager.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

@@ -4,12 +4,12 @@
 #include "data/HarluneUtil.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "online/avatar/SelectAvatarPartMenu.h"
 #include "online/social/SocialMenuManager.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

@@ -3,11 +3,11 @@
 #include "data/GlobalUserData.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "online/avatar/AvatarManager.h"
 #include "online/avatar/AvatarRecord.h"
 #include "online/social/SocialMenuManager.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
 
 namespace torvask {
 namespace {

@@ -2,13 +2,13 @@
 // there, display name and avatar.
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
+#include "hub/GameManager.h"
 #include "online/avatar/AvatarRecord.h"
 #include "online/backend/BackendManager.h"
 #include "online/social/SocialMenuManager.h"
 #include "platform/Backend.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/NotificationManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/NotificationManager.h"
 
 namespace torvask {
 

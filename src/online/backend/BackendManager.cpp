@@ -4,11 +4,11 @@
 #include "data/HarluneConstantVariable.h"
 #include "data/UserDocument.h"
 #include "engine/core/Log.h"
+#include "hub/GameManager.h"
 #include "platform/Backend.h"
 #include "platform/OutsideSignIn.h"
 #include "platform/Platform.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/NotificationManager.h"
+#include "ui/notification/NotificationManager.h"
 
 namespace torvask {
 

@@ -1,10 +1,10 @@
 #include "online/leaderboard/LeaderboardManager.h"
 
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "online/avatar/AvatarRecord.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/panels/PanelManager.h"
 
 #include <fmt/format.h>
 

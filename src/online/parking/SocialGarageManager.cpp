@@ -2,10 +2,10 @@
 
 #include "data/Catalogue.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "online/parking/ParkingLotManager.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
 
 #include <fmt/format.h>
 

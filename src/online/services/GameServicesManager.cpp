@@ -1,9 +1,9 @@
 #include "online/services/GameServicesManager.h"
 
 #include "engine/core/Log.h"
+#include "hub/GameManager.h"
 #include "platform/GameServices.h"
 #include "platform/Platform.h"
-#include "shell/hub/GameManager.h"
 
 #include <array>
 #include <cctype>

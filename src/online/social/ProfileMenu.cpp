@@ -6,15 +6,15 @@
 #include "data/HarluneUtil.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "online/avatar/SelectAvatarPartMenu.h"
 #include "online/backend/BackendManager.h"
 #include "online/social/SocialMenuManager.h"
 #include "platform/Platform.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/panels/PanelManager.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -5,9 +5,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
+#include "hub/GameStates.h"
 #include "online/avatar/AvatarPreview.h"
 #include "online/social/FriendData.h"
-#include "shell/hub/GameStates.h"
 
 #include <optional>
 

@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "online/backend/BackendManager.h"
 #include "online/social/ProfileMenu.h"
 #include "online/social/SocialMenuManager.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/panels/PanelManager.h"
 
 #include <fmt/format.h>
 

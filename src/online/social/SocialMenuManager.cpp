@@ -1,14 +1,14 @@
 #include "online/social/SocialMenuManager.h"
 
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
+#include "hub/ScreenRegistry.h"
 #include "online/avatar/AvatarManager.h"
 #include "online/backend/BackendManager.h"
 #include "online/social/ProfileMenu.h"
 #include "online/social/SocialFriendlistManager.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/hub/ScreenRegistry.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

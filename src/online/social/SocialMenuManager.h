@@ -4,10 +4,10 @@
 
 #include "data/AccountData.h"
 #include "engine/scene/Component.h"
+#include "hub/GameStates.h"
 #include "online/avatar/AvatarPreview.h"
 #include "online/avatar/AvatarRecord.h"
 #include "online/social/FriendData.h"
-#include "shell/hub/GameStates.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Content.h"
-#include "shell/audio/SFXManager.h"
+#include "ui/audio/SFXManager.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "race/countdown/CountdownResume.h"
 
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "race/audio/RaceSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
+#include "hub/GameManager.h"
 #include "race/audio/RaceSFX.h"
 #include "race/camera/DriftCamera.h"
 #include "race/countdown/CountdownResume.h"
@@ -13,7 +14,6 @@
 #include "race/hud/Gauges.h"
 #include "race/hud/HudManager.h"
 #include "race/hud/RewardIndicator.h"
-#include "shell/hub/GameManager.h"
 #include "shell/tutorial/TutorialManager.h"
 
 namespace torvask {

@@ -1,8 +1,8 @@
 #include "race/countdown/StartRaceManager.h"
 
 #include "engine/ui/Widgets.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
+#include "hub/GameManager.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

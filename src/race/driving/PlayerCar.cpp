@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Object.h"
+#include "hub/PlayerCarContainer.h"
 #include "race/RaceContext.h"
 #include "race/RaceLayers.h"
 #include "race/audio/CarAudio.h"
@@ -20,7 +21,6 @@
 #include "race/scoring/ComboSensor.h"
 #include "race/scoring/HitboxSpark.h"
 #include "race/scoring/PlayerScoreSystem.h"
-#include "shell/hub/PlayerCarContainer.h"
 
 namespace torvask {
 namespace {

@@ -11,7 +11,7 @@
 #include "race/hud/HudManager.h"
 #include "race/scoring/PlayerScoreSystem.h"
 #include "race/scoring/SkillGameplayManager.h"
-#include "shell/audio/SoundSFX.h"
+#include "ui/audio/SoundSFX.h"
 
 namespace torvask {
 namespace {

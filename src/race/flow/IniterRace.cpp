@@ -13,7 +13,7 @@
 #include "race/hud/RaceDirectionManager.h"
 #include "race/lesson/TutorialMechanic.h"
 #include "race/road/RaceMapData.h"
-#include "shell/panels/UICamEffectManager.h"
+#include "ui/panels/UICamEffectManager.h"
 
 namespace torvask {
 namespace {

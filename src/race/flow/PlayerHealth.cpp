@@ -17,7 +17,7 @@
 #include "race/hud/HudManager.h"
 #include "race/road/Traffic.h"
 #include "race/scoring/PlayerScoreSystem.h"
-#include "shell/services/AnalyticEventManager.h"
+#include "ui/services/AnalyticEventManager.h"
 #include "worldmap/WorldMapHandler.h"
 
 namespace torvask {

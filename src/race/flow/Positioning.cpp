@@ -14,7 +14,7 @@
 #include "race/hud/RaceBars.h"
 #include "race/rival/RivalAI.h"
 #include "race/scoring/PlayerScoreSystem.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
 
 namespace torvask {

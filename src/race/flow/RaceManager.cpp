@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widget.h"
+#include "hub/PlayerCarContainer.h"
 #include "race/RaceContext.h"
 #include "race/driving/PlayerHandler.h"
 #include "race/flow/PlayerHealth.h"
@@ -17,9 +18,8 @@
 #include "race/rival/RivalObjContainer.h"
 #include "race/scoring/PlayerScoreSystem.h"
 #include "race/scoring/SkillGameplayManager.h"
-#include "shell/hub/PlayerCarContainer.h"
-#include "shell/panels/PanelManager.h"
-#include "shell/services/AnalyticEventManager.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/services/AnalyticEventManager.h"
 #include "worldmap/WorldMapHandler.h"
 
 namespace torvask {

@@ -1,11 +1,11 @@
 #include "race/gameover/GameOverHandler.h"
 
 #include "engine/ui/Widget.h"
+#include "hub/GameManager.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceRules.h"
 #include "race/gameover/GameOverUIManager.h"
 #include "race/gameover/HighscoreManager.h"
-#include "shell/hub/GameManager.h"
 
 namespace torvask {
 namespace {

@@ -1,11 +1,11 @@
 #include "race/gameover/GameOverUIManager.h"
 
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "race/flow/Positioning.h"
 #include "race/flow/RaceManager.h"
 #include "race/gameover/LoseFigures.h"
 #include "race/hud/HudManager.h"
-#include "shell/hub/GameManager.h"
 
 #include <array>
 

@@ -2,9 +2,9 @@
 
 #include "data/GlobalUserData.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "race/flow/Positioning.h"
 #include "race/hud/HudManager.h"
-#include "shell/hub/GameManager.h"
 #include "worldmap/WorldMapHandler.h"
 
 namespace torvask {

@@ -1,8 +1,8 @@
 #include "race/gameover/PopUpPanel.h"
 
 #include "engine/ui/Ui.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
+#include "hub/GameManager.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 namespace {

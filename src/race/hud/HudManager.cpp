@@ -17,8 +17,8 @@
 #include "race/hud/HudMotion.h"
 #include "race/hud/RewardIndicator.h"
 #include "race/lesson/TutorialMechanic.h"
-#include "shell/widgets/ScrollingTextures.h"
-#include "shell/widgets/UIFollowTarget.h"
+#include "ui/widgets/ScrollingTextures.h"
+#include "ui/widgets/UIFollowTarget.h"
 
 namespace torvask {
 namespace {

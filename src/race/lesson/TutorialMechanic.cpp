@@ -14,8 +14,8 @@
 #include "race/road/RaceMapData.h"
 #include "race/road/RoadSpawner.h"
 #include "race/scoring/PlayerScoreSystem.h"
-#include "shell/services/AnalyticEventManager.h"
 #include "shell/tutorial/TutorialManager.h"
+#include "ui/services/AnalyticEventManager.h"
 
 namespace torvask {
 namespace {

@@ -6,8 +6,8 @@
 #include "race/driving/PlayerHandler.h"
 #include "race/photo/PhotoCamera.h"
 #include "race/photo/SocialSharing.h"
-#include "shell/panels/PanelManager.h"
 #include "shell/pause/PauseMenuManager.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 namespace {

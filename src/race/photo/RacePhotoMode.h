@@ -3,7 +3,7 @@
 
 #include "engine/routines/Routine.h"
 #include "race/camera/CameraController.h"
-#include "shell/settings/SettingControls.h"
+#include "ui/widgets/SettingControls.h"
 
 #include <string>
 

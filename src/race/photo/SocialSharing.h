@@ -2,8 +2,8 @@
 #pragma once
 
 #include "data/GlobalUserData.h"
-#include "shell/hub/GameManager.h"
-#include "shell/services/CameraShot.h"
+#include "hub/GameManager.h"
+#include "ui/services/CameraShot.h"
 
 namespace torvask {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/WorldBend.h"
 #include "engine/scene/Object.h"
+#include "hub/GameManager.h"
 #include "race/road/RoadContext.h"
-#include "shell/hub/GameManager.h"
 
 namespace torvask {
 namespace {

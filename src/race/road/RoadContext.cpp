@@ -1,6 +1,7 @@
 #include "race/road/RoadContext.h"
 
 #include "engine/scene/Object.h"
+#include "hub/GameManager.h"
 #include "race/driving/PlayerHandler.h"
 #include "race/flow/RaceManager.h"
 #include "race/hud/HudManager.h"
@@ -9,7 +10,6 @@
 #include "race/lesson/TutorialMechanic.h"
 #include "race/scoring/PlayerScoreSystem.h"
 #include "race/scoring/SkillGameplayManager.h"
-#include "shell/hub/GameManager.h"
 #include "worldmap/WorldMapHandler.h"
 
 namespace torvask::RoadContext {

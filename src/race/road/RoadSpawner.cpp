@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "hub/GameManager.h"
 #include "race/road/CollectableSpawner.h"
 #include "race/road/CurvedHandler.h"
 #include "race/road/SpawnRules.h"
 #include "race/road/TrafficSpawner.h"
-#include "shell/hub/GameManager.h"
 
 namespace torvask {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/tween/Tween.h"
+#include "hub/GameManager.h"
 #include "race/road/RoadContext.h"
-#include "shell/hub/GameManager.h"
 
 namespace torvask {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "shell/audio/MusicFolder.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/panels/PanelManager.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -4,11 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
+#include "hub/GameManager.h"
 #include "platform/Platform.h"
 #include "shell/audio/FolderPicker.h"
 #include "shell/audio/MusicFolder.h"
-#include "shell/hub/GameManager.h"
-#include "shell/services/AnalyticEventManager.h"
+#include "ui/services/AnalyticEventManager.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "shell/audio/BGMManager.h"
+#include "ui/audio/BGMManager.h"
 
 #include <filesystem>
 #include <functional>

@@ -3,7 +3,7 @@
 // given, and run off the main thread.
 #pragma once
 
-#include "shell/audio/BGMManager.h"
+#include "ui/audio/BGMManager.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,12 +3,12 @@
 #include "data/GlobalUserData.h"
 #include "data/User.h"
 #include "engine/ui/Widgets.h"
-#include "shell/audio/BGMManager.h"
+#include "hub/GameManager.h"
 #include "shell/audio/LocalDiskPlayer.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/BGMManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

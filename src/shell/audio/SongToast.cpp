@@ -3,9 +3,9 @@
 #include "data/EnumContent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
+#include "hub/GameManager.h"
 #include "shell/tutorial/TutorialManager.h"
+#include "ui/panels/PanelManager.h"
 
 #include <algorithm>
 #include <map>

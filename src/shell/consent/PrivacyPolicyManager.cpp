@@ -4,13 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "platform/Browser.h"
 #include "platform/Platform.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/panels/PanelManager.h"
 #include "shell/tutorial/TutorialManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

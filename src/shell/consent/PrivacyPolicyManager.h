@@ -3,7 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
-#include "shell/hub/Accounts.h"
+#include "hub/Accounts.h"
 
 namespace torvask {
 

@@ -1,7 +1,7 @@
 #include "shell/home/HomeScreenManager.h"
 
 #include "data/GlobalUserData.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 
 namespace torvask {
 

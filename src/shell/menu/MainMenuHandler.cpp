@@ -3,14 +3,14 @@
 #include "data/GlobalUserData.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
+#include "hub/MenuDock.h"
 #include "platform/Platform.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/hub/MenuDock.h"
 #include "shell/menu/CustomBlinkNotification.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/panels/PanelManager.h"
-#include "shell/services/Reminders.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/services/Reminders.h"
 
 namespace torvask {
 

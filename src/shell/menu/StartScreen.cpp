@@ -1,10 +1,10 @@
 #include "shell/menu/StartScreen.h"
 
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
-#include "shell/widgets/WidgetEffects.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/widgets/WidgetEffects.h"
 
 namespace torvask {
 

@@ -1,10 +1,10 @@
 #include "shell/pause/PauseMenuManager.h"
 
 #include "engine/ui/Widgets.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/panels/PanelManager.h"
+#include "hub/GameManager.h"
 #include "shell/settings/SettingsManager.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

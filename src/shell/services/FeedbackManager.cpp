@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "platform/Mail.h"
 #include "platform/Platform.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/NotificationManager.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/notification/NotificationManager.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 namespace {

@@ -1,7 +1,7 @@
 // The sky and the fog behind each screen of the home scene, from content/data/shell/fog.json.
 #pragma once
 
-#include "shell/hub/GameStates.h"
+#include "hub/GameStates.h"
 
 namespace torvask::FogDistanceManager {
 

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 
 #include <map>
 

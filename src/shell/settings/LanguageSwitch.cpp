@@ -4,8 +4,8 @@
 #include "engine/ui/Widgets.h"
 #include "platform/Localization.h"
 #include "platform/Platform.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/services/AnalyticEventManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/services/AnalyticEventManager.h"
 
 namespace torvask {
 namespace {

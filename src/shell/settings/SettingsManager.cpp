@@ -4,11 +4,11 @@
 #include "data/HarluneConstantVariable.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "shell/audio/VolumeLevels.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
-#include "shell/services/AnalyticEventManager.h"
 #include "shell/settings/GraphicQuality.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/services/AnalyticEventManager.h"
 
 namespace torvask {
 namespace {

@@ -3,9 +3,9 @@
 
 #include "data/Enums.h"
 #include "engine/scene/Component.h"
-#include "shell/hub/GameStates.h"
+#include "hub/GameStates.h"
 #include "shell/settings/LanguageSwitch.h"
-#include "shell/settings/SettingControls.h"
+#include "ui/widgets/SettingControls.h"
 
 #include <optional>
 

@@ -8,10 +8,10 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "platform/Platform.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 

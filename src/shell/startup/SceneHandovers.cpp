@@ -1,7 +1,7 @@
 #include "shell/startup/SceneHandovers.h"
 
 #include "engine/scene/Scenes.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 #include "shell/startup/LoadingScreenHandler.h"
 #include "shell/startup/StartupManager.h"
 

@@ -8,9 +8,9 @@
 #include "platform/Analytics.h"
 #include "platform/Localization.h"
 #include "platform/Platform.h"
-#include "shell/notification/Phrasebook.h"
 #include "shell/startup/LoadingScreenHandler.h"
-#include "shell/widgets/ScrollingTextures.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/widgets/ScrollingTextures.h"
 
 namespace torvask {
 

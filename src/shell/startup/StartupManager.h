@@ -4,7 +4,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
-#include "shell/hub/Accounts.h"
+#include "hub/Accounts.h"
 
 #include <string_view>
 

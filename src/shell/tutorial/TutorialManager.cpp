@@ -3,11 +3,11 @@
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Ui.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
-#include "shell/services/AnalyticEventManager.h"
+#include "hub/GameManager.h"
 #include "shell/tutorial/TutorialSeries.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/services/AnalyticEventManager.h"
 
 namespace torvask {
 namespace {

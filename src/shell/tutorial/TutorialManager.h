@@ -3,7 +3,7 @@
 
 #include "data/Enums.h"
 #include "engine/scene/Component.h"
-#include "shell/hub/GameStates.h"
+#include "hub/GameStates.h"
 
 #include <functional>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "shell/tutorial/TutorialSeries.h"
+#include "ui/audio/SoundSFX.h"
 
 namespace torvask {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "data/GlobalUserData.h"
 #include "engine/ui/Widgets.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
+#include "hub/GameManager.h"
 #include "shell/tutorial/TutorialManager.h"
+#include "ui/panels/PanelManager.h"
 
 namespace torvask {
 namespace {

@@ -6,9 +6,9 @@
 #include "economy/rewards/MiscRewardContainer.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/Phrasebook.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/tasks/DailyTaskMileageHandler.h"
 

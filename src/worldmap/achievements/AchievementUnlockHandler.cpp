@@ -2,7 +2,7 @@
 
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 
 namespace torvask {
 

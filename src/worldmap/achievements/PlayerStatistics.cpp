@@ -1,7 +1,7 @@
 #include "worldmap/achievements/PlayerStatistics.h"
 
 #include "data/User.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 
 namespace torvask {
 

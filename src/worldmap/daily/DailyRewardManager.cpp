@@ -6,10 +6,10 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/panels/PanelManager.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/panels/PanelManager.h"
 
 #include <fmt/format.h>
 

@@ -7,8 +7,8 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
 #include "worldmap/level/PlayerStatus.h"
 
 namespace torvask {

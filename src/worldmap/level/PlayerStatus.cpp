@@ -8,8 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
 #include "worldmap/level/LevelUpReward.h"
 
 #include <numeric>

@@ -3,7 +3,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
-#include "shell/hub/Experience.h"
+#include "hub/Experience.h"
 
 #include <array>
 #include <optional>

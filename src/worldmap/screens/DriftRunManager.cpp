@@ -2,9 +2,9 @@
 
 #include "data/GlobalUserData.h"
 #include "engine/ui/Widgets.h"
+#include "hub/GameManager.h"
 #include "online/leaderboard/LeaderboardManager.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
+#include "ui/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
 
 namespace torvask {

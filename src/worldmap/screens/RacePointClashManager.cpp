@@ -2,9 +2,9 @@
 
 #include "data/EnumNames.h"
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/panels/PanelManager.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/career/GangNames.h"
 #include "worldmap/view/MapLook.h"

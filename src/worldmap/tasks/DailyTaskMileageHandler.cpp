@@ -1,10 +1,10 @@
 #include "worldmap/tasks/DailyTaskMileageHandler.h"
 
 #include "engine/ui/Widgets.h"
-#include "shell/audio/SoundSFX.h"
-#include "shell/hub/GameManager.h"
-#include "shell/notification/Phrasebook.h"
-#include "shell/panels/PanelManager.h"
+#include "hub/GameManager.h"
+#include "ui/audio/SoundSFX.h"
+#include "ui/notification/Phrasebook.h"
+#include "ui/panels/PanelManager.h"
 #include "worldmap/achievements/AchievementManager.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 

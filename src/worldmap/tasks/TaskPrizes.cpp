@@ -2,7 +2,7 @@
 
 #include "economy/loot/LootboxesVisualizer.h"
 #include "economy/rewards/RewardManager.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 
 #include <fmt/format.h>
 

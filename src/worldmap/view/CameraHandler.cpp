@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Ui.h"
-#include "shell/hub/GameManager.h"
+#include "hub/GameManager.h"
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/view/MapLook.h"
 #include "worldmap/view/WorldMapView.h"

@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
-#include "shell/notification/Phrasebook.h"
+#include "ui/notification/Phrasebook.h"
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/view/MapLook.h"
 

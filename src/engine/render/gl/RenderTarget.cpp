@@ -1,6 +1,7 @@
 #include "engine/render/gl/RenderTarget.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace torvask::gl {
 
@@ -92,6 +93,29 @@ void RenderTarget::StretchOnto(const RenderTarget* to, glm::ivec2 size) const
     glBlitFramebuffer(0, 0, shape.width, shape.height, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, to ? GLuint(to->framebuffer) : 0);
     glViewport(0, 0, size.x, size.y);
+}
+
+void RenderTarget::CopyDepthOnto(const RenderTarget& onto, glm::ivec4 area, glm::ivec4 ontoArea) const
+{
+    glDisable(GL_SCISSOR_TEST);
+    GLuint source = framebuffer;
+    // A picture with samples may be copied only pixel for pixel.
+    if (shape.samples > 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, singleDepthFramebuffer);
+        if (!std::exchange(singleDepthMade, true)) {
+            glBindRenderbuffer(GL_RENDERBUFFER, singleDepth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, shape.width, shape.height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, singleDepth);
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer);
+        glBlitFramebuffer(area.x, area.y, area.z, area.w, area.x, area.y, area.z, area.w, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+        source = singleDepthFramebuffer;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, onto.framebuffer);
+    glBlitFramebuffer(area.x, area.y, area.z, area.w, ontoArea.x, ontoArea.y, ontoArea.z, ontoArea.w,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTarget::BindTexture(int unit) const

@@ -33,6 +33,10 @@ public:
     void BindTexture(int unit) const;
     /// Stretches the picture, smoothly, over `to` (null is the window), which is `size` large.
     void StretchOnto(const RenderTarget* to, glm::ivec2 size) const;
+    /// Copies the depth of `area` onto `ontoArea` of `onto`, a target with depth and no samples, each of its pixels
+    /// taking the depth of the nearest one here. Areas are corners: x and y from, then x and y to. Leaves the scissor
+    /// test off.
+    void CopyDepthOnto(const RenderTarget& onto, glm::ivec4 area, glm::ivec4 ontoArea) const;
     bool IsStale() const { return color.IsStale(); }
     /// Whether CopyTo works in this context.
     static bool CanCopy();
@@ -50,6 +54,11 @@ private:
     Name sampledFramebuffer{Kind::Framebuffer};
     Name sampledColor{Kind::Renderbuffer};
     Name depth{Kind::Renderbuffer};
+    /// With samples, the depth of one of them in each pixel, for a copy of another size. Given storage when first
+    /// needed.
+    Name singleDepthFramebuffer{Kind::Framebuffer};
+    Name singleDepth{Kind::Renderbuffer};
+    mutable bool singleDepthMade = false;
 };
 
 } // namespace torvask::gl

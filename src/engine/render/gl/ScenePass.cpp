@@ -132,7 +132,6 @@ void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool firs
     const View view(camera, pixels.x / pixels.y);
     list.Build(view);
     Upload(view);
-    DrawHalfSize(view, target);
 
     target.Begin();
     glDepthFunc(GL_LEQUAL);
@@ -144,6 +143,8 @@ void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool firs
     for (const Batch& batch : list.opaque)
         if (Moves(batch))
             DrawAll({&batch, 1});
+    if (DrawHalfSize(view, target))
+        target.Begin();
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -356,8 +357,8 @@ void ScenePass::DrawBlended(const RenderTarget& target)
     }
 }
 
-// The part of the target that the half-size batches may cover, and the farthest depth of any of their corners. Puffs
-// that the camera has passed are left out, and one that it is passing through counts where it crosses the near plane.
+// The part of the target that the half-size batches may cover. Puffs that the camera has passed are left out, and one
+// that it is passing through counts where it crosses the near plane.
 namespace {
 
 // How near the camera a corner may be and still be projected: one nearer, or behind, may land anywhere on the screen.
@@ -374,9 +375,8 @@ Vec2 InPixels(Vec2 place, glm::ivec2 pixels)
 ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pixels) const
 {
     constexpr float nearest = nearestDepth;
-    const Covering everything{{0, 0}, pixels, view.camera.farClip};
+    const Covering everything{{0, 0}, pixels};
     Vec2 low(1), high(-1);
-    float farthest = 0;
     const auto include = [&](const Vec4& clip) {
         low = glm::min(low, Vec2(clip) / clip.w);
         high = glm::max(high, Vec2(clip) / clip.w);
@@ -392,7 +392,6 @@ ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pix
             for (std::uint32_t corner = 0; corner < 3; ++corner) {
                 const Vec3 place = list.spriteVertices[list.spriteIndices[i + corner]].position;
                 clip[corner] = viewProjection * Vec4(batch.material->bends ? view.Bent(place) : place, 1);
-                farthest = std::max(farthest, view.Depth(place));
             }
             for (std::size_t corner = 0; corner < 3; ++corner) {
                 const Vec4& from = clip[corner];
@@ -405,33 +404,17 @@ ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pix
         }
     }
     return {glm::floor(InPixels(glm::clamp(low, -1.0f, 1.0f), pixels)),
-            glm::ceil(InPixels(glm::clamp(high, -1.0f, 1.0f), pixels)), farthest};
+            glm::ceil(InPixels(glm::clamp(high, -1.0f, 1.0f), pixels))};
 }
 
-// Whether the box, seen from the camera, may reach into what the half-size batches cover.
-bool ScenePass::Overlaps(const Bounds& box, const Covering& covering, glm::ivec2 pixels) const
-{
-    Vec2 low(1), high(-1);
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const Vec4 clip = viewProjection * Vec4(box.centre + side * box.extents, 1);
-        if (clip.w <= nearestDepth)
-            return true;
-        low = glm::min(low, Vec2(clip) / clip.w);
-        high = glm::max(high, Vec2(clip) / clip.w);
-    }
-    const Vec2 from = InPixels(low, pixels), to = InPixels(high, pixels);
-    return glm::all(glm::lessThan(from, Vec2(covering.to))) && glm::all(glm::greaterThan(to, Vec2(covering.from)));
-}
-
-// Drawn before the world, so that the layer is finished by the time it is laid over it. Its depth is that of the
-// solid things that may be in front of it, drawn again with no colour. Only the part of the screen that the batches
-// cover is cleared, drawn and laid over the target.
-void ScenePass::DrawHalfSize(const View& view, const RenderTarget& target)
+// Drawn once the solid things are, whose depth it takes from the target, and laid over the target later, where the
+// first half-size batch comes among the blended. Only the part of the screen that the batches cover is cleared, drawn
+// and laid over the target.
+bool ScenePass::DrawHalfSize(const View& view, const RenderTarget& target)
 {
     halfSizeArea = {};
     if (std::ranges::none_of(list.blended, [](const Batch& batch) { return batch.material->halfSize; }))
-        return;
+        return false;
     const glm::ivec2 pixels(target.shape.width, target.shape.height);
     const glm::ivec2 halfPixels = glm::max(pixels / 2, 1);
     const Covering covering = HalfSizeCovering(view, pixels);
@@ -439,27 +422,21 @@ void ScenePass::DrawHalfSize(const View& view, const RenderTarget& target)
     // the layer held before.
     const glm::ivec2 from = glm::min(covering.from / 2, halfPixels), to = glm::min((covering.to + 1) / 2, halfPixels);
     if (glm::any(glm::lessThanEqual(to, from)))
-        return;
+        return false;
     const glm::ivec2 clearFrom = glm::max(from - 1, 0), clearTo = glm::min(to + 1, halfPixels);
     halfSizeArea = {from * 2, glm::min(to * 2, pixels) - from * 2};
 
     const RenderTarget& half = RenderTarget::Fit(halfSize, {halfPixels.x, halfPixels.y, true});
+    LabelDraws("half size", "depth");
+    Profiled(drawLabel, [&] { target.CopyDepthOnto(half, {clearFrom * 2, clearTo * 2}, {clearFrom, clearTo}); });
     half.Begin();
     glEnable(GL_SCISSOR_TEST);
     glScissor(clearFrom.x, clearFrom.y, clearTo.x - clearFrom.x, clearTo.y - clearFrom.y);
     LabelDraws("half size", "clear");
     Profiled(drawLabel, [] {
         glClearColor(0, 0, 0, 0);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
     });
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (const Batch& batch : list.opaque)
-        if (batch.nearest < covering.farthest && (!batch.mesh || Overlaps(batch.box, covering, pixels)))
-            DrawAll({&batch, 1});
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -467,6 +444,7 @@ void ScenePass::DrawHalfSize(const View& view, const RenderTarget& target)
         if (batch.material->halfSize)
             DrawAll({&batch, 1});
     glDisable(GL_SCISSOR_TEST);
+    return true;
 }
 
 void ScenePass::LayHalfSize(const RenderTarget& target)

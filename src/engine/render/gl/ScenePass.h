@@ -33,11 +33,10 @@ private:
     void DrawBlended(const RenderTarget& target);
     struct Covering {
         glm::ivec2 from, to;
-        float farthest;
     };
     Covering HalfSizeCovering(const View& view, glm::ivec2 pixels) const;
-    bool Overlaps(const Bounds& box, const Covering& covering, glm::ivec2 pixels) const;
-    void DrawHalfSize(const View& view, const RenderTarget& target);
+    /// Returns whether it drew, and so left the target.
+    bool DrawHalfSize(const View& view, const RenderTarget& target);
     void LayHalfSize(const RenderTarget& target);
     /// Whether a solid batch looks different from one frame to the next however still the camera is: a flowing
     /// texture, or a camera's picture. Only its colour changes, never the pixels that it covers, as long as the
