@@ -478,6 +478,23 @@ TEST_F(PictureTest, StillSolidThingsAreCopiedBackAndAnyChangeToThemIsDrawnAfresh
     Graphics::samples = samples;
 }
 
+TEST_F(PictureTest, WithSamplesWhatIsBlendedAndOutlinedLooksAsWithout)
+{
+    // An outlined solid card between a see-through card behind it and one in front.
+    AddCard({0, 0, 5}, red, 2).outline = {true, green, 40};
+    auto seeThrough = std::make_shared<Material>();
+    seeThrough->blend = Blend::Alpha;
+    AddCard({1.5f, 0, 8}, Color(0, 0, 1, 0.5f), 4).SetAllMaterials(seeThrough);
+    AddCard({-0.5f, 0.3f, 3}, Color(1, 1, 1, 0.5f), 0.4f).SetAllMaterials(seeThrough);
+    const int samples = std::exchange(Graphics::samples, 0);
+    const Screenshot without = Draw();
+    Graphics::samples = 4;
+    Draw(); // the second frame finds the stencil that the first one's outline marked
+    const Screenshot with = Draw();
+    Graphics::samples = samples;
+    EXPECT_LT(MeanDifference(without, with), 1.5) << "only the edges are smoothed otherwise";
+}
+
 TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfresh)
 {
     Texture paint(1, 1);

@@ -103,9 +103,8 @@ void Renderer::Passes::DrawPanelCameras(const Canvas& canvas)
     for (const Camera* camera : Camera::AllLive()) {
         if (camera->target && Shows(canvas, camera->target.get())) {
             const gl::RenderTarget& target = GpuTexture::TargetFor(*camera->target, panelSamples);
-            scene.Draw(*camera, target, true);
-            target.Resolve();
-            scene.DrawSkyUnder(target);
+            scene.Draw(*camera, target, true, true);
+            scene.Resolve(target);
         }
     }
 }
@@ -116,12 +115,12 @@ const gl::RenderTarget& Renderer::Passes::DrawWindowCameras()
     const gl::RenderTarget& target =
         gl::RenderTarget::Fit(picture, {std::max(size.x * rows / size.y, 1), rows, true, Graphics::samples});
     bool first = true;
+    auto left = std::ranges::count_if(Camera::AllLive(), [](const Camera* camera) { return !camera->target; });
     gl::Profiled("pass world", [&] {
         for (const Camera* camera : Camera::AllLive())
             if (!camera->target)
-                scene.Draw(*camera, target, std::exchange(first, false));
-        target.Resolve();
-        scene.DrawSkyUnder(target);
+                scene.Draw(*camera, target, std::exchange(first, false), --left == 0);
+        scene.Resolve(target);
     });
     return target;
 }

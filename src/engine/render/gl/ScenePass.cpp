@@ -126,12 +126,12 @@ void SetUniforms(Program& program, const Material& material)
 
 } // namespace
 
-void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool first)
+void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool first, bool last)
 {
     const Vec2 pixels(target.shape.width, target.shape.height);
-    const View view(camera, pixels.x / pixels.y);
-    list.Build(view);
-    Upload(view);
+    view.emplace(camera, pixels.x / pixels.y);
+    list.Build(*view);
+    Upload(*view);
 
     target.Begin();
     glDepthFunc(GL_LEQUAL);
@@ -139,28 +139,15 @@ void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool firs
     // Another camera into the window clears the depth that a still view keeps.
     if (!first && !camera.target)
         ForgetStill();
-    DrawStill(view, camera, target, first);
+    DrawStill(*view, camera, target, first);
     for (const Batch& batch : list.opaque)
         if (Moves(batch))
             DrawAll({&batch, 1});
-    if (DrawHalfSize(view, target))
-        target.Begin();
-
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    if (camera.clear == CameraClear::Sky && target.shape.samples > 0) {
-        PrepareSky(view);
-        skyUnder = view.environment.skyline.texture.get();
-        glBindBuffer(GL_UNIFORM_BUFFER, skyUnderScene);
-        Fill(GL_UNIFORM_BUFFER, std::array{UniformsFor(view, viewProjection)}, GL_STREAM_DRAW);
-    } else if (camera.clear == CameraClear::Sky) {
-        DrawSky(view);
-    }
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawBlended(target);
-    for (const Batch& outline : list.outlines)
-        DrawOutline(outline, Vec2(pixels.y / pixels.x, 1) * (2 / layoutHeight));
-
+    // With samples, all that has no edges of its own to smooth waits for the resolved picture: a software renderer
+    // shades each of a pixel's samples.
+    overResolved = last && target.shape.samples > 0;
+    if (!overResolved)
+        DrawOver(target);
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
         glDisable(capability);
 }
@@ -263,6 +250,40 @@ void ScenePass::DrawStill(const View& view, const Camera& camera, const RenderTa
     }
 }
 
+void ScenePass::Resolve(const RenderTarget& target)
+{
+    target.Resolve();
+    if (!std::exchange(overResolved, false))
+        return;
+    DrawOver(target, true);
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
+        glDisable(capability);
+}
+
+void ScenePass::BeginOver(const RenderTarget& target) const
+{
+    drawingResolved ? target.BeginResolved() : target.Begin();
+}
+
+void ScenePass::DrawOver(const RenderTarget& target, bool resolved)
+{
+    drawingResolved = resolved;
+    // The half-size layer takes the depth of a picture with samples from the resolved one.
+    if (target.shape.samples > 0 && !resolved)
+        target.Resolve();
+    if (DrawHalfSize(target) || resolved)
+        BeginOver(target);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (view->camera.clear == CameraClear::Sky)
+        DrawSky(resolved);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawBlended(target);
+    const Vec2 pixels(target.shape.width, target.shape.height);
+    for (const Batch& outline : list.outlines)
+        DrawOutline(outline, Vec2(pixels.y / pixels.x, 1) * (2 / layoutHeight));
+}
+
 void ScenePass::Upload(const View& view)
 {
     flipped = view.camera.target != nullptr;
@@ -278,45 +299,25 @@ void ScenePass::Upload(const View& view)
     Fill(GL_ARRAY_BUFFER, list.instances, GL_STREAM_DRAW);
 }
 
-void ScenePass::PrepareSky(const View& view)
+// Colour is premultiplied and alpha says how much is hidden behind it, so the sky fills in the rest from below. Over
+// a resolved picture it fills in every pixel, for an edge's may be partly solid whatever its depth says.
+void ScenePass::DrawSky(bool resolved)
 {
-    const Skyline& skyline = view.environment.skyline;
-    const Vec4 meltPoint = view.projection * Vec4(0, 0, MeltStart(view.environment), 1);
+    const Skyline& skyline = view->environment.skyline;
+    const Vec4 meltPoint = view->projection * Vec4(0, 0, MeltStart(view->environment), 1);
     const Vec2 rows = Slope(std::tan(skyline.top * degToRad), std::tan(skyline.bottom * degToRad));
 
     sky.Use();
     sky.Set("toDirection", glm::inverse(viewProjection));
-    sky.Set("placement", Vec4(view.camera.fog ? std::min(meltPoint.z / meltPoint.w, 1.0f) : 1, 0, 0, 0));
-    sky.Set("skyline", Vec4(skyline.repeats, view.skyTurn / 360, rows));
+    sky.Set("placement", Vec4(view->camera.fog ? std::min(meltPoint.z / meltPoint.w, 1.0f) : 1, 0, 0, 0));
+    sky.Set("skyline", Vec4(skyline.repeats, view->skyTurn / 360, rows));
     sky.Set("skylineColor", skyline.texture ? skyline.color : Color());
-}
-
-// Colour is premultiplied and alpha says how much is hidden behind it, so the sky fills in the rest from below.
-void ScenePass::DrawSky(const View& view)
-{
-    PrepareSky(view);
     LabelDraws("sky");
-    GpuTexture::Bind(view.environment.skyline.texture.get(), mainUnit);
-    glEnable(GL_DEPTH_TEST);
+    GpuTexture::Bind(skyline.texture.get(), mainUnit);
+    SetEnabled(GL_DEPTH_TEST, !resolved);
     glDisable(GL_CULL_FACE);
     glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
     DrawScreenQuad();
-}
-
-void ScenePass::DrawSkyUnder(const RenderTarget& target)
-{
-    if (!skyUnder)
-        return;
-    target.BeginResolved();
-    glBindBufferBase(GL_UNIFORM_BUFFER, sceneBlockSlot, skyUnderScene);
-    sky.Use();
-    LabelDraws("sky");
-    GpuTexture::Bind(*skyUnder, mainUnit);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
-    DrawScreenQuad();
-    glDisable(GL_BLEND);
-    skyUnder.reset();
 }
 
 // The mesh is marked in the stencil, then drawn in plain colour a little to each side wherever it is not marked.
@@ -372,7 +373,7 @@ Vec2 InPixels(Vec2 place, glm::ivec2 pixels)
 
 } // namespace
 
-ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pixels) const
+ScenePass::Covering ScenePass::HalfSizeCovering(glm::ivec2 pixels) const
 {
     constexpr float nearest = nearestDepth;
     const Covering everything{{0, 0}, pixels};
@@ -391,7 +392,7 @@ ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pix
             std::array<Vec4, 3> clip;
             for (std::uint32_t corner = 0; corner < 3; ++corner) {
                 const Vec3 place = list.spriteVertices[list.spriteIndices[i + corner]].position;
-                clip[corner] = viewProjection * Vec4(batch.material->bends ? view.Bent(place) : place, 1);
+                clip[corner] = viewProjection * Vec4(batch.material->bends ? view->Bent(place) : place, 1);
             }
             for (std::size_t corner = 0; corner < 3; ++corner) {
                 const Vec4& from = clip[corner];
@@ -407,17 +408,17 @@ ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pix
             glm::ceil(InPixels(glm::clamp(high, -1.0f, 1.0f), pixels))};
 }
 
-// Drawn once the solid things are, whose depth it takes from the target, and laid over the target later, where the
-// first half-size batch comes among the blended. Only the part of the screen that the batches cover is cleared, drawn
-// and laid over the target.
-bool ScenePass::DrawHalfSize(const View& view, const RenderTarget& target)
+// Drawn once the solid things are, whose depth it takes from the target (resolved, if it has samples), and laid over
+// the target later, where the first half-size batch comes among the blended. Only the part of the screen that the
+// batches cover is cleared, drawn and laid over the target.
+bool ScenePass::DrawHalfSize(const RenderTarget& target)
 {
     halfSizeArea = {};
     if (std::ranges::none_of(list.blended, [](const Batch& batch) { return batch.material->halfSize; }))
         return false;
     const glm::ivec2 pixels(target.shape.width, target.shape.height);
     const glm::ivec2 halfPixels = glm::max(pixels / 2, 1);
-    const Covering covering = HalfSizeCovering(view, pixels);
+    const Covering covering = HalfSizeCovering(pixels);
     // In the layer's pixels, with one more around it that is cleared too, so that the smooth stretch never reads what
     // the layer held before.
     const glm::ivec2 from = glm::min(covering.from / 2, halfPixels), to = glm::min((covering.to + 1) / 2, halfPixels);
@@ -451,7 +452,7 @@ void ScenePass::LayHalfSize(const RenderTarget& target)
 {
     if (halfSizeArea.z == 0)
         return;
-    target.Begin();
+    BeginOver(target);
     glEnable(GL_SCISSOR_TEST);
     glScissor(halfSizeArea.x, halfSizeArea.y, halfSizeArea.z, halfSizeArea.w);
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE})
