@@ -76,6 +76,7 @@ void Program::BindSlots() const
     glUniform1i(glGetUniformLocation(program, "reflectionMap"), secondUnit);
     glUniform1i(glGetUniformLocation(program, "bloomTexture"), secondUnit);
     glUniform1i(glGetUniformLocation(program, "interfaceTexture"), thirdUnit);
+    glUniform1i(glGetUniformLocation(program, "beneathTexture"), fourthUnit);
     static constexpr std::array units{0, 1, 2, 3, 4, 5};
     glUniform1iv(glGetUniformLocation(program, "slots"), units.size(), units.data());
     if (const GLuint block = glGetUniformBlockIndex(program, "Scene"); block != GL_INVALID_INDEX) {

@@ -67,6 +67,27 @@ void RenderTarget::Resolve() const
     }
 }
 
+bool RenderTarget::CanCopy()
+{
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 2);
+}
+
+void RenderTarget::CopyTo(const RenderTarget& to) const
+{
+    const auto copy = [&](GLuint from, GLuint into, GLenum kind) {
+        glCopyImageSubData(from, kind, 0, 0, 0, 0, into, kind, 0, 0, 0, 0, shape.width, shape.height, 1);
+    };
+    if (shape.samples > 0)
+        copy(sampledColor, to.sampledColor, GL_RENDERBUFFER);
+    else
+        copy(color, to.color, GL_TEXTURE_2D);
+    if (shape.depth && to.shape.depth)
+        copy(depth, to.depth, GL_RENDERBUFFER);
+}
+
 void RenderTarget::StretchOnto(const RenderTarget* to, glm::ivec2 size) const
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);

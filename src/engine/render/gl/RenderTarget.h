@@ -39,6 +39,11 @@ public:
     /// y to. Leaves the scissor test off.
     void CopyDepthOnto(const RenderTarget& onto, glm::ivec4 area, glm::ivec4 ontoArea) const;
     bool IsStale() const { return color.IsStale(); }
+    /// Whether CopyTo works in this context.
+    static bool CanCopy();
+    /// Copies the picture that is drawn into, with its samples, to a target of the same size and samples, and the
+    /// depth and stencil too when both have them.
+    void CopyTo(const RenderTarget& to) const;
 
     const TargetShape shape;
 

@@ -134,11 +134,15 @@ void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool firs
     Upload(*view);
 
     target.Begin();
-    LabelDraws("clear");
-    Profiled(drawLabel, [&] { Clear(camera, first); });
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    DrawAll(list.opaque);
+    // Another camera into the window clears the depth that a still view keeps.
+    if (!first && !camera.target)
+        ForgetStill();
+    DrawStill(*view, camera, target, first);
+    for (const Batch& batch : list.opaque)
+        if (Moves(batch))
+            DrawAll({&batch, 1});
     // With samples, all that has no edges of its own to smooth waits for the resolved picture: a software renderer
     // shades each of a pixel's samples.
     overResolved = last && target.shape.samples > 0;
@@ -146,6 +150,104 @@ void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool firs
         DrawOver(target);
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
         glDisable(capability);
+}
+
+void ScenePass::ForgetStill()
+{
+    still.reset();
+    stillKey = lastKey = 0;
+}
+
+bool ScenePass::Moves(const Batch& batch)
+{
+    const Material& material = *batch.material;
+    const auto showsCamera = [](const TexturePtr& texture) { return texture && GpuTexture::IsCameraPicture(*texture); };
+    return material.scroll != Vec2(0) || showsCamera(material.texture) || showsCamera(material.reflection);
+}
+
+std::uint64_t ScenePass::StillKey(const View& view, const Camera& camera, const TargetShape& shape) const
+{
+    std::uint64_t key = 0xcbf29ce484222325ULL;
+    MixBytes(key, shape);
+    Mix(key, static_cast<std::uint64_t>(camera.clear));
+    MixBytes(key, camera.background);
+    // The clock is the one part of the scene that solid surfaces do not read.
+    SceneUniforms scene = UniformsFor(view, viewProjection);
+    scene.origin.w = 0;
+    MixBytes(key, scene);
+    const auto texture = [&](const Texture* picture) {
+        Mix(key, reinterpret_cast<std::uintptr_t>(picture));
+        if (picture) {
+            const TextureSampling& sampling = picture->sampling;
+            Mix(key, picture->Revision());
+            Mix(key, sampling.repeat | sampling.mipmaps << 1 | sampling.smooth << 2 | sampling.blendMipmaps << 3);
+        }
+    };
+    texture(view.environment.reflection.get());
+    // Of what moves, only where it is counts: the depth that it leaves is kept too.
+    for (const Batch& batch : list.opaque) {
+        const Material& material = *batch.material;
+        Mix(key, reinterpret_cast<std::uintptr_t>(batch.mesh));
+        Mix(key, std::hash<std::string>{}(material.shader));
+        if (!Moves(batch)) {
+            texture(material.texture.get());
+            texture(material.reflection.get());
+        }
+        for (const Vec4& value :
+             {Vec4(material.color), Vec4(material.tiling, material.offset),
+              Vec4(material.fog, material.bends, material.decal, material.emissive), Vec4(material.heightColor),
+              Vec4(material.heightRange, material.depthTest, material.twoSided),
+              Vec4(material.gloss, material.reflect, material.metal, material.fill), material.params})
+            MixBytes(key, value);
+        Mix(key, batch.firstIndex | std::uint64_t(batch.indexCount) << 32);
+        Mix(key, batch.instanceCount | std::uint64_t(batch.mirrored) << 32);
+        for (std::uint32_t copy = 0; copy < batch.instanceCount; ++copy)
+            MixBytes(key, list.instances[batch.firstInstance + copy]);
+        if (!batch.mesh)
+            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i)
+                MixBytes(key, list.spriteVertices[list.spriteIndices[i]]);
+    }
+    return key;
+}
+
+void ScenePass::DrawStill(const View& view, const Camera& camera, const RenderTarget& target, bool first)
+{
+    // With samples, the copy would take four times the memory, which a player who picks the highest settings has
+    // less of to spare than time.
+    const bool window = first && !camera.target;
+    const bool keeps =
+        window && camera.clear != CameraClear::Depth && target.shape.samples == 0 && RenderTarget::CanCopy();
+    const std::uint64_t key = keeps ? StillKey(view, camera, target.shape) : 0;
+    // Only the colour is copied back. The depth is as the frame before left it, which drew the same: nothing else
+    // draws into the target, and what moves covers the same pixels at the same depths again.
+    if (keeps && key == stillKey && key == lastKey && still && !still->IsStale()) {
+        LabelDraws("still", "copied back");
+        Profiled(drawLabel, [&] {
+            still->CopyTo(target);
+            if (!list.outlines.empty())
+                glClear(GL_STENCIL_BUFFER_BIT);
+        });
+        return;
+    }
+    // What was kept is of no more use, and is given back.
+    if (window) {
+        still.reset();
+        stillKey = 0;
+    }
+    LabelDraws("clear");
+    Profiled(drawLabel, [&] { Clear(camera, first); });
+    for (const Batch& batch : list.opaque)
+        if (!Moves(batch))
+            DrawAll({&batch, 1});
+    if (!keeps)
+        return;
+    if (key == std::exchange(lastKey, key)) {
+        RenderTarget::Fit(still, {target.shape.width, target.shape.height});
+        LabelDraws("still", "kept");
+        Profiled(drawLabel, [&] { target.CopyTo(*still); });
+        stillKey = key;
+        target.Begin();
+    }
 }
 
 void ScenePass::Resolve(const RenderTarget& target)

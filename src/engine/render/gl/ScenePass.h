@@ -20,6 +20,8 @@ public:
     /// Needed between drawing and reading the target. With samples, the sky and what is blended are drawn then,
     /// over the resolved picture.
     void Resolve(const RenderTarget& target);
+    /// Gives back what was kept of a still view, in a frame that does not draw the window's cameras.
+    void ForgetStill();
 
 private:
     void Upload(const View& view);
@@ -39,6 +41,14 @@ private:
     /// Returns whether it drew, and so left the target.
     bool DrawHalfSize(const RenderTarget& target);
     void LayHalfSize(const RenderTarget& target);
+    /// Whether a solid batch looks different from one frame to the next however still the camera is: a flowing
+    /// texture, or a camera's picture. Only its colour changes, never the pixels that it covers, as long as the
+    /// texture cuts nothing out.
+    static bool Moves(const Batch& batch);
+    /// What the solid batches that do not move draw, so that two frames with the same key draw them the same.
+    std::uint64_t StillKey(const View& view, const Camera& camera, const TargetShape& shape) const;
+    /// Clears the target and draws the solid batches that do not move, or copies back what they drew before.
+    void DrawStill(const View& view, const Camera& camera, const RenderTarget& target, bool keeps);
     void DrawBatch(const Batch& batch);
     void UseMaterial(const Material& material);
     Program& ProgramFor(const std::string& shader, bool dissolving = false);
@@ -60,6 +70,13 @@ private:
     std::unique_ptr<RenderTarget> halfSize;
     /// Where the layer goes over the target this frame, in its pixels: x, y, width, height. Empty without one.
     glm::ivec4 halfSizeArea{};
+    /// The target's colour as it stood once the solid batches that do not move were drawn into it, for the first
+    /// camera into the window, and the key of what they drew. A still view (the map, a showroom) then costs only what
+    /// moves.
+    std::unique_ptr<RenderTarget> still;
+    std::uint64_t stillKey = 0;
+    /// The key of the frame before, so that a view is kept only once it has held still for a frame.
+    std::uint64_t lastKey = 0;
     /// A texture's first row is its top, so a camera draws into one upside down.
     bool flipped = false;
     Mat4 viewProjection;
