@@ -25,12 +25,10 @@ endfunction()
 # - worldmap to economy: the map opens a won race's loot and the results' and level-up screens; to online: the
 #   profile's account tab, the achievements' game-service names, the drift-run boards; to cinematics: the story's
 #   chapters play before the first race and after a boss.
-# - economy to race: the results read the race's score and the skills' multipliers, and their Next button leaves the
-#   race.
 torvask_feature(shell)
 torvask_feature(race SEES shell worldmap)
 torvask_feature(worldmap SEES cinematics economy online race shell)
 torvask_feature(garage SEES shell)
-torvask_feature(economy SEES race)
+torvask_feature(economy)
 torvask_feature(online)
 torvask_feature(cinematics SEES shell)

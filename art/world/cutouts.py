@@ -1,5 +1,8 @@
 """See-through pictures (trees, fences, trusses), and the soft shapes that light is drawn with."""
+from functools import cache
+
 import numpy as np
+from scipy.spatial import ConvexHull
 
 from common import palette
 from common.palette import WHITE
@@ -112,3 +115,75 @@ def glow_pictures():
         "tube": np.clip(1 - abs(y), 0, 1) ** 3 * 0.6 + np.exp(-(y / 0.14) ** 2),
     }
     return {name: np.dstack([np.clip(level, 0, 1)] * 3 + [np.ones_like(level)]) for name, level in levels.items()}
+
+
+def _line_crossing(a, along_a, b, along_b):
+    """How far along `along_a` from a, and along `along_b` from b, their lines cross; None for parallel lines."""
+    turn = along_a[0] * along_b[1] - along_a[1] * along_b[0]
+    if abs(turn) < 1e-12:
+        return None
+    gap = b - a
+    return ((gap[0] * along_b[1] - gap[1] * along_b[0]) / turn, (gap[0] * along_a[1] - gap[1] * along_a[0]) / turn)
+
+
+def _fewer_corners(corners, most):
+    """A convex outline around `corners` with at most `most` of them: each step drops the side whose two neighbours,
+    drawn on until they meet, add the least area."""
+    corners = [np.asarray(corner, dtype=float) for corner in corners]
+    while len(corners) > most:
+        best = None
+        for i in range(len(corners)):
+            before, start, end, after = (corners[(i + k) % len(corners)] for k in (-1, 0, 1, 2))
+            crossing = _line_crossing(start, start - before, end, after - end)
+            if crossing is None or crossing[0] < 0 or crossing[1] > 0:
+                continue
+            meet = start + crossing[0] * (start - before)
+            added = abs(np.cross(meet - start, end - start)) / 2
+            if best is None or added < best[0]:
+                best = (added, i, meet)
+        if best is None:
+            break
+        _, i, meet = best
+        corners[i] = meet
+        del corners[(i + 1) % len(corners)]
+    return corners
+
+
+def _within_picture(corners):
+    """The outline cut to the picture's square (Sutherland and Hodgman's way)."""
+    for axis in (0, 1):
+        for edge, inside in ((0, lambda p: p[axis] >= 0), (1, lambda p: p[axis] <= 1)):
+            kept = []
+            for i, here in enumerate(corners):
+                before = corners[i - 1]
+                if inside(here) != inside(before):
+                    kept.append(before + (here - before) * (edge - before[axis]) / (here[axis] - before[axis]))
+                if inside(here):
+                    kept.append(here)
+            corners = kept
+    return corners
+
+
+@cache
+def glow_outline(name, reach=0.0, most=8):
+    """The part of a glow picture that is not black, as at most `most` corners in its UVs (0..1 from the top left),
+    in order around it. Outside it every lookup is black, filtering included; `reach` is how far across (in UVs) a
+    shader may look beside the place it draws."""
+    level = np.round(np.clip(glow_pictures()[name][..., 0], 0, 1) * 255)
+    rows, columns = level.shape
+    texel = np.array([1 / (columns - 1), 1 / (rows - 1)])
+    lit = np.argwhere(level > 0)[:, ::-1] * texel
+    spread = texel + (reach, 0)
+    points = np.concatenate([lit + np.array(side) * spread for side in ((-1, -1), (1, -1), (1, 1), (-1, 1))])
+    hull = _within_picture(list(points[ConvexHull(points).vertices]))
+    square = np.array([(0, 0), (1, 0), (1, 1), (0, 1)], dtype=float)
+    outlines = [square] + [np.array(corners) for fewer in range(3, most + 1)
+                           if len(corners := _within_picture(_fewer_corners(hull, fewer))) <= most]
+    # The fewest corners that leave out nearly as much as the most would.
+    least = min(_area(outline) for outline in outlines)
+    return min((outline for outline in outlines if _area(outline) <= least * 1.02), key=len)
+
+
+def _area(corners):
+    x, y = corners[:, 0], corners[:, 1]
+    return abs(np.dot(x, np.roll(y, 1)) - np.dot(y, np.roll(x, 1))) / 2

@@ -29,6 +29,7 @@
 #include "race/rival/RivalObjContainer.h"
 #include "race/road/RaceMapData.h"
 #include "race/road/RaceStreet.h"
+#include "race/scoring/PlayerScoreSystem.h"
 #include "race/scoring/SkillGameplayManager.h"
 #include "shell/settings/GraphicQuality.h"
 
@@ -89,7 +90,17 @@ RaceControls Controls(GameManager& hub)
                         hud.DScoring->FadeOut();
                     }
                 },
-            .skillDiscount = [&hub] { return hub.skill->discountCut(); }};
+            .skillDiscount = [&hub] { return hub.skill->discountCut(); },
+            .chainedDrift = [&hub] { return hub.playerHandler->scoreSystem->chainedDrift; },
+            .expSkills =
+                [&hub] {
+                    const SkillGameplayManager& skill = *hub.skill;
+                    return ExpSkills{.always = skill.expMultiplier,
+                                     .withNearMiss = skill.expMultiplierNearMiss,
+                                     .withDrafting = skill.expMultiplierDrafting};
+                },
+            .clean = [&hub] { return !hub.playerHandler->isHitSomething; },
+            .next = [&hub] { hub.raceManager->Next(); }};
 }
 
 } // namespace
@@ -108,6 +119,11 @@ void AddRaceManagers(GameManager& hub)
     hub.highscoreManager = object.Add<HighscoreManager>();
     hub.gameOverHandler = object.Add<GameOverHandler>();
     hub.race = Controls(hub);
+    // The clean racer's share counts in the experience that the results then pay.
+    hub.events.Listen<RaceFinished>(*hub.skill, [&hub](const RaceFinished& race) {
+        if (race.clean)
+            hub.skill->SkillCleanRacer();
+    });
 
     // A race is left by its own buttons.
     for (const MenuState state : {MenuState::Playing, MenuState::WaitOnPlaying, MenuState::Reload, MenuState::GameOver,

@@ -22,6 +22,13 @@ struct RewardData {
     int star = 0;
 };
 
+/// The skills' whole percentages of a won race's experience.
+struct ExpSkills {
+    int always = 0;
+    int withNearMiss = 0;
+    int withDrafting = 0;
+};
+
 /// What the race point, or the daily runner, offers for a win.
 struct RaceTerms {
     int credit = 0;

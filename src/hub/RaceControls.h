@@ -1,6 +1,6 @@
-// What the hub and the shell's screens ask of the race and of the world map, without knowing how either runs: the
-// hub moves the player into, out of and back into races, pauses them, and takes the player to the map and back. The
-// race's and the map's assemblies fill these in.
+// What the hub and the other features' screens ask of the race and of the world map, without knowing how either
+// runs: the hub moves the player into, out of and back into races, pauses them, and takes the player to the map and
+// back; the results read the race's figures. The race's and the map's assemblies fill these in.
 #pragma once
 
 #include "data/Enums.h"
@@ -25,6 +25,16 @@ struct RaceControls {
     std::function<void(bool shown)> showLessonHud;
     /// The player's skills' extra percent off the shops' prices, which counts only with the VIP pass.
     std::function<int()> skillDiscount;
+
+    // What the results of a won race read as they show them.
+    /// The race's biggest chain drift.
+    std::function<int()> chainedDrift;
+    /// The skills' share of the experience, the clean racer's once the results have counted a clean race.
+    std::function<ExpSkills()> expSkills;
+    /// Nothing was hit on the way.
+    std::function<bool()> clean;
+    /// The results' Next: back to the map, or home after the driving lesson.
+    std::function<void()> next;
 };
 
 struct MapControls {

@@ -7,7 +7,7 @@
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/ui/Widgets.h"
-#include "race/RaceContext.h"
+#include "hub/GameManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/services/InAppReview.h"

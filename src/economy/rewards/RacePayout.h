@@ -5,13 +5,6 @@
 
 namespace torvask {
 
-/// The skills' whole percentages.
-struct ExpSkills {
-    int always = 0;
-    int withNearMiss = 0;
-    int withDrafting = 0;
-};
-
 int RaceCreditPayout(const RaceTerms& terms, const RewardData& race);
 int RaceBlitzPayout(const RaceTerms& terms, const RewardData& race);
 /// The point's experience, as much again as a bonus, and the skills' share of both.

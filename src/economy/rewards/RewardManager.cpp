@@ -9,11 +9,7 @@
 #include "economy/supply/SupplyDropManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "race/RaceContext.h"
-#include "race/driving/PlayerHandler.h"
-#include "race/flow/RaceManager.h"
-#include "race/scoring/PlayerScoreSystem.h"
-#include "race/scoring/SkillGameplayManager.h"
+#include "hub/GameManager.h"
 #include "ui/panels/CurrencyManager.h"
 #include "ui/panels/PanelManager.h"
 
@@ -68,21 +64,17 @@ void RewardManager::ShowReward(const RewardData& data)
 void RewardManager::CountStatistics(const RewardData& data)
 {
     GameManager& hub = Hub();
-    const bool clean = !hub.playerHandler->isHitSomething;
-    if (clean)
-        hub.skill->SkillCleanRacer();
+    const bool clean = hub.race.clean();
     hub.events.Send(RaceFinished{.result = data, .clean = clean});
 }
 
 void RewardManager::FixPayout(const RewardData& data)
 {
     const RaceTerms terms = SelectedTerms();
-    const SkillGameplayManager& skill = *Hub().skill;
     raceTypes = data.raceType;
     rewardCredit = RaceCreditPayout(terms, data);
     rewardBlitz = RaceBlitzPayout(terms, data);
-    rewardExp =
-        RaceExpPayout(terms, data, {skill.expMultiplier, skill.expMultiplierNearMiss, skill.expMultiplierDrafting});
+    rewardExp = RaceExpPayout(terms, data, Hub().race.expSkills());
     racePrize = Prize(Hub(), rewardCredit, rewardBlitz);
     unpaidExp = rewardExp;
     unstoredDrop = data.gainDrop ? std::optional(data.dropType) : std::nullopt;
@@ -92,7 +84,7 @@ void RewardManager::FixPayout(const RewardData& data)
 Routine RewardManager::ResultsSequence(RewardData data)
 {
     GameManager& hub = Hub();
-    const int chainedDrift = hub.playerHandler->scoreSystem->chainedDrift;
+    const int chainedDrift = hub.race.chainedDrift();
     hub.CheckMenuState(MenuState::RewardMisc);
     co_await results->PlayWinBanner();
 
@@ -212,7 +204,7 @@ void RewardManager::Next()
     ToggleNextButton(false);
     ToggleRewardButton(false);
     results->Close();
-    Routines::After(0.5f, [] { Hub().raceManager->Next(); }, {.owner = this});
+    Routines::After(0.5f, [] { Hub().race.next(); }, {.owner = this});
 }
 
 void RewardManager::ShowRewardCredit(int credit)

@@ -9,6 +9,9 @@ namespace torvask::gl {
 
 namespace {
 
+/// More than any one program is given, so that the first frame that sets one takes no memory.
+constexpr std::size_t mostUniforms = 16;
+
 std::string ReadWithIncludes(const std::string& file)
 {
     constexpr std::string_view directive = "#include \"";
@@ -64,6 +67,7 @@ Program::Program(const std::string& vertexFile, const std::string& fragmentFile,
         throw ContentError("shaders/" + fragmentFile + " with " + vertexFile + ": " + log.data());
     }
     BindSlots();
+    locations.reserve(mostUniforms);
 }
 
 void Program::BindSlots() const
