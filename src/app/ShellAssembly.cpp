@@ -24,6 +24,7 @@
 #include "garage/lobby/GarageRoom.h"
 #include "garage/lobby/LobbySceneManager.h"
 #include "hub/GameManager.h"
+#include "hub/LoadingScene.h"
 #include "hub/PlayerCarContainer.h"
 #include "hub/SaveWatcher.h"
 #include "hub/TimestampManager.h"
@@ -37,6 +38,7 @@
 #include "shell/menu/MainMenuHandler.h"
 #include "shell/menu/StartScreen.h"
 #include "shell/settings/LanguageSwitch.h"
+#include "shell/settings/SettingsManager.h"
 #include "shell/startup/LoadingScreenHandler.h"
 #include "shell/startup/StartupManager.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -129,6 +131,27 @@ void AddShell(GameManager& hub)
     hub.mainMenu = object.Add<MainMenuHandler>();
     hub.privacyPolicyManager = object.Add<PrivacyPolicyManager>();
     hub.tutorialManager = object.Add<TutorialManager>();
+    hub.shell = {
+        .relayStreet =
+            [&hub](MenuState state) {
+                if (!hub.runner)
+                    return;
+                hub.runner->Flush();
+                if (state == MenuState::Start)
+                    hub.runner->Generate();
+            },
+        .askConsent = [&hub] { hub.privacyPolicyManager->InitPolicy(); },
+        .fillSettings = [&hub] { hub.settingsManager->Init(); },
+        .dealCard = LoadingScreenHandler::DealCard,
+    };
+    hub.tutorials = {
+        .running = [&hub] { return hub.tutorialManager && hub.tutorialManager->isOpen; },
+        .end = [&hub] { hub.tutorialManager->EndTutorial(); },
+        .commence = [&hub](TutorialType type) { return hub.tutorialManager->CommenceTutorial(type); },
+        .finished = [&hub](TutorialType type) { return hub.tutorialManager->tutorialIsFinished(type); },
+        .proceedToLesson = [&hub] { hub.tutorialManager->ProceedTutorialMechanic(); },
+        .holdRace = [&hub] { return hub.tutorialManager->HoldsRace(); },
+    };
     hub.UICamEffectManager = object.Add<UICamEffectManager>();
     hub.playerCarContainer = object.Add<PlayerCarContainer>();
     object.Add<StartScreen>();
@@ -180,6 +203,7 @@ VehicleContainer& BuildDisplaySpots(const StartCruise& cruise, const CameraManag
     cars.containerStart = cruise.GetObject();
     cars.containerStart->SetActive(false);
     cars.pivotCarsStart = cruise.pivot;
+    cars.streetSpeed = [] { return Hub().runner->speed; };
     const auto addRoom = [](std::string_view name, Object& rig, Handle<Object>& container, Handle<Object>& pivot) {
         const GarageRoom& room = BuildGarageRoom(name, rig);
         container = room.GetObject();
@@ -221,7 +245,7 @@ void BuildHome()
 void StartShell()
 {
     Scenes::Register(StartupManager::scene, BuildStartup);
-    Scenes::Register(LoadingScreenHandler::scene, [] { Object::Create("Loading").Add<LoadingScreenHandler>(); });
+    Scenes::Register(LoadingScene::name, [] { Object::Create("Loading").Add<LoadingScreenHandler>(); });
     Scenes::Register(HarluneConstantVariable::homeScreen, BuildHome);
     RegisterRaceScenes();
     Story::RegisterScenes();

@@ -15,6 +15,7 @@
 #include "hub/Portraits.h"
 #include "hub/RaceControls.h"
 #include "hub/ScreenRegistry.h"
+#include "hub/ShellControls.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,8 @@ public:
     MapControls map;
     /// The player's level, for the payouts.
     Experience experience;
+    Tutorials tutorials;
+    ShellControls shell;
 
     GameState GState = GameState::Pause;
     MenuState MState = MenuState::Policy;

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "hub/GameManager.h"
 #include "race/flow/RaceManager.h"
-#include "shell/tutorial/TutorialManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/notification/NotificationManager.h"
 #include "ui/widgets/PlacementHelpers.h"
@@ -78,7 +77,7 @@ bool WorldMapHandler::IsBusy() const
 bool WorldMapHandler::TakesPointer() const
 {
     const GameManager& hub = Hub();
-    return hub.MState == MenuState::StageSelect && !IsBusy() && !hub.stageUI->isOpen && !hub.tutorialManager->isOpen &&
+    return hub.MState == MenuState::StageSelect && !IsBusy() && !hub.stageUI->isOpen && !hub.tutorials.running() &&
            !PlacementHelpers::PointerIsOverInterface();
 }
 

@@ -1,5 +1,5 @@
 // The results, the level-up, the loot reveal and the lesser prizes, on the real hub.
-#include "../shell/HubTest.h"
+#include "../hub/HubTest.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
 #include "economy/loot/LootRewardRaceViewer.h"

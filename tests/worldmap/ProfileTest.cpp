@@ -1,5 +1,5 @@
 // The profile: the record it shows, the skill tree that spends level-up points, and a skill's effect in a race.
-#include "../shell/HubTest.h"
+#include "../hub/HubTest.h"
 #include "data/GlobalUserData.h"
 #include "race/flow/RaceRules.h"
 #include "race/scoring/SkillGameplayManager.h"

@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
-#include "shell/tutorial/TutorialManager.h"
 
 namespace torvask {
 
@@ -32,7 +31,7 @@ Routine NPCGreetings::Greeting()
     ui::Ui::MakeGlyphs(label);
     co_await Seconds(2);
     // The guide's dialog would hide it: it waits for that to close, so that the whole greeting is seen.
-    co_await Until([] { return !Hub().tutorialManager || !Hub().tutorialManager->isOpen; });
+    co_await Until([] { return !Hub().tutorials.running(); });
 
     ShowBubble(true);
     const std::vector<ui::PlacedCharacter>& characters = label.Lines().characters;
