@@ -276,7 +276,7 @@ void ScenePass::DrawOver(const RenderTarget& target, bool resolved)
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     if (view->camera.clear == CameraClear::Sky)
-        DrawSky(resolved);
+        DrawSky(target, resolved);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawBlended(target);
     const Vec2 pixels(target.shape.width, target.shape.height);
@@ -300,9 +300,27 @@ void ScenePass::Upload(const View& view)
 }
 
 // Colour is premultiplied and alpha says how much is hidden behind it, so the sky fills in the rest from below. Over
-// a resolved picture it fills in every pixel, for an edge's may be partly solid whatever its depth says.
-void ScenePass::DrawSky(bool resolved)
+// a resolved picture it is not depth-tested, for an edge's pixel may be partly open whatever its depth says: it is
+// drawn only where a pass that reads the picture has found it not solid.
+void ScenePass::DrawSky(const RenderTarget& target, bool resolved)
 {
+    const bool marked = resolved && target.shape.depth;
+    if (marked) {
+        seeThrough.Use();
+        LabelDraws("sky", "open");
+        target.BindTexture(mainUnit);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(openBit);
+        glStencilFunc(GL_ALWAYS, openBit, openBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        DrawScreenQuad();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(~0u);
+        glStencilFunc(GL_EQUAL, openBit, openBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
     const Skyline& skyline = view->environment.skyline;
     const Vec4 meltPoint = view->projection * Vec4(0, 0, MeltStart(view->environment), 1);
     const Vec2 rows = Slope(std::tan(skyline.top * degToRad), std::tan(skyline.bottom * degToRad));
@@ -318,6 +336,8 @@ void ScenePass::DrawSky(bool resolved)
     glDisable(GL_CULL_FACE);
     glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
     DrawScreenQuad();
+    if (marked)
+        glDisable(GL_STENCIL_TEST);
 }
 
 // The mesh is marked in the stencil, then drawn in plain colour a little to each side wherever it is not marked.

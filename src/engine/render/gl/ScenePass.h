@@ -28,7 +28,7 @@ private:
     /// The sky, what is blended and the outlines, over the picture resolved or not.
     void DrawOver(const RenderTarget& target, bool resolved = false);
     void BeginOver(const RenderTarget& target) const;
-    void DrawSky(bool resolved);
+    void DrawSky(const RenderTarget& target, bool resolved);
     void DrawOutline(const Batch& batch, Vec2 unit);
     void DrawAll(std::span<const Batch> batches);
     /// Blended batches in order. Those of half-size materials are drawn into a layer of their own beforehand, which
@@ -61,6 +61,9 @@ private:
     /// left out of the programs of everything whole.
     std::array<std::map<std::string, Program, std::less<>>, 2> programs;
     Program sky{"sky.vert", "sky.frag"};
+    Program seeThrough{"screen.vert", "see_through.frag"};
+    /// The stencil bit that marks where the sky shows through a resolved picture; outlines use the first.
+    static constexpr GLuint openBit = 2;
     /// What the list was built for: the last camera drawn.
     std::optional<View> view;
     /// Whether Resolve owes the sky and what is blended.
