@@ -7,22 +7,18 @@ torvask_may_include(hub hub ui data engine platform)
 torvask_library(ui src/ui)
 torvask_may_include(ui ui hub data engine platform)
 
-# The game's features, each a library of its own. A feature sees its own folder, the shared ones (`hub`, `ui`, `cars`,
-# `data`, `engine` and `platform`), and the other features' folders listed under it, which are the ways between
-# folders that there are today. Features are to meet through the hub and `data`: a folder added to a list below is a
-# new way between two features, and wants a reason.
+# The game's features, each a library of its own. A feature sees its own folder and the shared ones (`hub`, `ui`,
+# `cars`, `data`, `engine` and `platform`), and no other feature's: features meet through the hub and `data`. A folder
+# listed after SEES would be a way between two features, and would want a reason.
 function(torvask_feature name)
   cmake_parse_arguments(arg "" "" "SEES" ${ARGN})
   torvask_library(${name} src/${name})
   torvask_may_include(${name} ${name} hub ui cars data engine platform ${arg_SEES})
 endfunction()
 
-# The ways still open, and why they are not cut yet:
-# - race to worldmap, and worldmap to race: a race reads its point's terms and its boss from the map, the map sets the
-#   race's type and rival before loading it, and the home scene books the win on the way back.
 torvask_feature(shell)
-torvask_feature(race SEES worldmap)
-torvask_feature(worldmap SEES race)
+torvask_feature(race)
+torvask_feature(worldmap)
 torvask_feature(garage)
 torvask_feature(economy)
 torvask_feature(online)

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
 #include "hub/GameManager.h"
-#include "race/flow/RaceManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/notification/NotificationManager.h"
 #include "ui/panels/CameraManager.h"
@@ -66,7 +65,7 @@ void IniterHome::Created()
 
     // Booking moves the selection, perhaps into another district.
     raced = &Map().DistrictOf(*Map().selectedRace);
-    hub.raceManager->BookWin();
+    hub.race.bookWin();
     Map().EndClash(hub.raceResult == RaceResult::Win);
     hub.SaveGame(false);
 }

@@ -3,9 +3,9 @@
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
 #include "hub/GameManager.h"
-#include "race/flow/RaceManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/notification/NotificationManager.h"
+#include "ui/services/AnalyticEventManager.h"
 #include "ui/widgets/PlacementHelpers.h"
 #include "worldmap/dailyrun/DailyRunManager.h"
 #include "worldmap/screens/DriftRunManager.h"
@@ -147,8 +147,8 @@ void WorldMapHandler::SelectRunnerRace(const std::string& scene, RaceType type)
     GameManager& hub = Hub();
     // Drawn here, so that the rival changes however the race was reached.
     if (HasRandomRival(type))
-        hub.raceManager->RandomizeRivalCarIndex();
-    hub.raceManager->raceType = type;
+        hub.race.drawRival();
+    hub.race.setType(type);
     // A new player's first race for a district of the map is told the story of the night first.
     if (racePointType != RacePointType::Underground || !hub.story.playBeforeFirstRace(scene))
         hub.SelectCourse(scene);
@@ -202,6 +202,23 @@ void WorldMapHandler::JumpToNewZone()
 {
     if (Zones* target = currentZone().targetZone)
         LerpTarget(target->points.front());
+}
+
+void WorldMapHandler::BookWin(RaceType race)
+{
+    switch (racePointType) {
+    case RacePointType::Underground:
+        SetCompleteRace();
+        AddRacesUnlock();
+        if (race == RaceType::BossRace)
+            AnalyticEventManager::SendLogEvent2("Win Boss Race : " + currentRaceId());
+        break;
+    case RacePointType::DailyRun:
+        AddReputation();
+        CheckUnlockBossZone();
+        break;
+    case RacePointType::DriftRun: break;
+    }
 }
 
 void WorldMapHandler::RewardRace()
