@@ -15,7 +15,8 @@ endfunction()
 include(GoogleTest)
 torvask_tests(engine-tests FOLDERS tests/engine tests/platform LINK platform engine)
 torvask_tests(game-tests LINK ${whole_game} backend-server client
-  FOLDERS tests/data tests/shell tests/race tests/worldmap tests/garage tests/economy tests/online tests/cinematics tests/app)
+  FOLDERS tests/data tests/hub tests/ui tests/shell tests/race tests/worldmap tests/garage tests/economy tests/online
+  tests/cinematics tests/app)
 # The friend operations' test runs our server in the test.
 target_include_directories(game-tests-objects PRIVATE server/include)
 torvask_tests(play-tests FOLDERS tests/play LINK client stb PkgConfig::platform_libs)

@@ -2,8 +2,9 @@
 uniform sampler2D mainTexture;
 uniform sampler2D bloomTexture;
 uniform sampler2D interfaceTexture; // the window's size, its colour multiplied by its alpha
+uniform sampler2D beneathTexture;   // the same, smaller, for what lies beneath the rest of it
 uniform vec4 settings; // xy: the picture's size, z: bloom, w: blur
-uniform vec4 lens;     // x: vignette, y: grading
+uniform vec4 lens;     // x: vignette, y: grading, z: how far what lies beneath shows, w: pixels across one of it
 
 in vec2 vPlace;
 out vec4 fragment;
@@ -74,6 +75,10 @@ void main()
     rgb = mix(rgb, Graded(rgb), lens.y);
 #endif
     rgb *= 1.0 - lens.x * radius * radius;
+#ifdef BENEATH
+    vec4 glow = texelFetch(beneathTexture, ivec2(gl_FragCoord.xy) / int(lens.w), 0) * lens.z;
+    rgb = rgb * (1.0 - glow.a) + glow.rgb;
+#endif
 #ifdef INTERFACE
     vec4 above = texelFetch(interfaceTexture, ivec2(gl_FragCoord.xy), 0);
     rgb = rgb * (1.0 - above.a) + above.rgb;

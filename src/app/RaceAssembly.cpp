@@ -100,7 +100,9 @@ RaceControls Controls(GameManager& hub)
                                      .withDrafting = skill.expMultiplierDrafting};
                 },
             .clean = [&hub] { return !hub.playerHandler->isHitSomething; },
-            .next = [&hub] { hub.raceManager->Next(); }};
+            .next = [&hub] { hub.raceManager->Next(); },
+            .drawRival = [&hub] { hub.raceManager->RandomizeRivalCarIndex(); },
+            .bookWin = [&hub] { hub.raceManager->BookWin(); }};
 }
 
 } // namespace

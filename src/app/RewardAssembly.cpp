@@ -5,6 +5,8 @@
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsRewardManager.h"
 #include "economy/ads/AdvertReel.h"
+#include "economy/level/LevelUpReward.h"
+#include "economy/level/PlayerStatus.h"
 #include "economy/loot/GachaShopPrompt.h"
 #include "economy/loot/LootRewardRace.h"
 #include "economy/loot/LootRewardRaceViewer.h"
@@ -32,8 +34,6 @@
 #include "shell/audio/PlaylistManager.h"
 #include "worldmap/achievements/AchievementUnlockHandler.h"
 #include "worldmap/achievements/PlayerStatistics.h"
-#include "worldmap/level/LevelUpReward.h"
-#include "worldmap/level/PlayerStatus.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 
 namespace torvask {
@@ -63,7 +63,16 @@ void AddRewards(GameManager& hub)
     hub.rewardManager = object.Add<RewardManager>();
     hub.playerStatus = object.Add<PlayerStatus>();
     hub.experience = {.book = [&hub](int exp) { return hub.playerStatus->BookExp(exp); },
-                      .show = [&hub](const ExpGain& gain) { hub.playerStatus->ShowGain(gain); }};
+                      .show = [&hub](const ExpGain& gain) { hub.playerStatus->ShowGain(gain); },
+                      .refresh = [&hub] { hub.playerStatus->Init(); },
+                      .standing =
+                          [&hub] {
+                              const PlayerStatus& status = *hub.playerStatus;
+                              return ExpStanding{.level = status.currentLvl(),
+                                                 .exp = status.currentExp,
+                                                 .levelTakes = status.expLevel(),
+                                                 .topLevel = status.reachMaxLevel()};
+                          }};
     hub.levelUpReward = object.Add<LevelUpReward>();
     hub.lootboxes = object.Add<Lootboxes>();
     hub.lootRace = object.Add<LootRewardRace>();
@@ -72,6 +81,22 @@ void AddRewards(GameManager& hub)
     hub.gacha = object.Add<LootboxesGacha>();
     hub.gachaViewer = object.Add<LootboxesGachaViewer>();
     hub.gachaPrompt = object.Add<GachaShopPrompt>();
+    hub.prizes = {
+        .show = [&hub](int credit, int blitz,
+                       std::string caption) { hub.rewardManager->ShowPrize(credit, blitz, std::move(caption)); },
+        .showBlitzWithAdvert =
+            [&hub](int blitz, std::string caption) {
+                hub.miscReward->SetPrizeLabel(caption);
+                hub.gachaViewer->CommenceViewRewardBlitz(blitz, true);
+            },
+        .openBox = [&hub](LootBoxType type,
+                          const char* source) { hub.lootboxVisualizer->InitViewGachaBoxes(type, source); },
+        .storeBox = [&hub](SupplyDropType type) { return hub.supplyDropManager->AddSupplyDrop(type); },
+        .showStoredBox = [&hub](SupplyDropType type,
+                                const char* source) { hub.lootboxVisualizer->ShowStoredChest(type, source); },
+        .openRaceLoot = [&hub](LootBoxType type) { hub.lootRace->GenerateReward(type); },
+        .raceLootOpen = [&hub] { return hub.lootRaceViewer->isOpen; },
+        .hidePanel = [&hub] { hub.rewardManager->HideMiscPanel(); }};
 
     MenuDock::Add({.layout = "economy/dock_store", .order = 0, .open = [&hub] {
                        hub.iapShopManager->OpenGachaShopButton(ShopType::Boxes);

@@ -52,6 +52,7 @@ void AddSettings(GameManager& hub)
     RacePhotoMode& photoMode = object.Add<RacePhotoMode>();
     hub.pauseMenuManager->openPhotoMode = [&photoMode] { photoMode.Open(); };
     hub.pauseMenuManager->closePhotoMode = [&photoMode] { photoMode.Close(); };
+    photoMode.leave = [&hub] { hub.pauseMenuManager->ClosePhotoMode(); };
 
     hub.feedback = object.Add<FeedbackManager>();
     hub.inAppReview = object.Add<InAppReview>();

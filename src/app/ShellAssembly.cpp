@@ -24,6 +24,7 @@
 #include "garage/lobby/GarageRoom.h"
 #include "garage/lobby/LobbySceneManager.h"
 #include "hub/GameManager.h"
+#include "hub/LoadingScene.h"
 #include "hub/PlayerCarContainer.h"
 #include "hub/SaveWatcher.h"
 #include "hub/TimestampManager.h"
@@ -37,6 +38,7 @@
 #include "shell/menu/MainMenuHandler.h"
 #include "shell/menu/StartScreen.h"
 #include "shell/settings/LanguageSwitch.h"
+#include "shell/settings/SettingsManager.h"
 #include "shell/startup/LoadingScreenHandler.h"
 #include "shell/startup/StartupManager.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -119,6 +121,29 @@ void AddUserData(GameManager& hub)
     hub.userData->OnLoadSuccess.push_back([&hub] { hub.time->inited = true; });
 }
 
+StoryChapters StoryOf(GameManager& hub)
+{
+    const auto dueAfterBoss = [&hub] {
+        const auto& beaten = hub.userData->data.defeatedBoss;
+        return Story::DueAfterBosses([&](std::string_view id) { return beaten.contains(id); });
+    };
+    return {.playBeforeFirstRace =
+                [&hub](const std::string& raceScene) {
+                    const StoryChapter* prologue =
+                        Story::IsNewPlayer(hub.userData->data) ? Story::DueBeforeRace() : nullptr;
+                    if (prologue)
+                        Story::Play(*prologue, raceScene);
+                    return prologue != nullptr;
+                },
+            .dueAfterBoss = [dueAfterBoss] { return dueAfterBoss() != nullptr; },
+            .playAfterBoss =
+                [dueAfterBoss] {
+                    if (const StoryChapter* chapter = dueAfterBoss())
+                        Story::PlayThenMap(*chapter);
+                },
+            .takeReturnToMap = [] { return Story::TakeReturnToMap(); }};
+}
+
 void AddShell(GameManager& hub)
 {
     Object& object = hub.GetObject();
@@ -129,11 +154,33 @@ void AddShell(GameManager& hub)
     hub.mainMenu = object.Add<MainMenuHandler>();
     hub.privacyPolicyManager = object.Add<PrivacyPolicyManager>();
     hub.tutorialManager = object.Add<TutorialManager>();
+    hub.shell = {
+        .relayStreet =
+            [&hub](MenuState state) {
+                if (!hub.runner)
+                    return;
+                hub.runner->Flush();
+                if (state == MenuState::Start)
+                    hub.runner->Generate();
+            },
+        .askConsent = [&hub] { hub.privacyPolicyManager->InitPolicy(); },
+        .fillSettings = [&hub] { hub.settingsManager->Init(); },
+        .dealCard = LoadingScreenHandler::DealCard,
+    };
+    hub.tutorials = {
+        .running = [&hub] { return hub.tutorialManager && hub.tutorialManager->isOpen; },
+        .end = [&hub] { hub.tutorialManager->EndTutorial(); },
+        .commence = [&hub](TutorialType type) { return hub.tutorialManager->CommenceTutorial(type); },
+        .finished = [&hub](TutorialType type) { return hub.tutorialManager->tutorialIsFinished(type); },
+        .proceedToLesson = [&hub] { hub.tutorialManager->ProceedTutorialMechanic(); },
+        .holdRace = [&hub] { return hub.tutorialManager->HoldsRace(); },
+    };
     hub.UICamEffectManager = object.Add<UICamEffectManager>();
     hub.playerCarContainer = object.Add<PlayerCarContainer>();
     object.Add<StartScreen>();
     object.Add<HallOfFame>();
     object.Add<FilmScreen>();
+    hub.story = StoryOf(hub);
     object.Add<SaveWatcher>();
 
     // A screen's tutorial is read to its end.
@@ -180,6 +227,7 @@ VehicleContainer& BuildDisplaySpots(const StartCruise& cruise, const CameraManag
     cars.containerStart = cruise.GetObject();
     cars.containerStart->SetActive(false);
     cars.pivotCarsStart = cruise.pivot;
+    cars.streetSpeed = [] { return Hub().runner->speed; };
     const auto addRoom = [](std::string_view name, Object& rig, Handle<Object>& container, Handle<Object>& pivot) {
         const GarageRoom& room = BuildGarageRoom(name, rig);
         container = room.GetObject();
@@ -221,7 +269,7 @@ void BuildHome()
 void StartShell()
 {
     Scenes::Register(StartupManager::scene, BuildStartup);
-    Scenes::Register(LoadingScreenHandler::scene, [] { Object::Create("Loading").Add<LoadingScreenHandler>(); });
+    Scenes::Register(LoadingScene::name, [] { Object::Create("Loading").Add<LoadingScreenHandler>(); });
     Scenes::Register(HarluneConstantVariable::homeScreen, BuildHome);
     RegisterRaceScenes();
     Story::RegisterScenes();

@@ -8,6 +8,7 @@
 #include "online/avatar/AvatarPreview.h"
 #include "online/avatar/PlayerAvatarCreation.h"
 #include "online/backend/BackendManager.h"
+#include "online/services/GameServicesManager.h"
 #include "online/social/ProfileMenu.h"
 #include "online/social/SocialFriendlistManager.h"
 #include "online/social/SocialMenuManager.h"
@@ -30,6 +31,7 @@ void AddSocial(GameManager& hub)
     hub.userData->links.mirrorAccount = [&social](const AccountData& account, const AvatarData& avatar) {
         social.accountManager = {account, avatar};
     };
+    hub.gameService.unlockAchievement = [](const std::string& id) { GameServicesManager::UnlockAchievement(id); };
     // Every finished drift run goes to its district's board, whether or not it beats the best: the back end keeps
     // the best.
     hub.userData->links.reports.sendHighscore = [&hub](const std::string& key, int score) {

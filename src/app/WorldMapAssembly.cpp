@@ -28,16 +28,38 @@ void AddWorldMap(GameManager& hub)
     map.reputationChanged = [&hub] { hub.userData->SetAccountDataManager(); };
 
     hub.worldMap = map;
-    hub.map = {.open = [&map] { map.Init(); },
-               .leave = [&map] { map.ExitWorldmap(); },
-               .clashing = [&map] { return map.districtState() == DistrictState::Clash; },
-               .loseClash =
-                   [&map] {
-                       map.CaptureRaceByEnemy();
-                       map.SetDistrictState(DistrictState::Idle);
-                   },
-               .surrenderClash = [&map] { map.SurrenderClash(); },
-               .terms = [&map] { return map.payoutTerms(); }};
+    hub.map = {
+        .open = [&map] { map.Init(); },
+        .leave = [&map] { map.ExitWorldmap(); },
+        .clashing = [&map] { return map.districtState() == DistrictState::Clash; },
+        .loseClash =
+            [&map] {
+                map.CaptureRaceByEnemy();
+                map.SetDistrictState(DistrictState::Idle);
+            },
+        .surrenderClash = [&map] { map.SurrenderClash(); },
+        .terms = [&map] { return map.payoutTerms(); },
+        .roadOrders = [&map] { return map.roadOrders(); },
+        .difficulty = [&map] { return map.difficulty; },
+        .pointType = [&map] { return map.racePointType; },
+        .bossType = [&map] { return map.race->raceDataObj.raceBossType; },
+        .district = [&map] { return map.district; },
+        .boss = [&map] { return map.districtData().districtBoss; },
+        .raceId = [&map]() -> const std::string& { return map.currentRaceId(); },
+        .runDistrict = [&map]() -> const std::string& {
+            return map.districtContainer[static_cast<std::size_t>(map.race->districtIndex)].districtData.disctricId;
+        },
+        .openedTerms = [&map]() -> const RacePointData* {
+            return map.selectedRace ? &map.selectedRace->data : nullptr;
+        },
+        .rateOpened =
+            [&hub, &map](int stars) {
+                const RacePoints* point = map.selectedRace;
+                if (point && point->IsOrdinary())
+                    hub.userData->SetRaceRating(point->id, stars);
+            },
+        .bookWin = [&map](RaceType race) { map.BookWin(race); },
+        .endClash = [&map](bool won) { map.EndClash(won); }};
     hub.stageUI = object.Add<StageUIManager>();
     hub.zoneFX = object.Add<ZoneEffectManager>();
     hub.racePointClash = object.Add<RacePointClashManager>();

@@ -7,8 +7,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "hub/LoadingScene.h"
 #include "platform/Platform.h"
-#include "shell/startup/LoadingScreenHandler.h"
 
 #include <algorithm>
 
@@ -72,9 +72,9 @@ void CutsceneController::HandleTargetStepChanged(int /*oldStep*/, int newStep)
 
 void CutsceneController::JumpToScene(const std::string& scene)
 {
-    LoadingScreenHandler::SetNextScene(scene);
+    LoadingScene::SetNext(scene);
     // Real time: the hand-over goes on while the game's time scale is 0.
-    Routines::After(handOverSeconds, [] { Scenes::Load(LoadingScreenHandler::scene); },
+    Routines::After(handOverSeconds, [] { Scenes::Load(LoadingScene::name); },
                     {.owner = this, .tag = {}, .time = TimeBase::Real});
 }
 

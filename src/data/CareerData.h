@@ -10,6 +10,20 @@ namespace torvask {
 
 struct LootReward;
 
+/// What the selected race wants on its road. The map says all but the race's type.
+struct RoadOrders {
+    RaceType race = RaceType::None;
+    RacePointType racePointType = RacePointType::Underground;
+    Difficulty difficulty = Difficulty::Easy;
+    bool spawnTraffic = false;
+    bool spawnBlitz = false;
+    bool raceIsCompleted = false;
+    bool allowSupplyDrop = false;
+    SupplyDropType dropType = SupplyDropType::Common;
+    float dropChance = 0;
+    float raceDuration = 0;
+};
+
 // What a race asks and pays. The map keeps its own copy of each, which it weakens once the race is won.
 struct RacePointData {
     std::string id;

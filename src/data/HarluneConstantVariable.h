@@ -24,6 +24,8 @@ inline constexpr const char* playfabId = "userplayfabid";
 inline constexpr const char* gamertag = "gamerTag";
 inline constexpr const char* garageId = "garageData";
 inline constexpr const char* cutsceneId = "cutsceneId";
+// 1 once the player has consented to the privacy policy.
+inline constexpr const char* policy = "policy";
 // As many characters as the gamer tag's field takes.
 inline constexpr std::size_t longestGamerTag = 14;
 // A record that could not be read is kept here; later ones get ".2", ".3" and so on.

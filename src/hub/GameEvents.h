@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
@@ -59,6 +60,17 @@ struct CareerRaceCompleted {
 
 /// The world map is shown.
 struct MapOpened {};
+
+/// A district's drift-run panel is opened on its run.
+struct DriftRunOpened {
+    const std::string& districtId;
+    const std::string& districtName;
+};
+
+/// A tab of the profile is shown: the account's, or another.
+struct ProfileTabShown {
+    bool account = false;
+};
 
 /// A race's nitro ran its whole course without a hit.
 struct PerfectNitro {};

@@ -10,10 +10,6 @@
 #include "engine/ui/Widget.h"
 #include "hub/PlayerCarContainer.h"
 #include "platform/Platform.h"
-#include "shell/consent/PrivacyPolicyManager.h"
-#include "shell/home/RunnerManager.h"
-#include "shell/settings/SettingsManager.h"
-#include "shell/tutorial/TutorialManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/notification/NotificationManager.h"
 #include "ui/panels/CurrencyManager.h"
@@ -109,16 +105,13 @@ Routine GameManager::Wipe(MenuState state, bool spawn)
     fader->Fade(ScrollDirection::Right, 1);
     co_await Seconds(0.5f);
 
-    if (runner)
-        runner->Flush();
     MState = state;
-    if (runner && state == MenuState::Start)
-        runner->Generate();
+    shell.relayStreet(state);
     CheckMenuState(state);
     co_await Seconds(0.2f);
 
     if (const TutorialType tutorial = screens.Of(state).tutorial; tutorial != TutorialType::None)
-        tutorialManager->CommenceTutorial(tutorial);
+        tutorials.commence(tutorial);
     transition = false;
 }
 
@@ -131,13 +124,13 @@ void GameManager::InitUI()
 {
     if (FreshStart()) {
         Log::Info("<color=yellow>Fresh Start </color>");
-        privacyPolicyManager->InitPolicy();
+        shell.askConsent();
         FadeOut(0.5f);
     } else if (PassTutorialMechanic() || skipTutorial) {
         FadeOut(0.5f);
         Transition(MenuState::Start);
     } else {
-        tutorialManager->ProceedTutorialMechanic();
+        tutorials.proceedToLesson();
     }
     GState = GameState::Playing;
     SetStarterCar();
@@ -193,7 +186,7 @@ void GameManager::CloseMenuShop()
 
 void GameManager::MenuSettings()
 {
-    settingsManager->Init();
+    shell.fillSettings();
     Transition(MenuState::Settings);
 }
 
@@ -339,12 +332,12 @@ bool GameManager::SocialMenu() const
 
 bool GameManager::FreshStart() const
 {
-    return Platform::Get().store.GetInt(PrivacyPolicyManager::policy) <= 0;
+    return Platform::Get().store.GetInt(HarluneConstantVariable::policy) <= 0;
 }
 
 bool GameManager::PassTutorialMechanic() const
 {
-    return tutorialManager->tutorialIsFinished(TutorialType::Mechanic);
+    return tutorials.finished(TutorialType::Mechanic);
 }
 
 } // namespace torvask

@@ -9,12 +9,16 @@
 #include "hub/DisplayCars.h"
 #include "hub/Experience.h"
 #include "hub/GameEvents.h"
+#include "hub/GameService.h"
 #include "hub/GameStates.h"
 #include "hub/HubManagers.h"
 #include "hub/Perks.h"
 #include "hub/Portraits.h"
+#include "hub/Prizes.h"
 #include "hub/RaceControls.h"
 #include "hub/ScreenRegistry.h"
+#include "hub/ShellControls.h"
+#include "hub/StoryChapters.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,8 +44,9 @@ public:
     GameEvents events;
     /// Faces drawn on any screen.
     Portraits portraits;
-    /// The player's account, for the consent page.
+    /// The player's account, for the consent page, and the outside game service.
     Accounts accounts;
+    GameService gameService;
     /// The VIP pass and the rewarded adverts, for any screen.
     Perks perks;
     /// The cars on show in the home scene, and the cars that prizes and offers give.
@@ -50,8 +55,13 @@ public:
     /// The race, and the world map, as the hub moves the player through them.
     RaceControls race;
     MapControls map;
-    /// The player's level, for the payouts.
+    /// The player's level, for the payouts, and the prizes that other features pay.
     Experience experience;
+    Prizes prizes;
+    /// The story's chapters, as the map reaches them.
+    StoryChapters story;
+    Tutorials tutorials;
+    ShellControls shell;
 
     GameState GState = GameState::Pause;
     MenuState MState = MenuState::Policy;

@@ -7,9 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "hub/GameManager.h"
+#include "hub/LoadingScene.h"
 #include "platform/Platform.h"
-#include "shell/startup/LoadingScreenHandler.h"
-#include "shell/tutorial/TutorialManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/notification/NotificationManager.h"
 #include "ui/panels/PanelManager.h"
@@ -51,13 +50,13 @@ void GameManager::ChangeSceneToWorldmapStage()
 
 void GameManager::ToLoadingScreen(float seconds)
 {
-    AfterRealSeconds(*this, seconds, [] { Scenes::Load(LoadingScreenHandler::scene); });
+    AfterRealSeconds(*this, seconds, [] { Scenes::Load(LoadingScene::name); });
 }
 
 void GameManager::PlayLevel(std::string_view scene)
 {
     Transition(MenuState::WaitOnPlaying);
-    LoadingScreenHandler::SetNextScene(scene);
+    LoadingScene::SetNext(scene);
     ChangeScene();
 }
 
@@ -75,7 +74,7 @@ void GameManager::LeaveRaceForHome()
     Tweens::Kill("Drift");
     CState = CurvedHandlerState::Idle;
     isInitialized = true;
-    LoadingScreenHandler::SetNextScene(HarluneConstantVariable::homeScreen);
+    LoadingScene::SetNext(HarluneConstantVariable::homeScreen);
     Audio::SetListenerPaused(false);
 }
 
@@ -166,7 +165,7 @@ void GameManager::HidePauseScreen()
 
 void GameManager::PauseGame()
 {
-    if (!playerHandler || RState == RaceState::OnHold || tutorialManager->HoldsRace())
+    if (!playerHandler || RState == RaceState::OnHold || tutorials.holdRace())
         return;
     SoundSFX::PlaySFXButton();
     race.hideCountdown();
@@ -231,7 +230,7 @@ void GameManager::FadeIn(float wait)
     if (panel->screenBlock->alpha <= 0) {
         ui::Widget& card = panel->screenBlock->Get("Card");
         card.Get<ui::Box>("Progress").fillAmount = 0;
-        LoadingScreenHandler::DealCard(card, LoadingScreenHandler::coverShare, 1);
+        shell.dealCard(card, LoadingScene::coverShare, 1);
     }
     TweenCover(*this, 0, 1, wait);
 }

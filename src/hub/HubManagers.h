@@ -103,7 +103,7 @@ class WorldMapHandler;
 class ZoneEffectManager;
 
 struct HubManagers {
-    // The shell.
+    // The shell and the interface.
     Handle<GlobalUserData> userData;
     Handle<TimestampManager> time;
     Handle<CurrencyManager> currency;

@@ -3,10 +3,12 @@
 // back; the results read the race's figures. The race's and the map's assemblies fill these in.
 #pragma once
 
+#include "data/CareerData.h"
 #include "data/Enums.h"
 #include "data/RewardData.h"
 
 #include <functional>
+#include <string>
 
 namespace torvask {
 
@@ -35,6 +37,12 @@ struct RaceControls {
     std::function<bool()> clean;
     /// The results' Next: back to the map, or home after the driving lesson.
     std::function<void()> next;
+
+    // What the map asks of the race.
+    /// Before a race against a street racer loads: draws the rival's car.
+    std::function<void()> drawRival;
+    /// Books on the map a win that is not booked yet: the home scene does on the way back, and a save before.
+    std::function<void()> bookWin;
 };
 
 struct MapControls {
@@ -49,6 +57,26 @@ struct MapControls {
     std::function<void()> surrenderClash;
     /// What the selected race offers for a win; the VIP pass is the store's to say.
     std::function<RaceTerms()> terms;
+
+    // What a race reads of the point that it runs for, and books on the map when it is won.
+    /// What the selected point wants on the road; the race says its type.
+    std::function<RoadOrders()> roadOrders;
+    std::function<Difficulty()> difficulty;
+    std::function<RacePointType()> pointType;
+    std::function<RaceBossType()> bossType;
+    /// The selected district, whose boss a boss race is against.
+    std::function<int()> district;
+    std::function<const BossData*()> boss;
+    /// The point under the selection, and its district's id, under which a drift run's best is kept.
+    std::function<const std::string&()> raceId;
+    std::function<const std::string&()> runDistrict;
+    /// The terms of the point whose race was opened last; null before the first.
+    std::function<const RacePointData*()> openedTerms;
+    /// Gives that point the stars, when it is one of the career's own.
+    std::function<void(int stars)> rateOpened;
+    /// The won race's point, and what it opens.
+    std::function<void(RaceType race)> bookWin;
+    std::function<void(bool won)> endClash;
 };
 
 } // namespace torvask

@@ -7,13 +7,12 @@
 #include "race/hud/HudManager.h"
 #include "race/road/CurvedHandler.h"
 #include "race/road/RaceMapData.h"
-#include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
 
 Difficulty RaceDifficulty()
 {
-    return Hub().worldMap ? Hub().worldMap->difficulty : Difficulty::Easy;
+    return Hub().map.difficulty ? Hub().map.difficulty() : Difficulty::Easy;
 }
 
 float CurrentBend()

@@ -1,11 +1,9 @@
 #include "worldmap/IniterHome.h"
 
-#include "cinematics/Story.h"
 #include "data/GlobalUserData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
 #include "hub/GameManager.h"
-#include "race/flow/RaceManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/notification/NotificationManager.h"
 #include "ui/panels/CameraManager.h"
@@ -67,7 +65,7 @@ void IniterHome::Created()
 
     // Booking moves the selection, perhaps into another district.
     raced = &Map().DistrictOf(*Map().selectedRace);
-    hub.raceManager->BookWin();
+    hub.race.bookWin();
     Map().EndClash(hub.raceResult == RaceResult::Win);
     hub.SaveGame(false);
 }
@@ -77,7 +75,7 @@ void IniterHome::Start()
     GameManager& hub = Hub();
     if (hub.backToStageSelect) {
         Routines::Start(SequenceToStageSelect(1), {.owner = this, .tag = {}});
-    } else if (Story::TakeReturnToMap()) {
+    } else if (hub.story.takeReturnToMap()) {
         EndSequence();
         Routines::Start(BackToMap(1), {.owner = this, .tag = {}});
     } else {
@@ -148,13 +146,12 @@ Routine IniterHome::SequenceToStageSelect(float wait)
         map.RewardRace();
     EndSequence();
     hub.SaveGame(false);
-    const auto& beaten = hub.userData->data.defeatedBoss;
-    if (const StoryChapter* chapter = Story::DueAfterBosses([&](std::string_view id) { return beaten.contains(id); })) {
+    if (hub.story.dueAfterBoss()) {
         // The chapter waits for the map to be told in full: its banners, the loot and any prompt.
         co_await Until([&hub, &map] {
             return hub.MState == MenuState::StageSelect && !map.IsBusy() && !hub.notification->IsBusy();
         });
-        Story::PlayThenMap(*chapter);
+        hub.story.playAfterBoss();
     }
 }
 

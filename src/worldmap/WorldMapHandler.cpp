@@ -1,16 +1,11 @@
 #include "worldmap/WorldMapHandler.h"
 
-#include "cinematics/Story.h"
 #include "data/GlobalUserData.h"
-#include "economy/loot/LootRewardRace.h"
-#include "economy/loot/LootRewardRaceViewer.h"
-#include "economy/rewards/RewardManager.h"
 #include "engine/core/Log.h"
 #include "hub/GameManager.h"
-#include "race/flow/RaceManager.h"
-#include "shell/tutorial/TutorialManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/notification/NotificationManager.h"
+#include "ui/services/AnalyticEventManager.h"
 #include "ui/widgets/PlacementHelpers.h"
 #include "worldmap/dailyrun/DailyRunManager.h"
 #include "worldmap/screens/DriftRunManager.h"
@@ -27,7 +22,7 @@ constexpr float zoneViewHeight = 2000;
 
 bool LootIsOpen()
 {
-    return Hub().lootRaceViewer->isOpen;
+    return Hub().prizes.raceLootOpen();
 }
 
 } // namespace
@@ -78,7 +73,7 @@ bool WorldMapHandler::IsBusy() const
 bool WorldMapHandler::TakesPointer() const
 {
     const GameManager& hub = Hub();
-    return hub.MState == MenuState::StageSelect && !IsBusy() && !hub.stageUI->isOpen && !hub.tutorialManager->isOpen &&
+    return hub.MState == MenuState::StageSelect && !IsBusy() && !hub.stageUI->isOpen && !hub.tutorials.running() &&
            !PlacementHelpers::PointerIsOverInterface();
 }
 
@@ -152,16 +147,12 @@ void WorldMapHandler::SelectRunnerRace(const std::string& scene, RaceType type)
     GameManager& hub = Hub();
     // Drawn here, so that the rival changes however the race was reached.
     if (HasRandomRival(type))
-        hub.raceManager->RandomizeRivalCarIndex();
-    hub.raceManager->raceType = type;
+        hub.race.drawRival();
+    hub.race.setType(type);
     // A new player's first race for a district of the map is told the story of the night first.
-    const bool firstRace = racePointType == RacePointType::Underground && Story::IsNewPlayer(hub.userData->data);
-    const StoryChapter* prologue = firstRace ? Story::DueBeforeRace() : nullptr;
-    if (prologue)
-        Story::Play(*prologue, scene);
-    else
+    if (racePointType != RacePointType::Underground || !hub.story.playBeforeFirstRace(scene))
         hub.SelectCourse(scene);
-    hub.rewardManager->HideMiscPanel();
+    hub.prizes.hidePanel();
     hub.racePointClash->Close();
     // By then the cover has hidden the map.
     Routines::After(0.3f, [this] { ShowWorlMap(false); }, {.owner = this, .tag = {}, .time = TimeBase::Real});
@@ -213,10 +204,27 @@ void WorldMapHandler::JumpToNewZone()
         LerpTarget(target->points.front());
 }
 
+void WorldMapHandler::BookWin(RaceType race)
+{
+    switch (racePointType) {
+    case RacePointType::Underground:
+        SetCompleteRace();
+        AddRacesUnlock();
+        if (race == RaceType::BossRace)
+            AnalyticEventManager::SendLogEvent2("Win Boss Race : " + currentRaceId());
+        break;
+    case RacePointType::DailyRun:
+        AddReputation();
+        CheckUnlockBossZone();
+        break;
+    case RacePointType::DriftRun: break;
+    }
+}
+
 void WorldMapHandler::RewardRace()
 {
     if (const std::optional<LootBoxType> box = TakeRaceLoot())
-        Hub().lootRace->GenerateReward(*box);
+        Hub().prizes.openRaceLoot(*box);
 }
 
 void WorldMapHandler::ShowAlertBossZone()

@@ -26,6 +26,8 @@ public:
 
     // Books the win, and tells of it (`CareerRaceCompleted`).
     void SetCompleteRace();
+    /// A won race's point, and what the win opens: the next races, or the district's reputation.
+    void BookWin(RaceType race);
 
     // A double tap on a marker.
     void Press(RacePoints& point);

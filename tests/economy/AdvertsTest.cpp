@@ -6,7 +6,7 @@
 #include "economy/loot/LootboxesGachaViewer.h"
 #include "economy/store/IAPManager.h"
 #include "engine/scene/Object.h"
-#include "shell/HubTest.h"
+#include "hub/HubTest.h"
 
 namespace torvask {
 namespace {

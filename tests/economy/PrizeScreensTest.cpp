@@ -1,14 +1,15 @@
 // The results, the level-up, the loot reveal and the lesser prizes, on the real hub.
-#include "../shell/HubTest.h"
+#include "../hub/HubTest.h"
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
+#include "economy/level/PlayerStatus.h"
 #include "economy/loot/LootRewardRaceViewer.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/ui/Widget.h"
 #include "ui/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
-#include "worldmap/level/PlayerStatus.h"
 #include "worldmap/tasks/DailyTaskManager.h"
+#include "worldmap/tasks/TaskPrizes.h"
 
 namespace torvask {
 namespace {
@@ -170,7 +171,7 @@ TEST_F(PrizeScreens, AnAdvertMultipliesTheCreditOnlyAndATaskPaysItsAmount)
     EXPECT_EQ(Record().creditCollected, 2000);
     EXPECT_EQ(Record().blitzCollected, 5);
 
-    hub->rewardManager->ShowRewardBlitz(30);
+    PayTaskPrize({.prizeType = DailyTaskNodePrizeType::Blitz, .quantity = 30});
     Run(2);
     EXPECT_TRUE(Shows("Daily Task Prize"));
     EXPECT_EQ(Record().blitzCollected, 35);

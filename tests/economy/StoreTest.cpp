@@ -5,7 +5,7 @@
 #include "economy/store/IAPOfferManager.h"
 #include "economy/store/StoreSheet.h"
 #include "engine/scene/Object.h"
-#include "shell/HubTest.h"
+#include "hub/HubTest.h"
 #include "shell/audio/FolderPicker.h"
 #include "shell/audio/LocalDiskPlayer.h"
 

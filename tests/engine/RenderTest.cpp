@@ -404,6 +404,97 @@ TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFro
     EXPECT_GT(MeanDifference(passedWhole, whole), 10) << "it covers more of the picture";
 }
 
+TEST_F(PictureTest, StillSolidThingsAreCopiedBackAndAnyChangeToThemIsDrawnAfresh)
+{
+    MeshRenderer& card = AddCard({-1, 0, 6}, red, 2);
+    auto paint = std::make_shared<Texture>(1, 1);
+    paint->Update(0, 0, 1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    auto painted = std::make_shared<Material>();
+    painted->texture = paint;
+    AddCard({1.2f, 0, 6}, Color(1), 2).SetAllMaterials(painted);
+    // What flows, and what is blended, is drawn over the copy each frame; the glass lies behind the flowing card.
+    auto flowing = std::make_shared<Material>();
+    flowing->scroll = {0.5f, 0};
+    MeshRenderer& flow = AddCard({0, 0.4f, 4}, blue, 1);
+    flow.SetAllMaterials(flowing);
+    auto glass = std::make_shared<Material>();
+    glass->blend = Blend::Alpha;
+    AddCard({0, 0.6f, 5}, Color(0, 1, 0, 0.5f), 2).SetAllMaterials(glass);
+
+    // A frame with no camera forgets what was kept, so the next is drawn afresh.
+    const auto afresh = [&] {
+        camera.SetEnabled(false);
+        Draw();
+        camera.SetEnabled(true);
+        return Draw();
+    };
+    const Screenshot drawn = afresh();
+    const int calls = renderer.Stats().drawCalls;
+    Draw();
+    EXPECT_EQ(Draw().pixels, drawn.pixels);
+    EXPECT_EQ(renderer.Stats().drawCalls, calls - 2) << "the two still cards are copied back";
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a card moves",
+         [&] {
+             card.GetObject().SetPosition({-1, 0.5f, 6});
+         }},
+        {"a card's tint changes", [&] { card.tint = green; }},
+        {"a material's colour changes", [&] { painted->color = Color(1, 1, 0, 1); }},
+        {"a texture is painted over",
+         [&] {
+             paint->Update(0, 0, 1, 1, std::vector<std::uint8_t>{0, 255, 255, 255});
+         }},
+        {"the flowing card moves off the glass",
+         [&] {
+             flow.GetObject().SetPosition({0, -1.2f, 4});
+         }},
+        {"the camera turns", [&] { camera.GetObject().SetRotation(Euler(0, 4, 0)); }},
+    };
+    Screenshot before = shot;
+    for (const auto& [change, make] : changes) {
+        // From a frame that was copied back, to the first frame after the change and one copied back again.
+        Draw();
+        Draw();
+        make();
+        const Screenshot next = Draw();
+        Draw();
+        const Screenshot copied = Draw();
+        EXPECT_EQ(renderer.Stats().drawCalls, calls - 2) << change;
+        EXPECT_GT(MeanDifference(copied, before), 0) << change;
+        const Screenshot fresh = afresh();
+        EXPECT_EQ(next.pixels, fresh.pixels) << change;
+        EXPECT_EQ(copied.pixels, fresh.pixels) << change;
+        before = copied;
+    }
+
+    // With samples, a copy would take four times the memory, and all is drawn in each frame.
+    const int samples = std::exchange(Graphics::samples, 4);
+    const Screenshot sampled = Draw();
+    const int sampledCalls = renderer.Stats().drawCalls;
+    Draw();
+    EXPECT_EQ(Draw().pixels, sampled.pixels);
+    EXPECT_EQ(renderer.Stats().drawCalls, sampledCalls);
+    Graphics::samples = samples;
+}
+
+TEST_F(PictureTest, WithSamplesWhatIsBlendedAndOutlinedLooksAsWithout)
+{
+    // An outlined solid card between a see-through card behind it and one in front.
+    AddCard({0, 0, 5}, red, 2).outline = {true, green, 40};
+    auto seeThrough = std::make_shared<Material>();
+    seeThrough->blend = Blend::Alpha;
+    AddCard({1.5f, 0, 8}, Color(0, 0, 1, 0.5f), 4).SetAllMaterials(seeThrough);
+    AddCard({-0.5f, 0.3f, 3}, Color(1, 1, 1, 0.5f), 0.4f).SetAllMaterials(seeThrough);
+    const int samples = std::exchange(Graphics::samples, 0);
+    const Screenshot without = Draw();
+    Graphics::samples = 4;
+    Draw(); // the second frame finds the stencil that the first one's outline marked
+    const Screenshot with = Draw();
+    Graphics::samples = samples;
+    EXPECT_LT(MeanDifference(without, with), 1.5) << "only the edges are smoothed otherwise";
+}
+
 TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfresh)
 {
     Texture paint(1, 1);
@@ -487,6 +578,44 @@ TEST_F(PictureTest, TheInterfaceIsRedrawnOnlyWhereItChangedAndLooksAsIfDrawnAfre
     }
 }
 
+TEST_F(PictureTest, WhatLiesBeneathTheInterfaceFadesAsAWholeWithoutRedrawingTheRest)
+{
+    Texture glow(1, 1), card(1, 1);
+    glow.Update(0, 0, 1, 1, std::vector<std::uint8_t>{255, 255, 0, 200});
+    card.Update(0, 0, 1, 1, std::vector<std::uint8_t>{255, 255, 255, 128});
+    const auto square = [&](const CanvasBrush& brush, float x, float y, float side, float alpha) {
+        const auto a = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
+        canvas.AddQuad(brush, {x, y, 0, 0, 255, 255, 255, a}, {x + side, y, 1, 0, 255, 255, 255, a},
+                       {x + side, y + side, 1, 1, 255, 255, 255, a}, {x, y + side, 0, 1, 255, 255, 255, a});
+    };
+    // The glow comes after the card in the list, yet lies beneath it, as if drawn first with its alpha faded.
+    const auto drawn = [&](float share, bool beneath) {
+        canvas.Reset(static_cast<float>(size.x), static_cast<float>(size.y));
+        if (!beneath)
+            square({&glow}, 40, 20, 60, share);
+        square({&card}, 10, 10, 60, 1);
+        if (beneath) {
+            square({.texture = &glow, .beneath = true}, 40, 20, 60, 1);
+            canvas.beneathAlpha = share;
+        }
+        return Draw();
+    };
+    AddCard({0, 0, 5}, red, 3);
+    const float scale = Graphics::resolutionScale;
+    // Over the 3D picture in the composite, over none, and laid over a smaller 3D picture once it is stretched.
+    for (const auto& [world, resolution] : {std::pair{true, 1.0f}, {false, 1.0f}, {true, 0.5f}}) {
+        camera.SetEnabled(world);
+        Graphics::resolutionScale = resolution;
+        const Screenshot whole = drawn(1, false), faded = drawn(0.4f, false);
+        EXPECT_LT(MeanDifference(drawn(1, true), whole), 0.5) << world << resolution;
+        const Screenshot fading = drawn(0.4f, true);
+        EXPECT_LT(MeanDifference(fading, faded), 0.5) << world << resolution;
+        EXPECT_GT(MeanDifference(fading, whole), 1) << world << resolution;
+        EXPECT_EQ(renderer.Stats().interfaceCalls, 0) << "only its share changed";
+    }
+    Graphics::resolutionScale = scale;
+}
+
 TEST_F(PictureTest, TheWorldIsLeftUndrawnOnlyBehindABackdropThatHidesAllOfIt)
 {
     const TexturePtr backdrop = Texture::Load("images/shell/backdrop.jpg");
@@ -508,7 +637,10 @@ TEST_F(PictureTest, TheWorldIsLeftUndrawnOnlyBehindABackdropThatHidesAllOfIt)
         {"a backdrop a pixel short", backdrop.get(), 1, 255, true, true},
     };
     camera.background = green;
-    AddCard({0, 0, 5}, red, 3);
+    // It flows, so that it is drawn in each frame that draws the world, and not copied back.
+    auto flowing = std::make_shared<Material>();
+    flowing->scroll = {0.5f, 0};
+    AddCard({0, 0, 5}, red, 3).SetAllMaterials(flowing);
     for (const Case& c : cases) {
         canvas.Reset(static_cast<float>(size.x), static_cast<float>(size.y));
         const auto corner = [&](float x, float y, float u, float v) {

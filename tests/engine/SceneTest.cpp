@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/Model.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Scenes.h"
 
@@ -78,6 +79,25 @@ TEST(Scene, ALoadSparesOnlyWhatIsKept)
     engine.RunFrame();
     EXPECT_TRUE(menu);
     EXPECT_FALSE(car);
+}
+
+TEST(Scene, ALoadForgetsTheModelsThatNothingKeptDraws)
+{
+    Engine engine;
+    Scenes::Register("Empty", [] {});
+    const auto meshOf = [](const std::string& path) { return Model::Load(path).root.children.at(0).mesh; };
+    Object& hub = Object::Create("hub");
+    hub.KeepAcrossScenes();
+    SpawnModel("models/pickups/blitz.glb", &hub);
+    SpawnModel("models/pickups/credit.glb");
+    const std::weak_ptr<const Mesh> kept = meshOf("models/pickups/blitz.glb");
+    const std::weak_ptr<const Mesh> left = meshOf("models/pickups/credit.glb");
+    Scenes::Load("Empty");
+    engine.RunFrame();
+    EXPECT_FALSE(kept.expired());
+    EXPECT_TRUE(left.expired());
+    EXPECT_EQ(meshOf("models/pickups/blitz.glb"), kept.lock());
+    EXPECT_NE(meshOf("models/pickups/credit.glb"), nullptr);
 }
 
 TEST(Scene, StepsFollowTheTimeScaleAndStopAtZero)

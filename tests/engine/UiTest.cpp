@@ -187,6 +187,28 @@ TEST_F(UiTest, TextStaysInsideItsLabel)
     }
 }
 
+TEST_F(UiTest, ATextTypedOutShowsOnlyWhatIsRevealedUntilItIsSetAgain)
+{
+    auto& label = static_cast<Label&>(Build(R"({"type": "label", "text": "Go é far", "size": [300, 40]})"));
+    const auto verticesDrawn = [] {
+        Canvas canvas;
+        Ui::Draw(canvas);
+        return canvas.vertices.size();
+    };
+    const std::size_t whole = verticesDrawn();
+    ASSERT_GT(whole, 0u);
+    label.Reveal(0);
+    EXPECT_EQ(label.PlainText(), "");
+    EXPECT_EQ(verticesDrawn(), 0u);
+    // Three of the six letters, the one of two bytes among them; the blanks draw nothing.
+    label.Reveal(4);
+    EXPECT_EQ(label.PlainText(), "Go é");
+    EXPECT_EQ(verticesDrawn() * 2, whole);
+    label.SetText("Go");
+    EXPECT_EQ(label.PlainText(), "Go");
+    EXPECT_GT(verticesDrawn(), 0u);
+}
+
 TEST_F(UiTest, DraggingAListScrollsItWithoutClicking)
 {
     auto& list = static_cast<ScrollView&>(Build(R"({"type": "scroll", "size": [300, 200], "children": [

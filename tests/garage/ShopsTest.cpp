@@ -20,7 +20,7 @@
 #include "garage/upgrades/PerformanceManager.h"
 #include "garage/upgrades/ShopMenuManager.h"
 #include "garage/visual/VisualManager.h"
-#include "shell/HubTest.h"
+#include "hub/HubTest.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 
 namespace torvask {

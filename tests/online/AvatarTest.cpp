@@ -1,9 +1,9 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Widgets.h"
+#include "hub/HubTest.h"
 #include "online/avatar/AvatarManager.h"
 #include "online/avatar/AvatarPreview.h"
 #include "online/avatar/AvatarRecord.h"
-#include "shell/HubTest.h"
 
 #include <regex>
 #include <set>

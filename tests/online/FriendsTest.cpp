@@ -1,9 +1,9 @@
 // The game's friend operations against our server: a request found by player id, the answers, and a function's own
 // refusal reported as the call's failure; and a hostile friend record read without a fault.
 #include "../server/ServerFixture.h"
+#include "hub/HubTest.h"
 #include "online/backend/BackendManager.h"
 #include "online/social/SocialFriendlistManager.h"
-#include "shell/HubTest.h"
 
 #include "data/HarluneUtil.h"
 

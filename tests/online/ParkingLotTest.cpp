@@ -6,11 +6,11 @@
 #include "garage/display/CarVisualKitMenu.h"
 #include "garage/display/VehicleContainer.h"
 #include "garage/editor/GarageCustomizer.h"
+#include "hub/HubTest.h"
 #include "online/parking/ParkingLotManager.h"
 #include "online/parking/SocialGarageManager.h"
 #include "online/social/SocialMenuManager.h"
 #include "platform/Platform.h"
-#include "shell/HubTest.h"
 #include "ui/panels/PanelManager.h"
 
 namespace torvask {

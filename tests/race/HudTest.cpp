@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "hub/HubTest.h"
 #include "race/RaceContext.h"
 #include "race/camera/DriftCamera.h"
 #include "race/countdown/EntranceCamera.h"
@@ -18,7 +19,6 @@
 #include "race/hud/RaceBars.h"
 #include "race/hud/RewardIndicator.h"
 #include "race/lesson/TutorialMechanic.h"
-#include "shell/HubTest.h"
 #include "worldmap/WorldMapHandler.h"
 
 #include <fmt/format.h>

@@ -1,13 +1,16 @@
 // The player's car and the rival in a real race scene, put into the situations that are hard to reach by driving.
+#include "cars/Road.h"
 #include "data/User.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/View.h"
+#include "engine/render/WorldBend.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
+#include "hub/HubTest.h"
 #include "race/RaceContext.h"
 #include "race/camera/CameraShakeHandler.h"
 #include "race/camera/DriftCamera.h"
@@ -19,12 +22,12 @@
 #include "race/hud/HudManager.h"
 #include "race/rival/RivalAI.h"
 #include "race/rival/RivalCar.h"
+#include "race/road/CurvedHandler.h"
 #include "race/road/RaceMapData.h"
 #include "race/road/RoadSpawner.h"
 #include "race/road/TrafficSpawner.h"
 #include "race/scoring/ComboSensor.h"
 #include "race/scoring/PlayerScoreSystem.h"
-#include "shell/HubTest.h"
 #include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
@@ -123,8 +126,11 @@ TEST_F(RaceCarTest, BonusesStackAndAWallBreaksTheChainAndSlowsTheCar)
     score->SetBonusScore(2000);
     EXPECT_EQ(score->driftScore, before + 2000 + 4000);
 
-    car->carEngine->sideways = -9;
-    Cruise(2);
+    // Steered into the wall: each panel it scrapes along slows it.
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        car->carEngine->sideways = -9;
+        Cruise(Time::frameSeconds);
+    }
     EXPECT_EQ(score->driftMultiplier, 1);
     EXPECT_EQ(score->bonusScore, 0);
     EXPECT_GT(car->GetObject().Position().x, -6);
@@ -364,6 +370,44 @@ TEST_F(RaceCarTest, AProgressiveRivalHasAShareOfThePlayersStatistics)
     Cruise(0.1f);
     EXPECT_FLOAT_EQ(other.stats.topSpeed, 0.875f * car->topSpeed);
     EXPECT_FLOAT_EQ(other.stats.nitroDuration, 0.875f * car->nitroDuration);
+}
+
+// A bend has carried the car onto its outer wall. The wall stops the sideways speed that pressed the car there, so a
+// drift held into the bend, as the bend asks, takes the car off soon after, as a grip steer does.
+TEST_F(RaceCarTest, ADriftHeldIntoTheBendTakesTheCarOffTheOuterWall)
+{
+    Input& input = Engine::Get<Input>();
+    WorldBend& bend = *hub->mapData->curvedHandler->GetObject().Get<WorldBend>();
+    const auto frameIn = [&](float horizontal) {
+        hub->CState = CurvedHandlerState::Idle;
+        bend.horizontal = horizontal;
+        game.RunFrame();
+    };
+    for (const float horizontal : {5.0f, -10.0f}) {
+        SCOPED_TRACE(horizontal);
+        const float outward = horizontal > 0 ? 1 : -1;
+        for (int frame = 0; frame < 4 * 60; ++frame)
+            frameIn(horizontal);
+        const float atWall = car->GetObject().Position().x * outward;
+        ASSERT_GT(atWall, roadHalfWidth - 1.5f);
+
+        const Vec2 inward{horizontal > 0 ? 1 : Input::ScreenSize().x - 1, 400};
+        input.FeedTouch(0, Input::FingerAction::Down, inward);
+        int frames = 0;
+        while (frames < 4 * 60 && car->GetObject().Position().x * outward > atWall - 0.5f) {
+            frameIn(horizontal);
+            ++frames;
+        }
+        const bool drifting = car->CarAngleDirection() != CarDirection::Idle;
+        input.FeedTouch(0, Input::FingerAction::Up, inward);
+        EXPECT_TRUE(drifting);
+        EXPECT_LT(frames, 90);
+
+        Object& root = car->GetObject();
+        root.SetPosition({0, root.Position().y, root.Position().z});
+        car->carEngine->sideways = 0;
+        Cruise(1);
+    }
 }
 
 TEST_F(RaceCarTest, TheAutopilotKeepsOffTheWallsBehindTheResults)

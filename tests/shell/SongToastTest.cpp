@@ -2,7 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Ui.h"
-#include "shell/HubTest.h"
+#include "hub/HubTest.h"
 #include "ui/notification/NotificationManager.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "data/GlobalUserData.h"
+#include "hub/HubTest.h"
 #include "race/flow/RaceManager.h"
-#include "shell/HubTest.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "shell/tutorial/TutorialSeries.h"
 

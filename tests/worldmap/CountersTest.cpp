@@ -1,7 +1,7 @@
 // The counters that listen to the game's events: the statistics, the day's tasks and the achievements.
 #include "data/GlobalUserData.h"
+#include "hub/HubTest.h"
 #include "platform/GameServices.h"
-#include "shell/HubTest.h"
 #include "worldmap/tasks/DailyTaskManager.h"
 
 namespace torvask {

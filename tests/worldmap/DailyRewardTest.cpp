@@ -1,5 +1,5 @@
 // The login calendar: which day is due, what a claim pays, and bad stamps that must not pay twice or stop it.
-#include "../shell/HubTest.h"
+#include "../hub/HubTest.h"
 #include "data/GlobalUserData.h"
 #include "economy/loot/LootboxesVisualizer.h"
 #include "worldmap/daily/DailyRewardManager.h"

@@ -1,6 +1,6 @@
 // The daily run: a district's roster, its 8-hour window on the clock, and a runner raced once and paid as its card
 // says.
-#include "../shell/HubTest.h"
+#include "../hub/HubTest.h"
 #include "data/GlobalUserData.h"
 #include "worldmap/WorldMapHandler.h"
 #include "worldmap/dailyrun/DailyRunManager.h"

@@ -1,5 +1,5 @@
 // The daily tasks: what a day draws, how its window runs on the clock, and that a claim pays once.
-#include "../shell/HubTest.h"
+#include "../hub/HubTest.h"
 #include "data/GlobalUserData.h"
 #include "data/TimeSpan.h"
 #include "economy/loot/LootboxesGachaViewer.h"

@@ -1,10 +1,10 @@
 // The profile: the record it shows, the skill tree that spends level-up points, and a skill's effect in a race.
-#include "../shell/HubTest.h"
+#include "../hub/HubTest.h"
 #include "data/GlobalUserData.h"
+#include "economy/level/PlayerStatus.h"
 #include "race/flow/RaceRules.h"
 #include "race/scoring/SkillGameplayManager.h"
 #include "ui/notification/NotificationManager.h"
-#include "worldmap/level/PlayerStatus.h"
 #include "worldmap/profile/ProfileMenuManager.h"
 
 namespace torvask {

@@ -1,11 +1,13 @@
 #include "driver/Allocations.h"
 
+#include <GLES3/gl3.h>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <link.h>
 #include <new>
@@ -42,10 +44,17 @@ void Keep()
     tracing = false;
 }
 
+/// While above zero, this thread is inside one of the graphics calls below, and every allocation is the driver's.
+thread_local int graphicsCallDepth = 0;
+
 /// The allocations of the software renderer's own bins and buffers, which the game cannot avoid, are told apart by
-/// where the call came from.
+/// where the call came from, or by being made inside a graphics call.
 void Count(const void* caller)
 {
+    if (graphicsCallDepth > 0) {
+        ++driverAllocations;
+        return;
+    }
     const auto address = reinterpret_cast<std::uintptr_t>(caller);
     for (std::size_t range = 0; range < driverRanges.load(std::memory_order_relaxed); ++range)
         if (address >= driverCode[range].low && address < driverCode[range].high) {
@@ -80,7 +89,62 @@ int NoteDriverCode(dl_phdr_info* library, std::size_t, void*)
     return 0;
 }
 
+struct InGraphicsCall {
+    InGraphicsCall() { ++graphicsCallDepth; }
+    ~InGraphicsCall() { --graphicsCallDepth; }
+    InGraphicsCall(const InGraphicsCall&) = delete;
+    InGraphicsCall& operator=(const InGraphicsCall&) = delete;
+};
+
 } // namespace
+
+// The calls in which the graphics driver does its work: draws, clears, copies, uploads and compiles. The software
+// renderer compiles a shader for each new combination of state at the draw that first needs it, and its compiler
+// allocates through the C++ library in this program (the std::string that LLVM calls is this executable's copy) or
+// through the C library, so the caller that malloc sees is no part of the driver. These stand in front of the
+// library's own functions, which the game's calls reach through them, and count what happens inside apart.
+#define TORVASK_GRAPHICS_CALL(name, parameters, arguments)                                                             \
+    extern "C" GL_APICALL void GL_APIENTRY name parameters                                                             \
+    {                                                                                                                  \
+        const InGraphicsCall inside;                                                                                   \
+        static const auto next = reinterpret_cast<decltype(&name)>(dlsym(RTLD_NEXT, #name));                           \
+        next arguments;                                                                                                \
+    }
+
+TORVASK_GRAPHICS_CALL(glDrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))
+TORVASK_GRAPHICS_CALL(glDrawElementsInstanced,
+                      (GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei copies),
+                      (mode, count, type, indices, copies))
+TORVASK_GRAPHICS_CALL(glClear, (GLbitfield mask), (mask))
+TORVASK_GRAPHICS_CALL(glBlitFramebuffer,
+                      (GLint srcX0, GLint srcY0, GLint srcX1, GLint srcY1, GLint dstX0, GLint dstY0, GLint dstX1,
+                       GLint dstY1, GLbitfield mask, GLenum filter),
+                      (srcX0, srcY0, srcX1, srcY1, dstX0, dstY0, dstX1, dstY1, mask, filter))
+TORVASK_GRAPHICS_CALL(glGenerateMipmap, (GLenum target), (target))
+TORVASK_GRAPHICS_CALL(glFinish, (), ())
+TORVASK_GRAPHICS_CALL(glReadPixels,
+                      (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* pixels),
+                      (x, y, width, height, format, type, pixels))
+TORVASK_GRAPHICS_CALL(glTexImage2D,
+                      (GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
+                       GLenum format, GLenum type, const void* pixels),
+                      (target, level, internalFormat, width, height, border, format, type, pixels))
+TORVASK_GRAPHICS_CALL(glTexSubImage2D,
+                      (GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
+                       GLenum type, const void* pixels),
+                      (target, level, x, y, width, height, format, type, pixels))
+TORVASK_GRAPHICS_CALL(glTexStorage2D,
+                      (GLenum target, GLsizei levels, GLenum internalFormat, GLsizei width, GLsizei height),
+                      (target, levels, internalFormat, width, height))
+TORVASK_GRAPHICS_CALL(glBufferData, (GLenum target, GLsizeiptr size, const void* data, GLenum usage),
+                      (target, size, data, usage))
+TORVASK_GRAPHICS_CALL(glRenderbufferStorageMultisample,
+                      (GLenum target, GLsizei samples, GLenum internalFormat, GLsizei width, GLsizei height),
+                      (target, samples, internalFormat, width, height))
+TORVASK_GRAPHICS_CALL(glCompileShader, (GLuint shader), (shader))
+TORVASK_GRAPHICS_CALL(glLinkProgram, (GLuint program), (program))
+
+#undef TORVASK_GRAPHICS_CALL
 
 void torvask::SetGraphicsDriverApart()
 {

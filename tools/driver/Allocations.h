@@ -5,7 +5,8 @@
 
 namespace torvask {
 
-/// Those made by the graphics driver's own code are counted apart, once it is loaded and this has been called.
+/// Those made by the graphics driver's own code are counted apart, once it is loaded and this has been called, and so
+/// are all those made inside the graphics calls in which it does its work.
 void SetGraphicsDriverApart();
 std::size_t AllocationsOnThisThread();
 std::size_t GraphicsDriverAllocationsOnThisThread();

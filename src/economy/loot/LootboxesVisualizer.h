@@ -37,9 +37,6 @@ public:
     /// The chest of a supply slot.
     void InitView(SupplyDropType type, int index);
     /// Where a box came from, when the screen says so: the names of the captions under the title.
-    static constexpr const char* fromTasks = "Tasks";
-    static constexpr const char* fromCalendar = "Calendar";
-
     /// A box of a type, bought or won; `source` names where it came from, when that is not plain.
     void InitViewGachaBoxes(LootBoxType type, const char* source = nullptr);
     /// A chest that has gone to a supply slot, shown until the player taps on: it is opened from its slot.

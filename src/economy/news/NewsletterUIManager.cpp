@@ -3,7 +3,7 @@
 #include "data/EnumNames.h"
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
-#include "economy/loot/LootBoxArt.h"
+#include "data/LootBoxArt.h"
 #include "economy/loot/LootboxesGachaViewer.h"
 #include "economy/loot/LootboxesVisualizer.h"
 #include "economy/news/NewsContent.h"

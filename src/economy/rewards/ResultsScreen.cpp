@@ -2,7 +2,7 @@
 
 #include "data/EnumNames.h"
 #include "data/HarluneUtil.h"
-#include "economy/loot/LootBoxArt.h"
+#include "data/LootBoxArt.h"
 #include "economy/rewards/Flourishes.h"
 #include "engine/ui/Widgets.h"
 #include "ui/audio/SoundSFX.h"

@@ -207,16 +207,6 @@ void RewardManager::Next()
     Routines::After(0.5f, [] { Hub().race.next(); }, {.owner = this});
 }
 
-void RewardManager::ShowRewardCredit(int credit)
-{
-    ShowPrize(credit, 0, "Daily Task Prize");
-}
-
-void RewardManager::ShowRewardBlitz(int blitz)
-{
-    ShowPrize(0, blitz, "Daily Task Prize");
-}
-
 void RewardManager::ShowPrize(int credit, int blitz, std::string caption)
 {
     panelPrize.Settle();

@@ -31,8 +31,6 @@ public:
     /// Pays all of the last race that has not been shown yet. The screen goes on to show it.
     void Settle();
     /// A daily task's prize.
-    void ShowRewardCredit(int credit);
-    void ShowRewardBlitz(int blitz);
     /// A prize of its own on the shared panel, under that caption: the player's from now on, shown as it counts up.
     /// The daily tasks and the advert ladder are returned to when it is done.
     void ShowPrize(int credit, int blitz, std::string caption);

@@ -2,7 +2,7 @@
 
 #include "data/EnumNames.h"
 #include "data/GlobalUserData.h"
-#include "economy/loot/LootBoxArt.h"
+#include "data/LootBoxArt.h"
 #include "economy/loot/LootboxesGachaViewer.h"
 #include "economy/loot/LootboxesVisualizer.h"
 #include "economy/rewards/MiscRewardContainer.h"

@@ -123,6 +123,7 @@ void Physics::MoveBody(RigidBody& body)
         body.velocity.y = 0;
     else if (body.useGravity)
         body.velocity.y -= gravity * Time::Delta();
+    body.stopped = {};
     const Vec3 path = std::exchange(body.sweep, {}) + body.velocity * Time::Delta();
     const float strides = std::clamp(std::ceil(glm::length(path) / LongestStride(body)), 1.0f, mostStrides);
     for (int stride = 0; stride < static_cast<int>(strides); ++stride) {
@@ -179,6 +180,8 @@ void Physics::Separate(Collider& mover, Collider& obstacle)
     const float share = other ? other->mass / (body.mass + other->mass) : 1;
     Shift(body, escape * share);
     StopAgainst(body, overlap->normal);
+    if (!other)
+        body.stopped += overlap->normal;
     if (other)
         Shift(*other, escape * (share - 1));
 }

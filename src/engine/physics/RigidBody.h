@@ -17,6 +17,9 @@ public:
     /// Sweeps the body that far in the coming physics step, on top of its velocity.
     void Move(Vec3 displacement) { sweep += displacement; }
     void MovePosition(Vec3 target);
+    /// The sum of the outward faces of the still solid colliders (walls, not other bodies) that stopped it in the last
+    /// physics step: zero if none did.
+    Vec3 Stopped() const { return stopped; }
 
     void Enabled() override;
     void Disabled() override;
@@ -25,6 +28,7 @@ private:
     friend class Physics;
 
     Vec3 sweep;
+    Vec3 stopped;
 };
 
 } // namespace torvask

@@ -34,6 +34,9 @@ struct CanvasBrush {
     Texture* texture = nullptr;
     CanvasClip clip = {};
     CanvasBlend blend = CanvasBlend::Alpha;
+    /// Drawn beneath every shape that is not, in a picture of its own that fades as a whole by the canvas's
+    /// `beneathAlpha`: a glow that pulses so costs only its own pixels, and the rest is not redrawn.
+    bool beneath = false;
 
     bool operator==(const CanvasBrush&) const = default;
 };
@@ -56,6 +59,7 @@ public:
         vertices.clear();
         indices.clear();
         runs.clear();
+        beneathAlpha = 1;
     }
 
     /// A convex polygon, or any fan around its first corner. Either winding.
@@ -91,6 +95,8 @@ public:
     std::vector<CanvasVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Run> runs;
+    /// What the shapes beneath are multiplied by, alpha and colour.
+    float beneathAlpha = 1;
 
 private:
     std::uint32_t Append(const CanvasBrush& brush, std::span<const CanvasVertex> corners)

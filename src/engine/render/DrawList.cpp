@@ -62,6 +62,20 @@ Batch PartBatch(const Mesh& mesh, std::size_t part, const Material& material, co
 
 } // namespace
 
+DrawList::DrawList()
+{
+    constexpr std::size_t usualCopies = 1024;
+    constexpr std::size_t usualQuads = 2048;
+    for (auto* batches : {&opaque, &outlines, &copies})
+        batches->reserve(usualCopies);
+    for (auto* batches : {&blended, &quads})
+        batches->reserve(usualQuads);
+    submitted.reserve(usualCopies);
+    instances.reserve(usualCopies);
+    spriteVertices.reserve(usualQuads * 4);
+    spriteIndices.reserve(usualQuads * 6);
+}
+
 void DrawList::Build(const View& source)
 {
     view = &source;

@@ -30,6 +30,10 @@ struct Batch {
 
 class DrawList {
 public:
+    /// With room for a busy scene's copies and sprites, so that a frame with more smoke than any before takes no
+    /// memory.
+    DrawList();
+
     /// Asks every live Drawable. `source` must outlive the use of the list.
     void Build(const View& source);
     const View& GetView() const { return *view; }

@@ -22,6 +22,9 @@ struct Model {
     /// `path` is relative to content/: "models/drone.glb". X is negated on the way in, to reach left-handed space.
     /// Throws ContentError for a bad file, or one that names an unknown material.
     static const Model& Load(const std::string& path);
+    /// Drops the models that no object draws any more, with their meshes: call it once a scene has been left, so
+    /// that the next keeps none of the last one's models.
+    static void ForgetUnused();
 
     /// Named after the file; the file's top nodes are its children.
     ModelNode root;

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
@@ -40,6 +41,7 @@ void Scenes::BeginFrame()
         return;
     const std::string name = *std::exchange(requested, std::nullopt);
     Engine::Get<World>().DestroyScene();
+    Model::ForgetUnused();
     active = name;
     const Assembly assembly;
     builders.at(active)();

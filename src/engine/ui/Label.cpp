@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <span>
 
 namespace torvask::ui {
 namespace {
@@ -51,6 +52,23 @@ struct Label::Layer {
     bool takesMarkup = false;
 };
 
+namespace {
+
+/// Pixels a layout unit: text bigger than the largest font is drawn enlarged.
+float DensityFor(const TextLayout& set, float pixelsPerUnit)
+{
+    return std::min(pixelsPerUnit, GlyphAtlas::largestFont / set.size);
+}
+
+/// `spread` and `blur` are the layer's, in layout units.
+GlyphLook LookOf(const PlacedCharacter& placed, float spread, float blur, float density)
+{
+    return {placed.character,          placed.marks.bold,         placed.marks.italic, Stepped(placed.size * density),
+            Stepped(spread * density), RoundToInt(blur * density)};
+}
+
+} // namespace
+
 Label::Label()
 {
     text.reserve(usualLength);
@@ -59,6 +77,7 @@ Label::Label()
 void Label::SetText(std::string_view value)
 {
     translations.clear();
+    revealed = std::numeric_limits<std::size_t>::max();
     if (text != value) {
         text = value;
         linesStale = true;
@@ -82,6 +101,17 @@ void Label::SetArgument(std::size_t index, fmt::format_args value)
         arguments[index] = written;
         language.clear();
     }
+}
+
+std::string Label::PlainText() const
+{
+    std::string plain = style.markup ? StripMarkup(Text()) : Text();
+    // What is not revealed yet cannot be seen: cut after as many characters, the later bytes of each included.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        if ((plain[i] & 0xC0) != 0x80 && characters++ == revealed)
+            return plain.substr(0, i);
+    return plain;
 }
 
 const std::string& Label::Text() const
@@ -144,7 +174,7 @@ bool Label::ReadKey(const Key& key)
                key.Into("caps", style.caps) || key.Into("spacing", style.spacing) || key.Into("wrap", style.wrap) ||
                key.Into("lineHeight", style.lineHeight) || key.Into("shrink", style.shrink) ||
                key.Into("colorBelow", colorBelow) || key.Into("outline", outline) || key.Into("glow", glow) ||
-               key.Into("shadow", shadow) || Widget::ReadKey(key);
+               key.Into("shadow", shadow) || key.Into("characters", characters) || Widget::ReadKey(key);
     }
     return true;
 }
@@ -171,34 +201,54 @@ const TextLayout& Label::Lines() const
     return lines;
 }
 
+template <class Each>
+void Label::ForEachLayer(bool disabled, Each&& each) const
+{
+    if (glow.size > 0 && !disabled)
+        each(Layer{glow.paint, glow.paint, glow.size * glowSpread, glow.size});
+    if (shadow.size > 0)
+        each(Layer{shadow.paint, shadow.paint, outline.size, 0, Vec2(0.5f, -1) * shadow.size});
+    if (outline.size > 0)
+        each(Layer{outline.paint, outline.paint, outline.size});
+    each(Layer{.top = color, .bottom = colorBelow.value_or(color), .takesMarkup = true});
+}
+
 void Label::Draw(Painter& painter) const
 {
-    if (glow.size > 0 && !painter.GetPlace().disabled)
-        DrawLayer(painter, {glow.paint, glow.paint, glow.size * glowSpread, glow.size});
-    if (shadow.size > 0)
-        DrawLayer(painter, {shadow.paint, shadow.paint, outline.size, 0, Vec2(0.5f, -1) * shadow.size});
-    if (outline.size > 0)
-        DrawLayer(painter, {outline.paint, outline.paint, outline.size});
-    DrawLayer(painter, {.top = color, .bottom = colorBelow.value_or(color), .takesMarkup = true});
+    ForEachLayer(painter.GetPlace().disabled, [&](const Layer& layer) { DrawLayer(painter, layer); });
+}
+
+void Label::MakeGlyphs(GlyphAtlas& atlas, float pixelsPerUnit, std::string_view more) const
+{
+    const TextLayout& set = Lines();
+    TextStyle atTextSize = style;
+    atTextSize.size = set.size;
+    atTextSize.shrink = false;
+    TextLayout extra;
+    extra.Set(characters + std::string(more), atTextSize, TextLayout::unbounded, TextLayout::unbounded,
+              Ui::Get().GetFonts());
+    const float density = DensityFor(set, pixelsPerUnit);
+    ForEachLayer(false, [&](const Layer& layer) {
+        for (const TextLayout* characters : {&set, static_cast<const TextLayout*>(&extra)})
+            for (const PlacedCharacter& placed : characters->characters)
+                if (placed.character > U' ')
+                    atlas.Find(LookOf(placed, layer.spread, layer.blur, density), Ui::Get().GetFonts());
+    });
 }
 
 void Label::DrawLayer(Painter& painter, const Layer& layer) const
 {
     const TextLayout& set = Lines();
-    const float density = std::min(painter.pixelsPerUnit, GlyphAtlas::largestFont / set.size);
+    const float density = DensityFor(set, painter.pixelsPerUnit);
     const bool unscaled = painter.GetPlace().toScreen.right == Vec2(1, 0);
     const Vec2 start = unscaled ? painter.Snap(layer.offset) : layer.offset;
     const Color top = painter.Resolve(layer.top);
     const Color bottom = painter.Resolve(layer.bottom);
-    for (const PlacedCharacter& placed : set.characters) {
+    const std::size_t shown = std::min(revealed, set.characters.size());
+    for (const PlacedCharacter& placed : std::span(set.characters).first(shown)) {
         if (placed.character <= U' ')
             continue;
-        const GlyphLook look{placed.character,
-                             placed.marks.bold,
-                             placed.marks.italic,
-                             Stepped(placed.size * density),
-                             Stepped(layer.spread * density),
-                             RoundToInt(layer.blur * density)};
+        const GlyphLook look = LookOf(placed, layer.spread, layer.blur, density);
         const GlyphAtlas::Entry& glyph = painter.glyphs.Find(look, Ui::Get().GetFonts());
         if (!glyph.page)
             continue;

@@ -6,8 +6,11 @@
 #include "engine/ui/text/TextLayout.h"
 
 #include <fmt/core.h>
+#include <limits>
 
 namespace torvask::ui {
+
+class GlyphAtlas;
 
 class Label : public Widget {
 public:
@@ -32,9 +35,16 @@ public:
     /// With its markup.
     const std::string& Text() const;
     /// As drawn: without markup, unless the label draws its text as it stands.
-    std::string PlainText() const override { return style.markup ? StripMarkup(Text()) : Text(); }
+    std::string PlainText() const override;
     /// The lines as they are set now.
     const TextLayout& Lines() const;
+    /// Draws only the first `count` of the characters as they are set, for a text that is typed out: the whole text
+    /// is set at once, so that the words still to come move none of those shown, and typing takes no memory. Setting
+    /// a text shows all of it again.
+    void Reveal(std::size_t count) { revealed = count; }
+    /// Makes the pictures of the characters of its text, of `characters` and of `more` at the text's size, in each
+    /// of the looks it draws them in, so that showing them later takes no memory.
+    void MakeGlyphs(GlyphAtlas& atlas, float pixelsPerUnit, std::string_view more) const;
 
     TextStyle style;
     /// The colour that `color` turns into toward the baseline.
@@ -43,6 +53,8 @@ public:
     Stroke glow;
     /// Its size is how far it drops.
     Stroke shadow;
+    /// Those that the code may write into it besides its text, such as the digits of a number.
+    std::string characters;
 
 protected:
     bool ReadKey(const Key& key) override;
@@ -61,6 +73,8 @@ private:
     void SetArgument(std::size_t index, fmt::format_args value);
     void ReadText(const ContentNode& node);
     void Translate() const;
+    template <class Each>
+    void ForEachLayer(bool disabled, Each&& each) const;
     void DrawLayer(Painter& painter, const Layer& layer) const;
 
     /// English first.
@@ -76,6 +90,7 @@ private:
     mutable TextStyle linesStyle;
     mutable Vec2 linesBox;
     mutable bool linesStale = true;
+    std::size_t revealed = std::numeric_limits<std::size_t>::max();
 };
 
 } // namespace torvask::ui

@@ -47,7 +47,9 @@ CanvasVertex Painter::Vertex(Vec2 point, Color resolved, Vec2 uv) const
 CanvasBrush Painter::Brush(Texture* texture, CanvasBlend blend) const
 {
     const Vec2 far = place.clip.Max();
-    return {texture, {place.clip.position.x, place.clip.position.y, far.x, far.y}, blend};
+    if (place.beneath)
+        canvas.beneathAlpha = place.beneathAlpha;
+    return {texture, {place.clip.position.x, place.clip.position.y, far.x, far.y}, blend, place.beneath};
 }
 
 void Painter::Quad(const CanvasBrush& brush, const Corner& low, const Corner& high)

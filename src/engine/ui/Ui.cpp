@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/ui/Label.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Pointers.h"
@@ -105,6 +106,14 @@ void Ui::DrawTree(const Widget& widget, const Place& outer, Painter& painter)
         widget.Draw(painter);
     for (const auto& child : widget.children)
         DrawTree(*child, place, painter);
+}
+
+void Ui::MakeGlyphs(const Widget& root, std::string_view more)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&root))
+        label->MakeGlyphs(*Get().glyphs, Input::PixelsPerUnit(), more);
+    for (const auto& child : root.children)
+        MakeGlyphs(*child, more);
 }
 
 void Ui::AddSightings(const Tracked& owner, std::function<void(std::vector<Sighting>&)> list)

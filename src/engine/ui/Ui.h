@@ -62,6 +62,9 @@ public:
     /// Empties the canvas and draws every visible widget onto it.
     static void Draw(Canvas& canvas);
     static std::int64_t FramesDrawn() { return Get().framesDrawn; }
+    /// Makes the pictures of the characters that the labels in `root`'s tree show, hidden ones too, and of `more` at
+    /// each label's size: what a screen will write later then takes no memory when it first shows.
+    static void MakeGlyphs(const Widget& root, std::string_view more = {});
 
     Layouts& GetLayouts() { return *layouts; }
     Fonts& GetFonts() { return *fonts; }

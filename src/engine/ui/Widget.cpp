@@ -238,8 +238,14 @@ void Widget::Dress(Place& place) const
         const auto degrees = static_cast<float>(std::fmod(now * spin, 360));
         place.toScreen = place.toScreen * Affine::About(origin * place.size, Vec2(1), degrees);
     }
-    if (pulse.y > 0)
-        place.alpha *= Lerp(pulse.x, 1.0f, static_cast<float>(0.5 + 0.5 * std::cos(now * 2 * pi / pulse.y)));
+    const float beat =
+        pulse.y > 0 ? Lerp(pulse.x, 1.0f, static_cast<float>(0.5 + 0.5 * std::cos(now * 2 * pi / pulse.y))) : 1;
+    if (beneath) {
+        place.beneath = true;
+        place.beneathAlpha = beat;
+    } else {
+        place.alpha *= beat;
+    }
 }
 
 bool Widget::ReadKey(const Key& key)
@@ -261,7 +267,8 @@ bool Widget::ReadKey(const Key& key)
                key.Into("alpha", alpha) || key.Into("color", color) || key.Into("active", active) ||
                key.Into("tag", tag) || key.Into("clip", clip) || key.Into("padding", padding) ||
                key.Into("fade", fadeSeconds) || key.Into("fadeTime", fadeTime, {"game", "real"}) ||
-               key.Into("slide", slide) || key.Into("spin", spin) || key.Into("pulse", pulse) || PassDown(key);
+               key.Into("slide", slide) || key.Into("spin", spin) || key.Into("pulse", pulse) ||
+               key.Into("beneath", beneath) || PassDown(key);
     }
     return true;
 }

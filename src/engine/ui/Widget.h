@@ -40,6 +40,9 @@ struct Place {
     /// Above 0 lightens and below 0 darkens.
     float highlight = 0;
     bool disabled = false;
+    /// Beneath the rest of the interface, faded as a whole by `beneathAlpha` (Canvas).
+    bool beneath = false;
+    float beneathAlpha = 1;
 
     /// The part of it that is not clipped away.
     Rect Bounds() const { return toScreen.Bounds(size).Intersect(clip); }
@@ -191,6 +194,8 @@ private:
     Vec2 slide;
     /// The lowest alpha, and the seconds of one beat.
     Vec2 pulse;
+    /// It and all in it are drawn beneath the rest of the interface, and its pulse fades them there as a whole.
+    bool beneath = false;
     float spin = 0;
     float padding = 0;
     int order = 0;

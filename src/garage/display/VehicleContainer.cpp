@@ -6,7 +6,6 @@
 #include "garage/GarageContext.h"
 #include "garage/display/CarVisualKitMenu.h"
 #include "garage/visual/VisualManager.h"
-#include "shell/home/RunnerManager.h"
 
 namespace torvask {
 
@@ -100,7 +99,7 @@ void VehicleContainer::SpawnVehicleSocialGarage(std::string_view friendCarId, co
 
 void VehicleContainer::AnimateWheels(bool on)
 {
-    CopyOf(kitStarts, currentCarIndex).Model().SetWheelSpeed(on ? Hub().runner->speed : 0);
+    CopyOf(kitStarts, currentCarIndex).Model().SetWheelSpeed(on ? streetSpeed() : 0);
 }
 
 void VehicleContainer::ShowSpot(int spot)

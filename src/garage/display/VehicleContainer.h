@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     /// Another player's car in the dealership's room. `record` is null when theirs is not known.
     void SpawnVehicleSocialGarage(std::string_view friendCarId, const CarAttributes* record);
     void AnimateWheels(bool on);
+    /// How fast the street runs behind the start screen, which the car's wheels keep up with there.
+    std::function<float()> streetSpeed;
     /// Shows one spot: 1 start, 2 menu, 3 garage, 4 workshop, 5 friend list, 0 none; the wheels turn on the first.
     void ShowSpot(int spot);
 

@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Widgets.h"
 #include "garage/GarageContext.h"
-#include "shell/tutorial/TutorialManager.h"
 
 namespace torvask {
 
@@ -12,12 +11,6 @@ namespace {
 const Tuning<std::vector<LocalizedString>> greetings("data/garage/greetings.json");
 
 constexpr float textSpeed = 0.05f;
-
-/// Blanks, and the later bytes of a character, appear together with what is next to them.
-bool EndsMidway(std::string_view text, std::size_t length)
-{
-    return length < text.size() && (text[length - 1] == ' ' || (text[length] & 0xC0) == 0x80);
-}
 
 } // namespace
 
@@ -31,18 +24,22 @@ Routine NPCGreetings::Greeting()
 {
     auto& label = bubble.Get<ui::Label>("Greeting");
     ShowBubble(false);
-    label.SetText("");
+    // Picked, set and its letters' pictures made now, while the screen opens, so that typing it out takes no memory.
+    const int pick = Random::Range(0, static_cast<int>(greetings->size()));
+    label.SetText(InPlayerLanguage(greetings->at(static_cast<std::size_t>(pick))));
+    label.Reveal(0);
+    ui::Ui::MakeGlyphs(label);
     co_await Seconds(2);
     // The guide's dialog would hide it: it waits for that to close, so that the whole greeting is seen.
-    co_await Until([] { return !Hub().tutorialManager || !Hub().tutorialManager->isOpen; });
+    co_await Until([] { return !Hub().tutorials.running(); });
 
     ShowBubble(true);
-    const int pick = Random::Range(0, static_cast<int>(greetings->size()));
-    const std::string_view text = InPlayerLanguage(greetings->at(static_cast<std::size_t>(pick)));
-    for (std::size_t length = 1; length <= text.size(); ++length) {
-        if (EndsMidway(text, length))
+    const std::vector<ui::PlacedCharacter>& characters = label.Lines().characters;
+    for (std::size_t shown = 1; shown <= characters.size(); ++shown) {
+        // A blank appears together with the letter after it.
+        if (shown < characters.size() && characters[shown - 1].character == U' ')
             continue;
-        label.SetText(text.substr(0, length));
+        label.Reveal(shown);
         co_await Seconds(textSpeed);
     }
     co_await Seconds(3);

@@ -74,6 +74,13 @@ void PlayFabManager::Created()
     screen->Get("GoogleButton").SetActive(online.HasGoogle());
     screen->Get("RememberTick").SetActive(rememberMe);
     hub.panel->OnEnter(MenuState::Profile, [this] { InitMenu(); });
+    // The account tab greets the player; any other puts the account page back on its main page.
+    hub.events.Listen<ProfileTabShown>(*this, [this](const ProfileTabShown& tab) {
+        if (tab.account)
+            SetGreetingLabel();
+        else
+            InitMenu();
+    });
     // Over the profile, the back key first leads from a form or the account page to the panel's main page.
     hub.screens.Add(Pane{.panel = "twProfile", .over = MenuState::Profile, .close = [this] { return Back(); }});
 }

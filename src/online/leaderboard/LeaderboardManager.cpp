@@ -131,6 +131,8 @@ void LeaderboardMenuManager::Created()
     screen->OnClick("ShowDriftRunButton", [this] { SwitchButton(DriftRunMenu::Race); });
     screen->OnClick("ShowGuildLeaderboardButton", [this] { ShowGuildLeaderboardButton(); });
     screen->OnClick("ShowPlayerLeaderboardButton", [this] { ShowPlayerLeaderboardButton(); });
+    hub.events.Listen<DriftRunOpened>(
+        *this, [this](const DriftRunOpened& run) { ShowDriftRunButton(run.districtId, run.districtName); });
 }
 
 void LeaderboardMenuManager::ShowDriftRunButton(const std::string& districtId, const std::string& districtName)

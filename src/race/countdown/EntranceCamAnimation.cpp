@@ -14,7 +14,6 @@
 #include "race/hud/Gauges.h"
 #include "race/hud/HudManager.h"
 #include "race/hud/RewardIndicator.h"
-#include "shell/tutorial/TutorialManager.h"
 
 namespace torvask {
 namespace {
@@ -98,7 +97,7 @@ Routine EntranceCamAnimation::Countdown()
     start.ScaleStartRace(1, 0.75f);
     start.ScaleCountdown(1, 0);
     hub.RState = RaceState::RaceBegin;
-    hub.tutorialManager->CommenceTutorial(TutorialType::BasicHUD);
+    hub.tutorials.commence(TutorialType::BasicHUD);
     co_await Seconds(4);
 
     hub.CState = CurvedHandlerState::Generate;

@@ -56,7 +56,17 @@ void CarEngine::Step()
         return;
     Braking();
     CalculateMovement();
+    StopAtWalls();
     rb->Move(Vec3(sideways, 0, player->accel) * Time::Delta() * Hub().speedScale);
+}
+
+// A wall that stopped the car also stops the sideways speed that pressed it there. Kept, that speed would
+// pin the car to the wall for seconds after the player steers away: it would first have to die away through the slow
+// follow of the sideways target before any steering could pull the car off.
+void CarEngine::StopAtWalls()
+{
+    if (sideways * rb->Stopped().x < 0)
+        sideways = 0;
 }
 
 void CarEngine::Braking()

@@ -25,6 +25,7 @@ public:
 
 private:
     void Braking();
+    void StopAtWalls();
     void Decelerate(float steering);
     void CalculateMovement();
     float AutopilotTarget(float push) const;

@@ -17,7 +17,6 @@
 #include "race/rival/LidarSensor.h"
 #include "race/scoring/PlayerScoreSystem.h"
 #include "race/scoring/SkillGameplayManager.h"
-#include "shell/tutorial/TutorialManager.h"
 
 namespace torvask {
 namespace {
@@ -188,7 +187,7 @@ void PlayerHandler::Controller()
     if (Input::KeyPressed("Escape"))
         Hub().PauseGame();
     HoldBraking(controller->HoldBrake());
-    const bool tutorialIsOpen = Hub().tutorialManager && Hub().tutorialManager->isOpen;
+    const bool tutorialIsOpen = Hub().tutorials.running();
     if (Input::KeyHeld("Left Shift") || (!tutorialIsOpen && controller->swipeDirection == Swipe::Up))
         UseNitro();
     if (Hub().debugMode && Input::KeyPressed("F2"))

@@ -18,7 +18,6 @@
 #include "race/road/Traffic.h"
 #include "race/scoring/PlayerScoreSystem.h"
 #include "ui/services/AnalyticEventManager.h"
-#include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
 namespace {
@@ -142,8 +141,8 @@ Routine PlayerHealth::GameOverUI()
     GameManager& hub = Hub();
     hub.GameOverScreen();
     hub.events.Send(RaceLost{});
-    AnalyticEventManager::SendLogEvent(
-        "GameOver", {{"Score", player->scoreSystem->driftScore}, {"Racepoint", hub.worldMap->currentRaceId()}});
+    AnalyticEventManager::SendLogEvent("GameOver",
+                                       {{"Score", player->scoreSystem->driftScore}, {"Racepoint", hub.map.raceId()}});
     if (hub.raceType() == RaceType::Endless)
         hub.gameOverHandler->ShowHighScore();
     else {

@@ -15,7 +15,6 @@
 #include "race/rival/RivalAI.h"
 #include "race/scoring/PlayerScoreSystem.h"
 #include "ui/panels/PanelManager.h"
-#include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
 namespace {
@@ -37,8 +36,8 @@ const Tuning<OutrunTerms> outrunTerms("data/race/outrun.json");
 const RacePointData& PointTerms()
 {
     static const RacePointData none;
-    const RacePoints* point = Hub().worldMap->selectedRace;
-    return point ? point->data : none;
+    const RacePointData* point = Hub().map.openedTerms();
+    return point ? *point : none;
 }
 
 int PlayerScore(int PlayerScoreSystem::*figure)

@@ -20,7 +20,6 @@
 #include "race/scoring/SkillGameplayManager.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/services/AnalyticEventManager.h"
-#include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
 namespace {
@@ -44,12 +43,12 @@ bool RaceManager::StandingRace() const
 
 RaceBossType RaceManager::bossRace() const
 {
-    return Hub().worldMap->race->raceDataObj.raceBossType;
+    return Hub().map.bossType();
 }
 
 RacePointType RaceManager::pointType() const
 {
-    return Hub().worldMap->racePointType;
+    return Hub().map.pointType();
 }
 
 RaceType RaceManager::Rule() const
@@ -100,7 +99,7 @@ void RaceManager::SpawnRivalCar(Vec3 spawn)
         return;
     const RivalObjContainer& rivals = *Hub().rival;
     const RivalTemplate& rival = pointType() == RacePointType::DailyRun ? Random::Pick(rivals.rivalObjCar)
-                                 : raceType == RaceType::BossRace       ? rivals.bossesCar.at(Hub().worldMap->district)
+                                 : raceType == RaceType::BossRace       ? rivals.bossesCar.at(Hub().map.district())
                                                                         : rivals.rivalObjCar.at(indexRival);
     SpawnRival(rival, spawn);
     rivalPos = Hub().rivalCar;
@@ -223,36 +222,22 @@ void RaceManager::EndedRace()
 void RaceManager::RateRace() const
 {
     // The map keeps its race through the lesson, whose stars are not that point's.
-    const RacePoints* point = Hub().worldMap->selectedRace;
-    if (point && point->IsOrdinary() && raceType != RaceType::Tutorial)
-        Hub().userData->SetRaceRating(point->id, starResult);
+    if (raceType != RaceType::Tutorial)
+        Hub().map.rateOpened(starResult);
 }
 
 void RaceManager::BookWin()
 {
-    if (!std::exchange(winUnbooked, false) || !Hub().worldMap->selectedRace)
+    if (!std::exchange(winUnbooked, false) || !Hub().map.openedTerms())
         return;
     RateRace();
     PlayerWin();
-    Hub().worldMap->EndClash(true);
+    Hub().map.endClash(true);
 }
 
 void RaceManager::PlayerWin()
 {
-    WorldMapHandler& map = *Hub().worldMap;
-    switch (pointType()) {
-    case RacePointType::Underground:
-        map.SetCompleteRace();
-        map.AddRacesUnlock();
-        if (raceType == RaceType::BossRace)
-            AnalyticEventManager::SendLogEvent2("Win Boss Race : " + map.currentRaceId());
-        break;
-    case RacePointType::DailyRun:
-        map.AddReputation();
-        map.CheckUnlockBossZone();
-        break;
-    case RacePointType::DriftRun: break;
-    }
+    Hub().map.bookWin(raceType);
     Hub().events.Send(RaceWon{.race = raceType, .point = pointType()});
 }
 

@@ -5,7 +5,6 @@
 #include "hub/GameManager.h"
 #include "race/flow/Positioning.h"
 #include "race/hud/HudManager.h"
-#include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
 
@@ -13,8 +12,7 @@ namespace {
 
 const std::string& RunDistrict()
 {
-    WorldMapHandler& map = *GameManager::instance->worldMap;
-    return map.districtContainer[map.race->districtIndex].districtData.disctricId;
+    return GameManager::instance->map.runDistrict();
 }
 
 } // namespace

@@ -25,6 +25,10 @@ void ComboDriftManager::Reset()
     comboPivot.scale = collapsedScale;
     state = ComboState::Idle;
     comboType = ComboType::None;
+    std::string phrases;
+    for (const std::string_view name : {"NearMiss", "Drafting", "InertiaDrift", "WallDrift"})
+        phrases += words.Get<ui::Label>(name).Text();
+    ui::Ui::MakeGlyphs(comboLabel, phrases);
 }
 
 void ComboDriftManager::ShowCombo(ComboType type, int combo)

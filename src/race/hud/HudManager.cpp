@@ -44,7 +44,7 @@ HudManager::HudManager(ui::Widget& hud)
       singleObjectiveHeader(hud.Get<ui::Label>("SingleObjective")),
       objectiveHeader(hud.Get<ui::Label>("ObjectiveHeader")), objectiveLabel(hud.Get<ui::Label>("ObjectiveValue")),
       raceTypeLabel(hud.Get<ui::Label>("RaceType")), words(hud.Get("Words")),
-      raceTypeIcon(hud.Get<ui::Sprite>("RaceTypeIcon"))
+      raceTypeIcon(hud.Get<ui::Sprite>("RaceTypeIcon")), root(hud)
 {
 }
 
@@ -72,6 +72,9 @@ void HudManager::ResetForRace()
     driveButtons->Hide();
     Hub().comboManager->Reset();
     Hub().tutorialMechanic->Reset();
+    // What the HUD will write during the race (the figures' digits, the combo's phrases) takes no memory when it
+    // first shows.
+    ui::Ui::MakeGlyphs(root);
 }
 
 void HudManager::ResetHealth()

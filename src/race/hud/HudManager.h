@@ -88,6 +88,7 @@ private:
     ui::Label& raceTypeLabel;
     const ui::Widget& words; ///< the phrases, in the language shown
     ui::Sprite& raceTypeIcon;
+    ui::Widget& root;
 };
 
 } // namespace torvask

@@ -5,7 +5,6 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "race/RaceContext.h"
-#include "worldmap/WorldMapHandler.h"
 
 namespace torvask {
 namespace {
@@ -75,7 +74,7 @@ void RaceAvatarManager::IntroduceRival()
     beacon->Get("GapRole").SetActive(!boss);
     beacon->Get("GapBossRole").SetActive(boss);
     if (boss) {
-        const BossData& boss = *Hub().worldMap->districtData().districtBoss;
+        const BossData& boss = *Hub().map.boss();
         panel->Get<ui::Sprite>("Portrait").SetImage(boss.potrait);
         userLabel.SetText(boss.bossName);
     } else {

@@ -14,7 +14,6 @@
 #include "race/road/RaceMapData.h"
 #include "race/road/RoadSpawner.h"
 #include "race/scoring/PlayerScoreSystem.h"
-#include "shell/tutorial/TutorialManager.h"
 #include "ui/services/AnalyticEventManager.h"
 
 namespace torvask {
@@ -350,7 +349,7 @@ void TutorialMechanic::FinishTutorialMechanic()
     GameManager& hub = Hub();
     hub.raceManager->Next();
     PlayerRecord().AddTutorialData(TutorialType::Mechanic);
-    hub.tutorialManager->isOpen = false;
+    hub.tutorials.end();
     hub.raceManager->raceType = RaceType::None;
     AnalyticEventManager::SendLogEvent2("Finish Tutorial");
     hub.userData->Save(false);

@@ -6,7 +6,6 @@
 #include "race/driving/PlayerHandler.h"
 #include "race/photo/PhotoCamera.h"
 #include "race/photo/SocialSharing.h"
-#include "shell/pause/PauseMenuManager.h"
 #include "ui/panels/PanelManager.h"
 
 namespace torvask {
@@ -21,7 +20,7 @@ const Tuning<ShareSettings> shareSettings("data/race/photo_sharing.json");
 void RacePhotoMode::Created()
 {
     screen = &ui::Load("race/photo_mode", *Hub().panel->twRacePhotoMode);
-    screen->OnClick("ClosePhotoMode", [] { Hub().pauseMenuManager->ClosePhotoMode(); });
+    screen->OnClick("ClosePhotoMode", [this] { leave(); });
     controls.AddChoice(screen->Get("Modes"), state, [this] { ToggleAction(state); });
     const auto effect = [this](std::string_view name, bool& flag) {
         controls.AddSwitch(screen->Get<ui::Toggle>(name), flag, [this] { ApplyEffects(); });

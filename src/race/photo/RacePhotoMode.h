@@ -5,6 +5,7 @@
 #include "race/camera/CameraController.h"
 #include "ui/widgets/SettingControls.h"
 
+#include <functional>
 #include <string>
 
 namespace torvask {
@@ -19,6 +20,8 @@ public:
     bool blur = false;
     bool glitch = false;
     bool blink = false;
+    /// The close button: back to the pause menu, set where the pause menu is assembled.
+    std::function<void()> leave;
 
     void Open();
     void Close();

@@ -10,7 +10,6 @@
 #include "race/lesson/TutorialMechanic.h"
 #include "race/scoring/PlayerScoreSystem.h"
 #include "race/scoring/SkillGameplayManager.h"
-#include "worldmap/WorldMapHandler.h"
 
 namespace torvask::RoadContext {
 namespace {
@@ -26,20 +25,10 @@ void AddToCounter(int& counter, int amount, RewardType shownAs)
 
 RoadOrders SelectedRace()
 {
-    const RaceType race = Hub().raceManager->raceType;
-    const WorldMapHandler* map = Hub().worldMap.Get();
-    if (!map)
-        return {.race = race};
-    return {.race = race,
-            .racePointType = map->racePointType,
-            .difficulty = map->difficulty,
-            .spawnTraffic = map->race->data.spawnTraffic,
-            .spawnBlitz = map->spawnBlitz(),
-            .raceIsCompleted = map->raceIsCompleted(),
-            .allowSupplyDrop = map->allowSupplyDrop(),
-            .dropType = map->dropType(),
-            .dropChance = map->dropChance(),
-            .raceDuration = map->raceDuration()};
+    const MapControls& map = Hub().map;
+    RoadOrders orders = map.roadOrders ? map.roadOrders() : RoadOrders{};
+    orders.race = Hub().raceManager->raceType;
+    return orders;
 }
 
 const Object* PlayerCar()

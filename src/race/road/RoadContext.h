@@ -1,26 +1,13 @@
 // All that the street asks of the rest of the race, and all that it tells it.
 #pragma once
 
+#include "data/CareerData.h"
 #include "data/Enums.h"
 #include "race/road/RoadBend.h"
 
 namespace torvask {
 
 class Object;
-
-/// What the selected race wants on its road.
-struct RoadOrders {
-    RaceType race = RaceType::None;
-    RacePointType racePointType = RacePointType::Underground;
-    Difficulty difficulty = Difficulty::Easy;
-    bool spawnTraffic = false;
-    bool spawnBlitz = false;
-    bool raceIsCompleted = false;
-    bool allowSupplyDrop = false;
-    SupplyDropType dropType = SupplyDropType::Common;
-    float dropChance = 0;
-    float raceDuration = 0;
-};
 
 enum class SpawnedType { Credit, Blitz, SupplyDrop, Debris };
 

@@ -1,5 +1,6 @@
 #include "shell/consent/PrivacyPolicyManager.h"
 
+#include "data/HarluneConstantVariable.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -81,7 +82,7 @@ void PrivacyPolicyManager::Proceed()
         Tweens::Shake(box, 0.4f, {14, 0, 0}, 20, [&box](Vec3 offset) { box.position.x = offset.x; });
         return;
     }
-    Platform::Get().store.SetInt(policy, 1);
+    Platform::Get().store.SetInt(HarluneConstantVariable::policy, 1);
     GameManager& hub = Hub();
     if (hub.tutorialManager->skipTutorialMechanic())
         return hub.Transition(MenuState::Start);

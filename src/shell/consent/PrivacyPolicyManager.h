@@ -9,9 +9,6 @@ namespace torvask {
 
 class PrivacyPolicyManager : public Component {
 public:
-    /// The store's key: 1 once the player has consented.
-    static constexpr const char* policy = "policy";
-
     bool accept = false;
     /// An account is being retrieved.
     bool busy = false;

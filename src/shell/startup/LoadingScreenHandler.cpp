@@ -9,7 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widgets.h"
 #include "hub/GameManager.h"
-#include "platform/Platform.h"
+#include "hub/LoadingScene.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/panels/PanelManager.h"
 
@@ -17,7 +17,6 @@ namespace torvask {
 
 namespace {
 
-constexpr const char* nextSceneKey = "nextScene";
 constexpr float fadeSeconds = 0.2f;
 
 struct LoadingSettings {
@@ -38,15 +37,10 @@ const Tuning<LoadingSettings> settings("data/shell/loading.json");
 
 } // namespace
 
-void LoadingScreenHandler::SetNextScene(std::string_view name)
-{
-    Platform::Get().store.SetString(nextSceneKey, name);
-}
-
 void LoadingScreenHandler::LoadHome()
 {
-    SetNextScene(HarluneConstantVariable::homeScreen);
-    Scenes::Load(scene);
+    LoadingScene::SetNext(HarluneConstantVariable::homeScreen);
+    Scenes::Load(LoadingScene::name);
 }
 
 void LoadingScreenHandler::Created()
@@ -60,7 +54,7 @@ void LoadingScreenHandler::Start()
     if (GameManager::instance)
         Hub().panel->twHUD->PlayReverse();
     ui::Widget& picture = screen->Get("Picture");
-    picture.Get<ui::Box>("Progress").fillAmount = GameManager::instance ? coverShare : 0;
+    picture.Get<ui::Box>("Progress").fillAmount = GameManager::instance ? LoadingScene::coverShare : 0;
     DealCard(picture, 1, settings->waitTime);
     Routines::Start(LoadNextScene(), {.owner = this});
 }
@@ -89,7 +83,7 @@ Routine LoadingScreenHandler::LoadNextScene()
     co_await Seconds(settings->waitTime);
 
     // A name that leads nowhere would leave the player on this screen for good.
-    std::string next = Platform::Get().store.GetString(nextSceneKey, HarluneConstantVariable::homeScreen);
+    std::string next = LoadingScene::Next();
     if (!Scenes::Exists(next))
         next = HarluneConstantVariable::homeScreen;
     Scenes::Load(next);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "hub/GameManager.h"
+#include "hub/LoadingScene.h"
 #include "shell/startup/LoadingScreenHandler.h"
 #include "shell/startup/StartupManager.h"
 
@@ -19,7 +20,7 @@ void SplashScreenHandler::Start()
 
 void NextSceneLoader::LoadToNextScene() const
 {
-    LoadingScreenHandler::SetNextScene(NextScene);
+    LoadingScene::SetNext(NextScene);
     Hub().ChangeScene();
 }
 

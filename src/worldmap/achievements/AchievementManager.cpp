@@ -2,8 +2,6 @@
 
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
-#include "economy/loot/LootboxesGachaViewer.h"
-#include "economy/rewards/MiscRewardContainer.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "hub/GameManager.h"
@@ -47,8 +45,7 @@ bool AchievementManager::Claim(std::string_view achievementId)
     // Claimed before it pays, and both saved in this frame's one commit.
     userData.data.SetUserAchievement(found->achievementId, AchievementState::Claimed);
     // The blitz-only reveal, with the offer of an advert that pays the same blitz again.
-    Hub().miscReward->SetPrizeLabel("Mileage Prize");
-    Hub().gachaViewer->CommenceViewRewardBlitz(found->prize, true);
+    Hub().prizes.showBlitzWithAdvert(found->prize, "Mileage Prize");
     Hub().SaveGame(false);
     Log::Info("Claimed");
     return true;

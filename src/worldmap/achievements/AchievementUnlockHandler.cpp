@@ -42,7 +42,7 @@ void AchievementUnlockHandler::UnlockAchievement(AchievementType type)
     for (const Achievement& goal : AchievementList())
         if (goal.type == type && goal.score <= UserScore(type)) {
             Log::Info("Achievement reached: {}", goal.achievementId);
-            GameServicesManager::UnlockAchievement(GameServicesConstant::AchievementId(goal.GPSId));
+            Hub().gameService.unlockAchievement(GameServicesConstant::AchievementId(goal.GPSId));
         }
 }
 
@@ -50,7 +50,7 @@ void AchievementUnlockHandler::CheckStatsAllAchievement()
 {
     for (const Achievement& goal : AchievementList())
         if (goal.score <= UserScore(goal.type))
-            GameServicesManager::UnlockAchievement(GameServicesConstant::AchievementId(goal.GPSId));
+            Hub().gameService.unlockAchievement(GameServicesConstant::AchievementId(goal.GPSId));
 }
 
 int AchievementUnlockHandler::UserScore(AchievementType type) const

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/LocalizedString.h"
-#include "online/services/GameServicesManager.h"
+#include "data/ServiceAchievements.h"
 
 #include <string>
 #include <vector>

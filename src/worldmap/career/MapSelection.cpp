@@ -114,6 +114,19 @@ RaceTerms MapSelection::payoutTerms() const
             .wonBefore = raceIsCompleted()};
 }
 
+RoadOrders MapSelection::roadOrders() const
+{
+    return {.racePointType = racePointType,
+            .difficulty = difficulty,
+            .spawnTraffic = race->data.spawnTraffic,
+            .spawnBlitz = spawnBlitz(),
+            .raceIsCompleted = raceIsCompleted(),
+            .allowSupplyDrop = allowSupplyDrop(),
+            .dropType = dropType(),
+            .dropChance = dropChance(),
+            .raceDuration = raceDuration()};
+}
+
 bool MapSelection::raceIsRewarded() const
 {
     return selectedRace && selectedRace->Point() >= Race::rewarded;

@@ -70,6 +70,7 @@ public:
     int rewardExp() const { return payingRace().rewardExp; }
     // What a win of it pays, bar the VIP pass: only the career's own points pay blitz.
     RaceTerms payoutTerms() const;
+    RoadOrders roadOrders() const;
     int baseRep() const { return racePointType == RacePointType::DriftRun ? 0 : payingRace().baseRep; }
     float raceDuration() const { return payingRace().minimumTime; } // minutes
     SupplyDropType dropType() const { return payingRace().dropType; }

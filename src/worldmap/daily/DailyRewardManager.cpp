@@ -1,8 +1,5 @@
 #include "worldmap/daily/DailyRewardManager.h"
 
-#include "economy/loot/LootboxesVisualizer.h"
-#include "economy/rewards/RewardManager.h"
-#include "economy/supply/SupplyDropManager.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
@@ -204,17 +201,16 @@ void DailyRewardManager::OnClaimPrize(int day)
     SoundSFX::PlayRewardSFX();
     GameManager& hub = Hub();
     if (reward.unit == "Money")
-        hub.rewardManager->ShowPrize(reward.quantity, 0, "Daily Reward");
+        hub.prizes.show(reward.quantity, 0, "Daily Reward");
     else if (reward.unit == "Blitz")
-        hub.rewardManager->ShowPrize(0, reward.quantity, "Daily Reward");
+        hub.prizes.show(0, reward.quantity, "Daily Reward");
     else if (const std::optional<SupplyDropType> box = BoxOf(reward.unit)) {
         // A box is a chest for the first free supply slot, one whatever the quantity. With no slot to take it, it
         // is opened here and now, so that the day's prize is never lost.
-        if (hub.supplyDropManager->AddSupplyDrop(*box))
-            hub.lootboxVisualizer->ShowStoredChest(*box, LootboxesVisualizer::fromCalendar);
+        if (hub.prizes.storeBox(*box))
+            hub.prizes.showStoredBox(*box, Prizes::fromCalendar);
         else
-            hub.lootboxVisualizer->InitViewGachaBoxes(static_cast<LootBoxType>(*box),
-                                                      LootboxesVisualizer::fromCalendar);
+            hub.prizes.openBox(static_cast<LootBoxType>(*box), Prizes::fromCalendar);
     }
     hub.SaveGame(false);
 }

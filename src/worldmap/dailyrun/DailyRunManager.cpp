@@ -2,7 +2,6 @@
 
 #include "data/EnumNames.h"
 #include "data/GlobalUserData.h"
-#include "economy/ads/AdsManager.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
@@ -124,8 +123,8 @@ void DailyRunManager::Created()
             {.runnerId = district.districtData.disctricId, .districtIndex = static_cast<int>(containers.size())});
     screen = &ui::Load("worldmap/daily_run", *hub.panel->twDailyRun);
     screen->OnClick("Close", [this] { Close(); });
-    screen->OnClick("ResetDailyRunAds", [&hub] { hub.adsManager->ShowRewardAdsDailyRun(); });
-    hub.adsManager->OnReward(RewardAdsType::ResetDailyRun, [this] { ResetTimer(); });
+    screen->OnClick("ResetDailyRunAds", [&hub] { hub.perks.showAdvert(RewardAdsType::ResetDailyRun); });
+    hub.perks.onAdvertWatched(RewardAdsType::ResetDailyRun, [this] { ResetTimer(); });
     hub.screens.Add(Screen{.state = MenuState::DailyRun, .panels = {"twDailyRun"}, .back = [this] {
                                Close();
                                return BackKey::Kept;

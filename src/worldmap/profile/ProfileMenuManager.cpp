@@ -7,12 +7,10 @@
 #include "engine/ui/Widgets.h"
 #include "hub/GameManager.h"
 #include "hub/TimestampManager.h"
-#include "online/account/PlayFabManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/notification/NotificationManager.h"
 #include "ui/notification/Phrasebook.h"
 #include "ui/panels/PanelManager.h"
-#include "worldmap/level/PlayerStatus.h"
 
 #include <fmt/format.h>
 
@@ -107,7 +105,7 @@ void ProfileMenuManager::OpenProfileMenu()
     if (Hub().transition || Hub().MState == MenuState::Profile)
         return;
     SoundSFX::PlaySFXButton();
-    Hub().playerStatus->Init();
+    Hub().experience.refresh();
     SwitchTab(TabsProfile::Player);
     isOpen = true;
     Hub().Transition(MenuState::Profile);
@@ -134,13 +132,11 @@ void ProfileMenuManager::SwitchTab(TabsProfile tab)
         ResetDetailsSkillText();
     if (tab != TabsProfile::HallofFame)
         screen->Get("ItemViewer").SetActive(false);
-    if (tab != TabsProfile::Account && Hub().playFabManager)
-        Hub().playFabManager->InitMenu();
+    Hub().events.Send(ProfileTabShown{.account = tab == TabsProfile::Account});
     switch (tab) {
     case TabsProfile::Player: OpenPlayerTab(); break;
     case TabsProfile::Skill: UpdateSkillStat(); break;
     case TabsProfile::HallofFame: OpenHallOfFame(); break;
-    case TabsProfile::Account: OpenAccountTab(); break;
     default: break;
     }
     screen->Get("TabSkill/Badge").SetActive(userData.data.skillPoint > 0);
@@ -148,15 +144,14 @@ void ProfileMenuManager::SwitchTab(TabsProfile tab)
 
 void ProfileMenuManager::OpenPlayerTab()
 {
-    const PlayerStatus& status = *Hub().playerStatus;
+    const ExpStanding status = Hub().experience.standing();
     screen->Get<ui::Label>("GamerTag").SetText(userData.gamerTag());
     screen->Get<ui::Label>("StreetCred").SetText(userData.streetCredTitle());
-    screen->Get<ui::Label>("Level").SetNumber(status.currentLvl() + 1);
-    screen->Get<ui::Label>("LevelDetails").SetText(Translated(fmt::format("Level : {}", status.currentLvl() + 1)));
+    screen->Get<ui::Label>("Level").SetNumber(status.level + 1);
+    screen->Get<ui::Label>("LevelDetails").SetText(Translated(fmt::format("Level : {}", status.level + 1)));
     screen->Get<ui::Label>("CurrentExp")
-        .SetText(Translated(fmt::format("Current Exp : {}/{}", status.currentExp, status.expLevel())));
-    const float fill =
-        status.reachMaxLevel() ? 1 : std::clamp(status.currentExp / static_cast<float>(status.expLevel()), 0.0f, 1.0f);
+        .SetText(Translated(fmt::format("Current Exp : {}/{}", status.exp, status.levelTakes)));
+    const float fill = status.topLevel ? 1 : std::clamp(status.exp / static_cast<float>(status.levelTakes), 0.0f, 1.0f);
     screen->Get<ui::Slider>("PlayerLvlBar").SetValue(fill);
     ShowStats();
     GenerateSkillThumbnails();
@@ -378,12 +373,6 @@ void ProfileMenuManager::SelectItem(std::size_t index)
     viewer.Get<ui::Label>("ViewerName").SetText(boss.bossName);
     viewer.Get<ui::Label>("ViewerDesc").SetText(HarluneUtil::GetLocalizedLabel(boss.bossDesc, userData.language()));
     SoundSFX::PlaySFXButton();
-}
-
-void ProfileMenuManager::OpenAccountTab()
-{
-    if (Hub().playFabManager)
-        Hub().playFabManager->SetGreetingLabel();
 }
 
 } // namespace torvask

@@ -65,7 +65,6 @@ private:
     void ResetDetailsSkillText();
     void OpenHallOfFame();
     void SelectItem(std::size_t index);
-    void OpenAccountTab();
     void ShowStats();
 
     GlobalUserData& userData;

@@ -3,7 +3,6 @@
 #include "data/GlobalUserData.h"
 #include "engine/ui/Widgets.h"
 #include "hub/GameManager.h"
-#include "online/leaderboard/LeaderboardManager.h"
 #include "ui/panels/PanelManager.h"
 #include "worldmap/WorldMapHandler.h"
 
@@ -27,7 +26,7 @@ void DriftRunManager::Init(const DriftRunContainer& container)
 
 void DriftRunManager::InitShowRun()
 {
-    GameManager::instance->leaderboardMenu->ShowDriftRunButton(districtId, districtName);
+    GameManager::instance->events.Send(DriftRunOpened{.districtId = districtId, .districtName = districtName});
     screen->Get<ui::Label>("District").SetText(districtName);
     screen->Get<ui::Label>("DistrictName").Fill(districtName);
     screen->Get<ui::Label>("HighScore").SetNumber(PlayerHighScore());

@@ -3,11 +3,10 @@
 #include "data/EnumNames.h"
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
-#include "economy/loot/LootBoxArt.h"
+#include "data/LootBoxArt.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Widgets.h"
 #include "hub/GameManager.h"
-#include "shell/tutorial/TutorialManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/notification/Phrasebook.h"
 #include "ui/panels/PanelManager.h"
@@ -132,7 +131,7 @@ void StageUIManager::ShowRacePanel(const RacePoints& point)
     boss ? SetBossDetails(point) : SetRacePointDetails(point);
     TogglePanel(boss ? StageState::RaceBoss : StageState::RacePoint);
     if (point.data.spawnTraffic)
-        GameManager::instance->tutorialManager->CommenceTutorial(TutorialType::Traffic);
+        GameManager::instance->tutorials.commence(TutorialType::Traffic);
 }
 
 void StageUIManager::SetRacePointDetails(const RacePoints& point) const

@@ -2,7 +2,6 @@
 
 #include "data/GlobalUserData.h"
 #include "data/HarluneUtil.h"
-#include "economy/rewards/RewardManager.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,7 +1,5 @@
 #include "worldmap/tasks/TaskPrizes.h"
 
-#include "economy/loot/LootboxesVisualizer.h"
-#include "economy/rewards/RewardManager.h"
 #include "hub/GameManager.h"
 
 #include <fmt/format.h>
@@ -30,17 +28,14 @@ std::string TaskPrizeText(const TaskNode& node)
 
 void PayTaskPrize(const TaskNode& node)
 {
+    constexpr const char* caption = "Daily Task Prize";
     GameManager& hub = Hub();
     switch (node.prizeType) {
-    case DailyTaskNodePrizeType::Credit: hub.rewardManager->ShowRewardCredit(node.quantity); break;
-    case DailyTaskNodePrizeType::Blitz: hub.rewardManager->ShowRewardBlitz(node.quantity); break;
+    case DailyTaskNodePrizeType::Credit: hub.prizes.show(node.quantity, 0, caption); break;
+    case DailyTaskNodePrizeType::Blitz: hub.prizes.show(0, node.quantity, caption); break;
     // A box is the player's as it comes out on the pedestal, and is opened there, over the task menu.
-    case DailyTaskNodePrizeType::LootboxA:
-        hub.lootboxVisualizer->InitViewGachaBoxes(LootBoxType::Rare, LootboxesVisualizer::fromTasks);
-        break;
-    case DailyTaskNodePrizeType::LootboxB:
-        hub.lootboxVisualizer->InitViewGachaBoxes(LootBoxType::Epic, LootboxesVisualizer::fromTasks);
-        break;
+    case DailyTaskNodePrizeType::LootboxA: hub.prizes.openBox(LootBoxType::Rare, Prizes::fromTasks); break;
+    case DailyTaskNodePrizeType::LootboxB: hub.prizes.openBox(LootBoxType::Epic, Prizes::fromTasks); break;
     }
 }
 

@@ -142,12 +142,6 @@ bool CoversCanvas(const Canvas& canvas, const Canvas::Run& run)
     return false;
 }
 
-void Mix(std::uint64_t& hash, std::uint64_t value)
-{
-    hash = (hash ^ value) * 0x100000001b3ULL;
-    hash ^= hash >> 29;
-}
-
 } // namespace
 
 std::size_t CanvasPass::Call::SlotOf(const Texture* texture) const
@@ -162,24 +156,25 @@ bool CanvasPass::Call::Takes(const CanvasBrush& brush, float addedArea) const
     return brush.clip == clip && needed <= slotCount && (needed <= 1 || area + addedArea <= largestSharedArea);
 }
 
-CanvasPass::CanvasPass()
+CanvasPass::Programs::Programs()
 {
-    pictureProgram.emplace("screen.vert", "interface.frag");
-    for (std::size_t slots = 0; slots < programs.size(); ++slots)
-        ProgramFor(slots);
+    for (std::size_t slots = 0; slots < shapes.size(); ++slots)
+        shapes[slots].emplace("canvas.vert", "canvas.frag",
+                              fmt::format("#define SLOTS {}\n#define LEAN {}\n", slots, mipmapLean));
 }
 
-Program& CanvasPass::ProgramFor(std::size_t slots)
+CanvasPass::CanvasPass(Programs& programs, bool beneath)
+    : beneath(beneath), step(beneath ? beneathStep : 1), programs(programs)
 {
-    std::optional<Program>& program = programs[slots];
-    if (!program)
-        program.emplace("canvas.vert", "canvas.frag",
-                        fmt::format("#define SLOTS {}\n#define LEAN {}\n", slots, mipmapLean));
-    return *program;
 }
 
-void CanvasPass::Update(const Canvas& canvas, glm::ivec2 pixels)
+void CanvasPass::Update(const Canvas& canvas, glm::ivec2 windowPixels)
 {
+    // A pass that has never had a shape to draw keeps no picture.
+    if (!picture &&
+        std::ranges::none_of(canvas.runs, [&](const Canvas::Run& run) { return run.brush.beneath == beneath; }))
+        return;
+    const glm::ivec2 pixels = (windowPixels + step - 1) / step;
     const bool fresh = !picture || picture->shape.width != pixels.x || picture->shape.height != pixels.y ||
                        canvasSize != Vec2(canvas.width, canvas.height);
     RenderTarget::Fit(picture, {pixels.x, pixels.y});
@@ -209,15 +204,17 @@ const RenderTarget* CanvasPass::Picture() const
     return covered.Empty() ? nullptr : picture.get();
 }
 
-void CanvasPass::DrawPicture()
+void CanvasPass::DrawPicture(float share)
 {
     if (!Picture())
         return;
-    PictureProgram();
+    PictureProgram(share);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
-    Scissor(covered, {picture->shape.width, picture->shape.height});
+    const auto wide = static_cast<float>(step);
+    Scissor({covered.position * wide, covered.size * wide},
+            glm::ivec2(picture->shape.width, picture->shape.height) * step);
     DrawScreenQuad();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -230,13 +227,14 @@ void CanvasPass::DrawPictureOverBlack()
         return glClear(GL_COLOR_BUFFER_BIT);
     }
     // What the picture leaves clear is black already, so it is neither blended nor cleared under.
-    PictureProgram();
+    PictureProgram(1);
     DrawScreenQuad();
 }
 
-void CanvasPass::PictureProgram()
+void CanvasPass::PictureProgram(float share)
 {
-    pictureProgram->Use();
+    programs.picture.Use();
+    programs.picture.Set("share", Vec4(share, step, 0, 0));
     LabelDraws("interface", "picture");
     picture->BindTexture(mainUnit);
 }
@@ -250,6 +248,10 @@ void CanvasPass::KeyRuns(const Canvas& canvas)
     hidesAll = false;
     const Rect window{{}, canvasSize * pixelsPerUnit};
     for (const Canvas::Run& run : canvas.runs) {
+        if (run.brush.beneath != beneath) {
+            keys.emplace_back();
+            continue;
+        }
         const auto indices = std::span(canvas.indices).subspan(run.firstIndex, run.indexCount);
         std::uint64_t hash = 0xcbf29ce484222325ULL;
         if (const Texture* texture = run.brush.texture) {
@@ -273,7 +275,7 @@ void CanvasPass::KeyRuns(const Canvas& canvas)
         const Vec2 high = glm::ceil(bounds.Max() * pixelsPerUnit) + 1.0f;
         const Rect touched =
             Rect{low, high - low}.Intersect(ClipInPixels(clip, canvasSize, glm::ivec2(window.size))).Intersect(window);
-        if (CoversCanvas(canvas, run)) {
+        if (!beneath && CoversCanvas(canvas, run)) {
             // What lies under a backdrop is neither drawn nor redrawn when it changes: a menu under a screen that
             // covers it all still animates its badges.
             std::ranges::fill(keys, RunKey{});
@@ -449,7 +451,7 @@ void CanvasPass::AddRun(const Canvas& canvas, std::size_t index)
 void CanvasPass::Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels, const Rect& region)
 {
     const std::size_t filled = call.textureCount;
-    Program& program = ProgramFor(filled);
+    Program& program = programs.Shapes(filled);
     program.Use();
     static constexpr std::array<std::string_view, slotCount + 1> names{"0 slots", "1 slot",  "2 slots", "3 slots",
                                                                        "4 slots", "5 slots", "6 slots"};

@@ -16,8 +16,27 @@ namespace torvask::gl {
 
 class CanvasPass {
 public:
-    /// Builds its programs at once, so that no frame of play builds one when a shape first needs it.
-    CanvasPass();
+    static constexpr std::size_t slotCount = 6;
+
+    /// What draws the shapes and lays the picture, which the passes of one renderer share. All are built at once, so
+    /// that no frame of play builds one when a shape first needs it.
+    class Programs {
+    public:
+        Programs();
+        /// For a call that fills that many texture slots.
+        Program& Shapes(std::size_t slots) { return *shapes[slots]; }
+        Program picture{"screen.vert", "interface.frag"};
+
+    private:
+        std::array<std::optional<Program>, slotCount + 1> shapes;
+    };
+
+    /// It draws the shapes whose brushes are `beneath`, or the others. What lies beneath is soft glows, which it draws
+    /// at half the window's width and height.
+    explicit CanvasPass(Programs& programs, bool beneath = false);
+
+    /// Window pixels across one of the picture's, for what lies beneath; the composite reads it so.
+    static constexpr int beneathStep = 2;
 
     /// Brings the picture up to date with `canvas`, over a window `pixels` large. Leaves another target bound.
     void Update(const Canvas& canvas, glm::ivec2 pixels);
@@ -26,13 +45,12 @@ public:
     /// Whether the picture covers the whole window with full alpha, as a screen with a backdrop does, so that nothing
     /// drawn under it would show.
     bool HidesAll() const { return hidesAll; }
-    /// Lays the picture over whatever is bound, which is the window's size.
-    void DrawPicture();
+    /// Lays the picture over whatever is bound, which is the window's size, faded by `share`.
+    void DrawPicture(float share = 1);
     /// Draws the picture over black into whatever is bound, which is the window's size.
     void DrawPictureOverBlack();
 
 private:
-    static constexpr std::size_t slotCount = 6;
     /// How far ahead in either list a run is looked for, after which it counts as changed.
     static constexpr std::size_t lookAhead = 16;
     static constexpr std::size_t noMatch = std::numeric_limits<std::size_t>::max();
@@ -75,8 +93,7 @@ private:
         bool operator==(const RunKey&) const = default;
     };
 
-    void PictureProgram();
-    Program& ProgramFor(std::size_t slots);
+    void PictureProgram(float share);
     void KeyRuns(const Canvas& canvas);
     /// The window pixels whose colour may differ from the frame before's.
     void FindChanges(glm::ivec2 pixels);
@@ -91,8 +108,10 @@ private:
     void AddRun(const Canvas& canvas, std::size_t run);
     void Issue(const Call& call, const Canvas& canvas, glm::ivec2 pixels, const Rect& region);
 
+    const bool beneath;
+    const int step;
     std::unique_ptr<RenderTarget> picture;
-    std::optional<Program> pictureProgram;
+    Programs& programs;
     Vec2 canvasSize{0};
     std::vector<RunKey> keys, previousKeys;
     std::vector<Rect> regions;
@@ -109,8 +128,6 @@ private:
     /// One for each of the canvas's runs that is drawn.
     std::vector<PlacedRun> placed;
     Geometry geometry;
-    /// By the number of slots that a call fills.
-    std::array<std::optional<Program>, slotCount + 1> programs;
 };
 
 } // namespace torvask::gl

@@ -5,6 +5,7 @@
 #include "engine/render/gl/Gl.h"
 
 #include <chrono>
+#include <cstring>
 
 namespace torvask::gl {
 
@@ -56,6 +57,30 @@ inline void DrawScreenQuad()
     Profiled(drawLabel, [] { glDrawArrays(GL_TRIANGLE_STRIP, 0, 4); });
     ++frameStats.drawCalls;
     frameStats.triangles += 2;
+}
+
+/// Adds `value` to a hash that tells one frame's drawing from another's.
+inline void Mix(std::uint64_t& hash, std::uint64_t value)
+{
+    hash = (hash ^ value) * 0x100000001b3ULL;
+    hash ^= hash >> 29;
+}
+
+/// Adds every byte of `value`, which has no padding.
+template <class Value>
+void MixBytes(std::uint64_t& hash, const Value& value)
+{
+    static_assert(std::is_standard_layout_v<Value>);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    std::size_t at = 0;
+    for (; at + 8 <= sizeof(Value); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, 8);
+        Mix(hash, word);
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, bytes + at, sizeof(Value) - at);
+    Mix(hash, rest);
 }
 
 /// Vertices and indices on the GPU, with the array object that says how to read them.

@@ -1,7 +1,8 @@
 // Owned OpenGL objects. Only the renderer's own sources, in this folder, include this.
 #pragma once
 
-#include <GLES3/gl3.h>
+// Calls beyond OpenGL ES 3.0 are made only where the context has them.
+#include <GLES3/gl32.h>
 
 #include <cstddef>
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/PostPass.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/gl/CanvasPass.h"
 #include "engine/render/gl/Draw.h"
 
 #include <initializer_list>
@@ -70,22 +71,25 @@ void PostPass::GatherBloom(const RenderTarget& picture)
 }
 
 void PostPass::Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth,
-                         const RenderTarget* interface)
+                         const InterfacePictures& interface)
 {
     static constexpr std::array filters{"", "#define SMOOTH\n", "#define BLUR\n"};
     const std::size_t filter = effects.blur && effects.blurAmount > 0 ? 2 : smooth ? 1 : 0;
     // A software renderer runs both sides of a branch, so what is off is left out of the program.
     const bool graded = Graphics::grading > 0;
-    Program& program = Use(composites[filter][effects.bloom][interface != nullptr][graded], "composite.frag",
-                           {filters[filter], effects.bloom ? "#define BLOOM\n" : "",
-                            interface ? "#define INTERFACE\n" : "", graded ? "#define GRADING\n" : ""});
-    if (interface)
-        interface->BindTexture(thirdUnit);
+    const bool above = interface.above, beneath = interface.beneath;
+    Program& program = Use(composites[filter][effects.bloom][above][beneath][graded], "composite.frag",
+                           {filters[filter], effects.bloom ? "#define BLOOM\n" : "", above ? "#define INTERFACE\n" : "",
+                            beneath ? "#define BENEATH\n" : "", graded ? "#define GRADING\n" : ""});
+    if (above)
+        interface.above->BindTexture(thirdUnit);
+    if (beneath)
+        interface.beneath->BindTexture(fourthUnit);
 
     const float lens = effects.distortion ? (effects.lensDistortion + effects.fishEye) / 2 : 0;
     program.Set("settings", Vec4(picture.shape.width, picture.shape.height, effects.bloomIntensity * bloomStrength,
                                  effects.blurAmount));
-    program.Set("lens", Vec4(plainVignette + lens, Graphics::grading, 0, 0));
+    program.Set("lens", Vec4(plainVignette + lens, Graphics::grading, interface.beneathShare, CanvasPass::beneathStep));
     picture.BindTexture(mainUnit);
     if (effects.bloom)
         ladder.front()->BindTexture(secondUnit);

@@ -9,16 +9,24 @@
 
 namespace torvask::gl {
 
+/// The interface's pictures that a Composite lays over the 3D picture: what lies beneath the rest faded by
+/// `beneathShare`, then the rest.
+struct InterfacePictures {
+    const RenderTarget* above = nullptr;
+    const RenderTarget* beneath = nullptr;
+    float beneathShare = 1;
+};
+
 class PostPass {
 public:
     static bool Glitches(const PostEffects& effects);
 
     /// Comes before a Composite with bloom, and leaves another target bound.
     void GatherBloom(const RenderTarget& picture);
-    // These two draw into whatever is bound. What is bound for a Composite has the picture's own size, as has the
-    // interface's picture laid over it: the picture is read pixel for pixel.
+    // These two draw into whatever is bound. What is bound for a Composite has the picture's own size, as have the
+    // interface's pictures laid over it: the picture is read pixel for pixel.
     void Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth,
-                   const RenderTarget* interface = nullptr);
+                   const InterfacePictures& interface = {});
     void Glitch(const RenderTarget& picture, const PostEffects& effects);
 
 private:
@@ -28,10 +36,10 @@ private:
     // Each is built when it is first needed: most players never see most of them.
     std::optional<Program> bloom;
     std::optional<Program> glitch;
-    /// By filter, bloom, interface and grading.
+    /// By filter, bloom, interface, what lies beneath it and grading.
     template <typename T>
     using Pair = std::array<T, 2>;
-    std::array<Pair<Pair<Pair<std::optional<Program>>>>, 3> composites;
+    std::array<Pair<Pair<Pair<Pair<std::optional<Program>>>>>, 3> composites;
 };
 
 } // namespace torvask::gl

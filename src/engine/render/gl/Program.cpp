@@ -9,6 +9,9 @@ namespace torvask::gl {
 
 namespace {
 
+/// More than any one program is given, so that the first frame that sets one takes no memory.
+constexpr std::size_t mostUniforms = 16;
+
 std::string ReadWithIncludes(const std::string& file)
 {
     constexpr std::string_view directive = "#include \"";
@@ -64,6 +67,7 @@ Program::Program(const std::string& vertexFile, const std::string& fragmentFile,
         throw ContentError("shaders/" + fragmentFile + " with " + vertexFile + ": " + log.data());
     }
     BindSlots();
+    locations.reserve(mostUniforms);
 }
 
 void Program::BindSlots() const
@@ -72,6 +76,7 @@ void Program::BindSlots() const
     glUniform1i(glGetUniformLocation(program, "reflectionMap"), secondUnit);
     glUniform1i(glGetUniformLocation(program, "bloomTexture"), secondUnit);
     glUniform1i(glGetUniformLocation(program, "interfaceTexture"), thirdUnit);
+    glUniform1i(glGetUniformLocation(program, "beneathTexture"), fourthUnit);
     static constexpr std::array units{0, 1, 2, 3, 4, 5};
     glUniform1iv(glGetUniformLocation(program, "slots"), units.size(), units.data());
     if (const GLuint block = glGetUniformBlockIndex(program, "Scene"); block != GL_INVALID_INDEX) {

@@ -33,10 +33,11 @@ private:
 };
 
 /// Texture units: `mainTexture` reads the first, `reflectionMap` and `bloomTexture` the second, `interfaceTexture`
-/// the third, `slots` one each.
+/// the third, `beneathTexture` the fourth, `slots` one each.
 inline constexpr int mainUnit = 0;
 inline constexpr int secondUnit = 1;
 inline constexpr int thirdUnit = 2;
+inline constexpr int fourthUnit = 3;
 inline constexpr GLuint sceneBlockSlot = 0;
 
 } // namespace torvask::gl

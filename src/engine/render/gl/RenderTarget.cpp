@@ -1,7 +1,6 @@
 #include "engine/render/gl/RenderTarget.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace torvask::gl {
 
@@ -15,21 +14,23 @@ RenderTarget::RenderTarget(TargetShape shape) : shape(shape)
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
 
+    if (shape.depth && shape.samples > 0)
+        AttachRenderbuffer(resolvedDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, 0);
     if (shape.samples > 0) {
         glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
-        AttachRenderbuffer(sampledColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        AttachRenderbuffer(sampledColor, GL_RGBA8, GL_COLOR_ATTACHMENT0, shape.samples);
     }
     if (shape.depth) {
-        AttachRenderbuffer(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        AttachRenderbuffer(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, shape.samples);
     }
 }
 
-void RenderTarget::AttachRenderbuffer(GLuint buffer, GLenum format, GLenum attachment) const
+void RenderTarget::AttachRenderbuffer(GLuint buffer, GLenum format, GLenum attachment, int samples) const
 {
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(shape.samples, mostSamples), format, shape.width,
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format, shape.width,
                                      shape.height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
@@ -60,9 +61,31 @@ void RenderTarget::Resolve() const
     if (shape.samples > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-        glBlitFramebuffer(0, 0, shape.width, shape.height, 0, 0, shape.width, shape.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        const GLbitfield depthAndStencil = shape.depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0;
+        glBlitFramebuffer(0, 0, shape.width, shape.height, 0, 0, shape.width, shape.height,
+                          GL_COLOR_BUFFER_BIT | depthAndStencil, GL_NEAREST);
     }
+}
+
+bool RenderTarget::CanCopy()
+{
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 2);
+}
+
+void RenderTarget::CopyTo(const RenderTarget& to) const
+{
+    const auto copy = [&](GLuint from, GLuint into, GLenum kind) {
+        glCopyImageSubData(from, kind, 0, 0, 0, 0, into, kind, 0, 0, 0, 0, shape.width, shape.height, 1);
+    };
+    if (shape.samples > 0)
+        copy(sampledColor, to.sampledColor, GL_RENDERBUFFER);
+    else
+        copy(color, to.color, GL_TEXTURE_2D);
+    if (shape.depth && to.shape.depth)
+        copy(depth, to.depth, GL_RENDERBUFFER);
 }
 
 void RenderTarget::StretchOnto(const RenderTarget* to, glm::ivec2 size) const
@@ -77,21 +100,7 @@ void RenderTarget::StretchOnto(const RenderTarget* to, glm::ivec2 size) const
 void RenderTarget::CopyDepthOnto(const RenderTarget& onto, glm::ivec4 area, glm::ivec4 ontoArea) const
 {
     glDisable(GL_SCISSOR_TEST);
-    GLuint source = framebuffer;
-    // A picture with samples may be copied only pixel for pixel.
-    if (shape.samples > 0) {
-        glBindFramebuffer(GL_FRAMEBUFFER, singleDepthFramebuffer);
-        if (!std::exchange(singleDepthMade, true)) {
-            glBindRenderbuffer(GL_RENDERBUFFER, singleDepth);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, shape.width, shape.height);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, singleDepth);
-        }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer);
-        glBlitFramebuffer(area.x, area.y, area.z, area.w, area.x, area.y, area.z, area.w, GL_DEPTH_BUFFER_BIT,
-                          GL_NEAREST);
-        source = singleDepthFramebuffer;
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, onto.framebuffer);
     glBlitFramebuffer(area.x, area.y, area.z, area.w, ontoArea.x, ontoArea.y, ontoArea.z, ontoArea.w,
                       GL_DEPTH_BUFFER_BIT, GL_NEAREST);

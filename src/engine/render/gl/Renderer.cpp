@@ -62,6 +62,8 @@ struct Renderer::Passes {
     const gl::RenderTarget& DrawWindowCameras();
     /// Returns whether the interface was drawn too.
     bool DrawWorld(const gl::RenderTarget* destination);
+    /// Lays the interface over what is bound, which is the window's size: what lies beneath the rest, then the rest.
+    void DrawInterface();
     /// Null is the window.
     void Begin(const gl::RenderTarget* destination) const;
     const gl::RenderTarget* GlitchTarget(std::unique_ptr<gl::RenderTarget>& slot, const PostEffects& effects) const;
@@ -69,7 +71,13 @@ struct Renderer::Passes {
     glm::ivec2 size;
     gl::ScenePass scene;
     gl::PostPass post;
-    gl::CanvasPass interface;
+    gl::CanvasPass::Programs canvasPrograms;
+    gl::CanvasPass interface {
+        canvasPrograms
+    };
+    gl::CanvasPass beneath{canvasPrograms, true};
+    /// How far what lies beneath the rest of the interface shows in this frame.
+    float beneathShare = 1;
     std::unique_ptr<gl::RenderTarget> picture;
     std::unique_ptr<gl::RenderTarget> graded;
     std::unique_ptr<gl::RenderTarget> beforeCameraGlitch;
@@ -95,9 +103,8 @@ void Renderer::Passes::DrawPanelCameras(const Canvas& canvas)
     for (const Camera* camera : Camera::AllLive()) {
         if (camera->target && Shows(canvas, camera->target.get())) {
             const gl::RenderTarget& target = GpuTexture::TargetFor(*camera->target, panelSamples);
-            scene.Draw(*camera, target, true);
-            target.Resolve();
-            scene.DrawSkyUnder(target);
+            scene.Draw(*camera, target, true, true);
+            scene.Resolve(target);
         }
     }
 }
@@ -108,12 +115,12 @@ const gl::RenderTarget& Renderer::Passes::DrawWindowCameras()
     const gl::RenderTarget& target =
         gl::RenderTarget::Fit(picture, {std::max(size.x * rows / size.y, 1), rows, true, Graphics::samples});
     bool first = true;
+    auto left = std::ranges::count_if(Camera::AllLive(), [](const Camera* camera) { return !camera->target; });
     gl::Profiled("pass world", [&] {
         for (const Camera* camera : Camera::AllLive())
             if (!camera->target)
-                scene.Draw(*camera, target, std::exchange(first, false));
-        target.Resolve();
-        scene.DrawSkyUnder(target);
+                scene.Draw(*camera, target, std::exchange(first, false), --left == 0);
+        scene.Resolve(target);
     });
     return target;
 }
@@ -121,9 +128,18 @@ const gl::RenderTarget& Renderer::Passes::DrawWindowCameras()
 bool Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
 {
     // Behind a backdrop that covers the window, the world would not show.
-    if (!Camera::Main() || interface.HidesAll()) {
+    if (interface.HidesAll() || !Camera::Main())
+        scene.ForgetStill();
+    if (interface.HidesAll() || (!Camera::Main() && !beneath.Picture())) {
         Begin(destination);
         interface.DrawPictureOverBlack();
+        return true;
+    }
+    if (!Camera::Main()) {
+        Begin(destination);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawInterface();
         return true;
     }
     const PostEffects effects = SeenThroughLens(Camera::Main()->post);
@@ -140,7 +156,9 @@ bool Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
     const bool withInterface = world.shape.height == size.y && !unbroken;
     if (world.shape.height == size.y) {
         Begin(window);
-        post.Composite(world, effects, smooth, withInterface ? interface.Picture() : nullptr);
+        post.Composite(world, effects, smooth,
+                       withInterface ? gl::InterfacePictures{interface.Picture(), beneath.Picture(), beneathShare}
+                                     : gl::InterfacePictures{});
     } else {
         // The effects cost less at the picture's own size than at the window's, and a stretch costs a software
         // renderer a third of a shader pass.
@@ -155,6 +173,12 @@ bool Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
         post.Glitch(*unbroken, effects);
     }
     return withInterface;
+}
+
+void Renderer::Passes::DrawInterface()
+{
+    beneath.DrawPicture(beneathShare);
+    interface.DrawPicture();
 }
 
 Renderer::Renderer()
@@ -180,11 +204,15 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
     gl::Profiled("pass panels", [&] { passes->DrawPanelCameras(canvas); });
 
     const gl::RenderTarget* unbroken = passes->GlitchTarget(passes->beforeLensGlitch, Graphics::lens);
-    gl::Profiled("pass interface", [&] { passes->interface.Update(canvas, pixels); });
+    gl::Profiled("pass interface", [&] {
+        passes->interface.Update(canvas, pixels);
+        passes->beneath.Update(canvas, pixels);
+    });
+    passes->beneathShare = canvas.beneathAlpha;
     bool interfaceDrawn = false;
     gl::Profiled("pass world and effects", [&] { interfaceDrawn = passes->DrawWorld(unbroken); });
     if (!interfaceDrawn)
-        gl::Profiled("pass interface picture", [&] { passes->interface.DrawPicture(); });
+        gl::Profiled("pass interface picture", [&] { passes->DrawInterface(); });
     if (unbroken) {
         passes->Begin(nullptr);
         passes->post.Glitch(*unbroken, Graphics::lens);

@@ -126,39 +126,162 @@ void SetUniforms(Program& program, const Material& material)
 
 } // namespace
 
-void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool first)
+void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool first, bool last)
 {
     const Vec2 pixels(target.shape.width, target.shape.height);
-    const View view(camera, pixels.x / pixels.y);
-    list.Build(view);
-    Upload(view);
+    view.emplace(camera, pixels.x / pixels.y);
+    list.Build(*view);
+    Upload(*view);
 
     target.Begin();
-    LabelDraws("clear");
-    Profiled(drawLabel, [&] { Clear(camera, first); });
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    DrawAll(list.opaque);
-    if (DrawHalfSize(view, target))
-        target.Begin();
-
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    if (camera.clear == CameraClear::Sky && target.shape.samples > 0) {
-        PrepareSky(view);
-        skyUnder = view.environment.skyline.texture.get();
-        glBindBuffer(GL_UNIFORM_BUFFER, skyUnderScene);
-        Fill(GL_UNIFORM_BUFFER, std::array{UniformsFor(view, viewProjection)}, GL_STREAM_DRAW);
-    } else if (camera.clear == CameraClear::Sky) {
-        DrawSky(view);
-    }
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawBlended(target);
-    for (const Batch& outline : list.outlines)
-        DrawOutline(outline, Vec2(pixels.y / pixels.x, 1) * (2 / layoutHeight));
-
+    // Another camera into the window clears the depth that a still view keeps.
+    if (!first && !camera.target)
+        ForgetStill();
+    DrawStill(*view, camera, target, first);
+    for (const Batch& batch : list.opaque)
+        if (Moves(batch))
+            DrawAll({&batch, 1});
+    // With samples, all that has no edges of its own to smooth waits for the resolved picture: a software renderer
+    // shades each of a pixel's samples.
+    overResolved = last && target.shape.samples > 0;
+    if (!overResolved)
+        DrawOver(target);
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
         glDisable(capability);
+}
+
+void ScenePass::ForgetStill()
+{
+    still.reset();
+    stillKey = lastKey = 0;
+}
+
+bool ScenePass::Moves(const Batch& batch)
+{
+    const Material& material = *batch.material;
+    const auto showsCamera = [](const TexturePtr& texture) { return texture && GpuTexture::IsCameraPicture(*texture); };
+    return material.scroll != Vec2(0) || showsCamera(material.texture) || showsCamera(material.reflection);
+}
+
+std::uint64_t ScenePass::StillKey(const View& view, const Camera& camera, const TargetShape& shape) const
+{
+    std::uint64_t key = 0xcbf29ce484222325ULL;
+    MixBytes(key, shape);
+    Mix(key, static_cast<std::uint64_t>(camera.clear));
+    MixBytes(key, camera.background);
+    // The clock is the one part of the scene that solid surfaces do not read.
+    SceneUniforms scene = UniformsFor(view, viewProjection);
+    scene.origin.w = 0;
+    MixBytes(key, scene);
+    const auto texture = [&](const Texture* picture) {
+        Mix(key, reinterpret_cast<std::uintptr_t>(picture));
+        if (picture) {
+            const TextureSampling& sampling = picture->sampling;
+            Mix(key, picture->Revision());
+            Mix(key, sampling.repeat | sampling.mipmaps << 1 | sampling.smooth << 2 | sampling.blendMipmaps << 3);
+        }
+    };
+    texture(view.environment.reflection.get());
+    // Of what moves, only where it is counts: the depth that it leaves is kept too.
+    for (const Batch& batch : list.opaque) {
+        const Material& material = *batch.material;
+        Mix(key, reinterpret_cast<std::uintptr_t>(batch.mesh));
+        Mix(key, std::hash<std::string>{}(material.shader));
+        if (!Moves(batch)) {
+            texture(material.texture.get());
+            texture(material.reflection.get());
+        }
+        for (const Vec4& value :
+             {Vec4(material.color), Vec4(material.tiling, material.offset),
+              Vec4(material.fog, material.bends, material.decal, material.emissive), Vec4(material.heightColor),
+              Vec4(material.heightRange, material.depthTest, material.twoSided),
+              Vec4(material.gloss, material.reflect, material.metal, material.fill), material.params})
+            MixBytes(key, value);
+        Mix(key, batch.firstIndex | std::uint64_t(batch.indexCount) << 32);
+        Mix(key, batch.instanceCount | std::uint64_t(batch.mirrored) << 32);
+        for (std::uint32_t copy = 0; copy < batch.instanceCount; ++copy)
+            MixBytes(key, list.instances[batch.firstInstance + copy]);
+        if (!batch.mesh)
+            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i)
+                MixBytes(key, list.spriteVertices[list.spriteIndices[i]]);
+    }
+    return key;
+}
+
+void ScenePass::DrawStill(const View& view, const Camera& camera, const RenderTarget& target, bool first)
+{
+    // With samples, the copy would take four times the memory, which a player who picks the highest settings has
+    // less of to spare than time.
+    const bool window = first && !camera.target;
+    const bool keeps =
+        window && camera.clear != CameraClear::Depth && target.shape.samples == 0 && RenderTarget::CanCopy();
+    const std::uint64_t key = keeps ? StillKey(view, camera, target.shape) : 0;
+    // Only the colour is copied back. The depth is as the frame before left it, which drew the same: nothing else
+    // draws into the target, and what moves covers the same pixels at the same depths again.
+    if (keeps && key == stillKey && key == lastKey && still && !still->IsStale()) {
+        LabelDraws("still", "copied back");
+        Profiled(drawLabel, [&] {
+            still->CopyTo(target);
+            if (!list.outlines.empty())
+                glClear(GL_STENCIL_BUFFER_BIT);
+        });
+        return;
+    }
+    // What was kept is of no more use, and is given back.
+    if (window) {
+        still.reset();
+        stillKey = 0;
+    }
+    LabelDraws("clear");
+    Profiled(drawLabel, [&] { Clear(camera, first); });
+    for (const Batch& batch : list.opaque)
+        if (!Moves(batch))
+            DrawAll({&batch, 1});
+    if (!keeps)
+        return;
+    if (key == std::exchange(lastKey, key)) {
+        RenderTarget::Fit(still, {target.shape.width, target.shape.height});
+        LabelDraws("still", "kept");
+        Profiled(drawLabel, [&] { target.CopyTo(*still); });
+        stillKey = key;
+        target.Begin();
+    }
+}
+
+void ScenePass::Resolve(const RenderTarget& target)
+{
+    target.Resolve();
+    if (!std::exchange(overResolved, false))
+        return;
+    DrawOver(target, true);
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
+        glDisable(capability);
+}
+
+void ScenePass::BeginOver(const RenderTarget& target) const
+{
+    drawingResolved ? target.BeginResolved() : target.Begin();
+}
+
+void ScenePass::DrawOver(const RenderTarget& target, bool resolved)
+{
+    drawingResolved = resolved;
+    // The half-size layer takes the depth of a picture with samples from the resolved one.
+    if (target.shape.samples > 0 && !resolved)
+        target.Resolve();
+    if (DrawHalfSize(target) || resolved)
+        BeginOver(target);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (view->camera.clear == CameraClear::Sky)
+        DrawSky(target, resolved);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawBlended(target);
+    const Vec2 pixels(target.shape.width, target.shape.height);
+    for (const Batch& outline : list.outlines)
+        DrawOutline(outline, Vec2(pixels.y / pixels.x, 1) * (2 / layoutHeight));
 }
 
 void ScenePass::Upload(const View& view)
@@ -176,45 +299,45 @@ void ScenePass::Upload(const View& view)
     Fill(GL_ARRAY_BUFFER, list.instances, GL_STREAM_DRAW);
 }
 
-void ScenePass::PrepareSky(const View& view)
+// Colour is premultiplied and alpha says how much is hidden behind it, so the sky fills in the rest from below. Over
+// a resolved picture it is not depth-tested, for an edge's pixel may be partly open whatever its depth says: it is
+// drawn only where a pass that reads the picture has found it not solid.
+void ScenePass::DrawSky(const RenderTarget& target, bool resolved)
 {
-    const Skyline& skyline = view.environment.skyline;
-    const Vec4 meltPoint = view.projection * Vec4(0, 0, MeltStart(view.environment), 1);
+    const bool marked = resolved && target.shape.depth;
+    if (marked) {
+        seeThrough.Use();
+        LabelDraws("sky", "open");
+        target.BindTexture(mainUnit);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(openBit);
+        glStencilFunc(GL_ALWAYS, openBit, openBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        DrawScreenQuad();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(~0u);
+        glStencilFunc(GL_EQUAL, openBit, openBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+    const Skyline& skyline = view->environment.skyline;
+    const Vec4 meltPoint = view->projection * Vec4(0, 0, MeltStart(view->environment), 1);
     const Vec2 rows = Slope(std::tan(skyline.top * degToRad), std::tan(skyline.bottom * degToRad));
 
     sky.Use();
     sky.Set("toDirection", glm::inverse(viewProjection));
-    sky.Set("placement", Vec4(view.camera.fog ? std::min(meltPoint.z / meltPoint.w, 1.0f) : 1, 0, 0, 0));
-    sky.Set("skyline", Vec4(skyline.repeats, view.skyTurn / 360, rows));
+    sky.Set("placement", Vec4(view->camera.fog ? std::min(meltPoint.z / meltPoint.w, 1.0f) : 1, 0, 0, 0));
+    sky.Set("skyline", Vec4(skyline.repeats, view->skyTurn / 360, rows));
     sky.Set("skylineColor", skyline.texture ? skyline.color : Color());
-}
-
-// Colour is premultiplied and alpha says how much is hidden behind it, so the sky fills in the rest from below.
-void ScenePass::DrawSky(const View& view)
-{
-    PrepareSky(view);
     LabelDraws("sky");
-    GpuTexture::Bind(view.environment.skyline.texture.get(), mainUnit);
-    glEnable(GL_DEPTH_TEST);
+    GpuTexture::Bind(skyline.texture.get(), mainUnit);
+    SetEnabled(GL_DEPTH_TEST, !resolved);
     glDisable(GL_CULL_FACE);
     glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
     DrawScreenQuad();
-}
-
-void ScenePass::DrawSkyUnder(const RenderTarget& target)
-{
-    if (!skyUnder)
-        return;
-    target.BeginResolved();
-    glBindBufferBase(GL_UNIFORM_BUFFER, sceneBlockSlot, skyUnderScene);
-    sky.Use();
-    LabelDraws("sky");
-    GpuTexture::Bind(*skyUnder, mainUnit);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
-    DrawScreenQuad();
-    glDisable(GL_BLEND);
-    skyUnder.reset();
+    if (marked)
+        glDisable(GL_STENCIL_TEST);
 }
 
 // The mesh is marked in the stencil, then drawn in plain colour a little to each side wherever it is not marked.
@@ -270,7 +393,7 @@ Vec2 InPixels(Vec2 place, glm::ivec2 pixels)
 
 } // namespace
 
-ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pixels) const
+ScenePass::Covering ScenePass::HalfSizeCovering(glm::ivec2 pixels) const
 {
     constexpr float nearest = nearestDepth;
     const Covering everything{{0, 0}, pixels};
@@ -289,7 +412,7 @@ ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pix
             std::array<Vec4, 3> clip;
             for (std::uint32_t corner = 0; corner < 3; ++corner) {
                 const Vec3 place = list.spriteVertices[list.spriteIndices[i + corner]].position;
-                clip[corner] = viewProjection * Vec4(batch.material->bends ? view.Bent(place) : place, 1);
+                clip[corner] = viewProjection * Vec4(batch.material->bends ? view->Bent(place) : place, 1);
             }
             for (std::size_t corner = 0; corner < 3; ++corner) {
                 const Vec4& from = clip[corner];
@@ -305,17 +428,17 @@ ScenePass::Covering ScenePass::HalfSizeCovering(const View& view, glm::ivec2 pix
             glm::ceil(InPixels(glm::clamp(high, -1.0f, 1.0f), pixels))};
 }
 
-// Drawn once the solid things are, whose depth it takes from the target, and laid over the target later, where the
-// first half-size batch comes among the blended. Only the part of the screen that the batches cover is cleared, drawn
-// and laid over the target.
-bool ScenePass::DrawHalfSize(const View& view, const RenderTarget& target)
+// Drawn once the solid things are, whose depth it takes from the target (resolved, if it has samples), and laid over
+// the target later, where the first half-size batch comes among the blended. Only the part of the screen that the
+// batches cover is cleared, drawn and laid over the target.
+bool ScenePass::DrawHalfSize(const RenderTarget& target)
 {
     halfSizeArea = {};
     if (std::ranges::none_of(list.blended, [](const Batch& batch) { return batch.material->halfSize; }))
         return false;
     const glm::ivec2 pixels(target.shape.width, target.shape.height);
     const glm::ivec2 halfPixels = glm::max(pixels / 2, 1);
-    const Covering covering = HalfSizeCovering(view, pixels);
+    const Covering covering = HalfSizeCovering(pixels);
     // In the layer's pixels, with one more around it that is cleared too, so that the smooth stretch never reads what
     // the layer held before.
     const glm::ivec2 from = glm::min(covering.from / 2, halfPixels), to = glm::min((covering.to + 1) / 2, halfPixels);
@@ -349,7 +472,7 @@ void ScenePass::LayHalfSize(const RenderTarget& target)
 {
     if (halfSizeArea.z == 0)
         return;
-    target.Begin();
+    BeginOver(target);
     glEnable(GL_SCISSOR_TEST);
     glScissor(halfSizeArea.x, halfSizeArea.y, halfSizeArea.z, halfSizeArea.w);
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE})

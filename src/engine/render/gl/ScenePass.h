@@ -14,16 +14,21 @@ namespace torvask::gl {
 
 class ScenePass {
 public:
-    /// `first` is false when an earlier camera has drawn into the target in this frame.
-    void Draw(const Camera& camera, const RenderTarget& target, bool first);
-    /// A target with samples has its sky drawn once it is resolved, under all that is in it: a pass over every pixel
-    /// costs a software renderer each of their samples, and the sky has no edges to smooth.
-    void DrawSkyUnder(const RenderTarget& target);
+    /// `first` is false when an earlier camera has drawn into the target in this frame, and `last` is false when a
+    /// later one will.
+    void Draw(const Camera& camera, const RenderTarget& target, bool first, bool last);
+    /// Needed between drawing and reading the target. With samples, the sky and what is blended are drawn then,
+    /// over the resolved picture.
+    void Resolve(const RenderTarget& target);
+    /// Gives back what was kept of a still view, in a frame that does not draw the window's cameras.
+    void ForgetStill();
 
 private:
     void Upload(const View& view);
-    void PrepareSky(const View& view);
-    void DrawSky(const View& view);
+    /// The sky, what is blended and the outlines, over the picture resolved or not.
+    void DrawOver(const RenderTarget& target, bool resolved = false);
+    void BeginOver(const RenderTarget& target) const;
+    void DrawSky(const RenderTarget& target, bool resolved);
     void DrawOutline(const Batch& batch, Vec2 unit);
     void DrawAll(std::span<const Batch> batches);
     /// Blended batches in order. Those of half-size materials are drawn into a layer of their own beforehand, which
@@ -32,10 +37,18 @@ private:
     struct Covering {
         glm::ivec2 from, to;
     };
-    Covering HalfSizeCovering(const View& view, glm::ivec2 pixels) const;
+    Covering HalfSizeCovering(glm::ivec2 pixels) const;
     /// Returns whether it drew, and so left the target.
-    bool DrawHalfSize(const View& view, const RenderTarget& target);
+    bool DrawHalfSize(const RenderTarget& target);
     void LayHalfSize(const RenderTarget& target);
+    /// Whether a solid batch looks different from one frame to the next however still the camera is: a flowing
+    /// texture, or a camera's picture. Only its colour changes, never the pixels that it covers, as long as the
+    /// texture cuts nothing out.
+    static bool Moves(const Batch& batch);
+    /// What the solid batches that do not move draw, so that two frames with the same key draw them the same.
+    std::uint64_t StillKey(const View& view, const Camera& camera, const TargetShape& shape) const;
+    /// Clears the target and draws the solid batches that do not move, or copies back what they drew before.
+    void DrawStill(const View& view, const Camera& camera, const RenderTarget& target, bool keeps);
     void DrawBatch(const Batch& batch);
     void UseMaterial(const Material& material);
     Program& ProgramFor(const std::string& shader, bool dissolving = false);
@@ -48,13 +61,25 @@ private:
     /// left out of the programs of everything whole.
     std::array<std::map<std::string, Program, std::less<>>, 2> programs;
     Program sky{"sky.vert", "sky.frag"};
-    /// The sky that DrawSkyUnder owes, and the scene it is of.
-    std::optional<Texture*> skyUnder;
-    Name skyUnderScene{Kind::Buffer};
+    Program seeThrough{"screen.vert", "see_through.frag"};
+    /// The stencil bit that marks where the sky shows through a resolved picture; outlines use the first.
+    static constexpr GLuint openBit = 2;
+    /// What the list was built for: the last camera drawn.
+    std::optional<View> view;
+    /// Whether Resolve owes the sky and what is blended.
+    bool overResolved = false;
+    bool drawingResolved = false;
     Program layer{"screen.vert", "layer.frag"};
     std::unique_ptr<RenderTarget> halfSize;
     /// Where the layer goes over the target this frame, in its pixels: x, y, width, height. Empty without one.
     glm::ivec4 halfSizeArea{};
+    /// The target's colour as it stood once the solid batches that do not move were drawn into it, for the first
+    /// camera into the window, and the key of what they drew. A still view (the map, a showroom) then costs only what
+    /// moves.
+    std::unique_ptr<RenderTarget> still;
+    std::uint64_t stillKey = 0;
+    /// The key of the frame before, so that a view is kept only once it has held still for a frame.
+    std::uint64_t lastKey = 0;
     /// A texture's first row is its top, so a camera draws into one upside down.
     bool flipped = false;
     Mat4 viewProjection;

@@ -1,5 +1,5 @@
 #include "engine/ui/Widgets.h"
-#include "shell/HubTest.h"
+#include "hub/HubTest.h"
 #include "ui/notification/NotificationManager.h"
 
 namespace torvask {

@@ -1,15 +1,15 @@
-#include "worldmap/level/LevelUpReward.h"
+#include "economy/level/LevelUpReward.h"
 
 #include "data/Catalogue.h"
 #include "data/GlobalUserData.h"
+#include "economy/level/PlayerStatus.h"
 #include "economy/rewards/Flourishes.h"
 #include "economy/rewards/MiscRewardContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/ui/Widgets.h"
-#include "race/RaceContext.h"
+#include "hub/GameManager.h"
 #include "ui/audio/SoundSFX.h"
 #include "ui/panels/PanelManager.h"
-#include "worldmap/level/PlayerStatus.h"
 
 namespace torvask {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "garage/display/VehicleContainer.h"
-#include "shell/HubTest.h"
+#include "hub/HubTest.h"
 #include "shell/home/RunnerManager.h"
 #include "ui/notification/NotificationManager.h"
 #include "ui/panels/CameraManager.h"

@@ -1,4 +1,4 @@
-#include "shell/HubTest.h"
+#include "hub/HubTest.h"
 #include "ui/panels/PanelManager.h"
 
 #include <memory>
