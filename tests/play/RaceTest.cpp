@@ -58,6 +58,30 @@ protected:
     GameClient game;
 };
 
+#ifndef __SANITIZE_ADDRESS__ // which counts what the graphics driver allocates as the game's
+// The race made ready at its start what it shows later: the road's themes, the traffic, the HUD's pictures and
+// glyphs. A frame drawn after the start, with the HUD and the road first seen in it, allocates nothing.
+TEST(RaceFrames, DrawnOnceTheRaceIsUnderWayAllocateNothing)
+{
+    GameClient game({.width = 640, .height = 360});
+    TouchIntoRace(game, "Point 1-2B");
+    // As in the game, the frame that loads the race is drawn.
+    game.Ask("stats", {{"frames", 1}});
+    RaceDriver driver(game);
+    game.WaitUntil("the start", [&] { return IsRacing(game); });
+    driver.DriveFor(8);
+    std::vector<int> allocating;
+    for (int frame = 0; frame < 300 && IsRacing(game); ++frame) {
+        if (frame % 3 == 0)
+            driver.Tick();
+        const Json stats = game.Ask("stats", {{"frames", 1}});
+        if (stats["allocations"].get<int>() + stats["drawAllocations"].get<int>() > 0)
+            allocating.push_back(frame);
+    }
+    EXPECT_EQ(allocating, std::vector<int>{});
+}
+#endif
+
 TEST_P(EachRaceType, IsWonByDrivingAndBookedOnTheMap)
 {
     RaceDriver driver(game, {.style = GetParam().style});

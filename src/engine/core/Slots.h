@@ -14,7 +14,8 @@ namespace torvask {
 template <class Slot>
 void GrowSlots(std::deque<Slot>& slots, std::vector<Slot*>& unused, std::vector<Slot*>& active)
 {
-    constexpr std::size_t batch = 64;
+    // The first batch has room for all that a race runs at once.
+    constexpr std::size_t batch = 256;
     const std::size_t more = std::max(batch, slots.size());
     unused.reserve(slots.size() + more);
     active.reserve(slots.size() + more);

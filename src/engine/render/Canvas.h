@@ -51,6 +51,17 @@ public:
         std::uint32_t indexCount = 0;
     };
 
+    /// Room for the busiest interface, the race's HUD with its plates and prompts (about 200 runs and 6000 corners),
+    /// and more, so that a screen first shown in a race takes no memory.
+    static constexpr std::size_t roomForRuns = 512, roomForCorners = 8192;
+
+    Canvas()
+    {
+        vertices.reserve(roomForCorners);
+        indices.reserve(roomForCorners * 3 / 2);
+        runs.reserve(roomForRuns);
+    }
+
     /// Empties the list, keeping its memory. The given size in canvas units is stretched over the whole window.
     void Reset(float newWidth, float newHeight)
     {

@@ -54,6 +54,10 @@ public:
     /// Call when a new scene is built: the large pictures from files that it does not draw in its first frames are
     /// then unloaded, so that the scene left behind keeps no memory.
     static void SceneChanged();
+    /// The interface is to show it: the next frame drawn puts it in the interface's atlas where `inAtlas` allows and
+    /// it fits, or else uploads the mipmaps that the interface reads where a pixel spans `texelsPerPixel` of it, so
+    /// that showing it later uploads nothing, even when it grows into sight from a speck.
+    static void PrepareForInterface(std::shared_ptr<Texture> texture, bool inAtlas, float texelsPerPixel);
 
     TextureSampling sampling;
     /// Stays on the GPU once it is there, however long ago it was drawn.

@@ -33,7 +33,7 @@ ObjectPool& ObjectPool::Create(std::string name)
 void ObjectPool::ForEachInstance(const std::function<void(const Object&)>& visit)
 {
     for (const Handle<ObjectPool>& group : groups)
-        if (group)
+        if (group && group->handsOut)
             for (const Object* instance : group->GetObject().Children())
                 visit(*instance);
 }

@@ -27,8 +27,11 @@ public:
     /// Does nothing for an object that is not out.
     void Despawn(Object& instance);
     void DespawnAll();
-    /// Every instance of every group, out or kept for later.
+    /// Every instance of every group that hands them out in this scene, out or kept for later.
     static void ForEachInstance(const std::function<void(const Object&)>& visit);
+
+    /// False for a group whose instances this scene never hands out, as traffic in a race that has none.
+    bool handsOut = true;
     /// The instances that are out, oldest first.
     const std::vector<Handle<Object>>& SpawnedObjects() const { return spawned; }
 

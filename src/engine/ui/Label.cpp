@@ -93,10 +93,12 @@ void Label::SetFormatted(fmt::string_view format, fmt::format_args args)
 
 void Label::SetArgument(std::size_t index, fmt::format_args value)
 {
+    // The texts have room for as many as they have slots; a value for none of them would not show.
+    if (index >= arguments.size())
+        return;
     fmt::memory_buffer buffer;
     fmt::vformat_to(fmt::appender(buffer), "{}", value);
     const std::string_view written(buffer.data(), buffer.size());
-    arguments.resize(std::max(arguments.size(), index + 1));
     if (arguments[index] != written) {
         arguments[index] = written;
         language.clear();
@@ -143,11 +145,10 @@ void Label::ReadText(const ContentNode& node)
 {
     language.clear();
     translations = {{std::string(english), (node.IsString() ? node : node[english]).As<std::string>()}};
-    if (node.IsString())
-        return;
-    for (const auto& [code, translated] : node.Members())
-        if (code != english && !translated.As<std::string>().empty())
-            translations.push_back({code, translated.As<std::string>()});
+    if (!node.IsString())
+        for (const auto& [code, translated] : node.Members())
+            if (code != english && !translated.As<std::string>().empty())
+                translations.push_back({code, translated.As<std::string>()});
     // Room for the arguments and the text they make, so that filling them in during a race takes no memory.
     std::size_t longest = 0;
     for (const Translation& translation : translations) {
@@ -220,20 +221,41 @@ void Label::Draw(Painter& painter) const
 
 void Label::MakeGlyphs(GlyphAtlas& atlas, float pixelsPerUnit, std::string_view more) const
 {
+    // Room for a longer text than the one it shows now, such as a figure that gains digits.
+    lines.Reserve(usualLength);
     const TextLayout& set = Lines();
-    TextStyle atTextSize = style;
-    atTextSize.size = set.size;
-    atTextSize.shrink = false;
-    TextLayout extra;
-    extra.Set(characters + std::string(more), atTextSize, TextLayout::unbounded, TextLayout::unbounded,
-              Ui::Get().GetFonts());
-    const float density = DensityFor(set, pixelsPerUnit);
-    ForEachLayer(false, [&](const Layer& layer) {
-        for (const TextLayout* characters : {&set, static_cast<const TextLayout*>(&extra)})
-            for (const PlacedCharacter& placed : characters->characters)
-                if (placed.character > U' ')
-                    atlas.Find(LookOf(placed, layer.spread, layer.blur, density), Ui::Get().GetFonts());
-    });
+    Fonts& fonts = Ui::Get().GetFonts();
+    const std::string written = characters + std::string(more);
+    const auto make = [&](const TextLayout& shown) {
+        TextStyle atTextSize = style;
+        atTextSize.size = shown.size;
+        atTextSize.shrink = false;
+        TextLayout extra;
+        extra.Set(written, atTextSize, TextLayout::unbounded, TextLayout::unbounded, fonts);
+        const float density = DensityFor(shown, pixelsPerUnit);
+        ForEachLayer(false, [&](const Layer& layer) {
+            for (const TextLayout* each : {&shown, static_cast<const TextLayout*>(&extra)})
+                for (const PlacedCharacter& placed : each->characters)
+                    if (placed.character > U' ')
+                        atlas.Find(LookOf(placed, layer.spread, layer.blur, density), fonts);
+        });
+    };
+    make(set);
+    // A figure that gains characters shrinks to fit its box: what the code writes is made at each size that up to
+    // three more of the widest of them would shrink it to.
+    char widest = 0;
+    float widestAdvance = 0;
+    for (const char character : characters)
+        if (static_cast<unsigned char>(character) < 0x80 && fonts.Advance(character, style.bold) > widestAdvance)
+            std::tie(widest, widestAdvance) = std::tuple(character, fonts.Advance(character, style.bold));
+    if (!style.shrink || widest == 0)
+        return;
+    TextLayout longer;
+    for (std::size_t added = 1; added <= 3; ++added) {
+        longer.Set(Text() + std::string(added, widest), linesStyle, linesBox.x, linesBox.y, fonts);
+        if (longer.size != set.size)
+            make(longer);
+    }
 }
 
 void Label::DrawLayer(Painter& painter, const Layer& layer) const

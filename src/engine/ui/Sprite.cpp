@@ -1,5 +1,6 @@
 #include "engine/ui/Sprite.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Key.h"
 #include "engine/ui/Painter.h"
 
@@ -86,6 +87,28 @@ bool Sprite::ReadKey(const Key& key)
            key.Into("band", band) || key.Into("tile", tile) || key.Into("scroll", scroll) ||
            key.IntoPair("slant", slant) || key.Into("slice", slice) || key.Into("additive", additive) ||
            Widget::ReadKey(key);
+}
+
+void Sprite::PrepareToDraw() const
+{
+    if (!texture)
+        return;
+    // A picture that repeats or scrolls reads beyond its edges, which only a texture of its own can do.
+    const bool withinPicture = tile == Vec2(0) && scroll == Vec2(0) && uv.position.x >= 0 && uv.position.y >= 0 &&
+                               uv.Max().x <= 1 && uv.Max().y <= 1;
+    if (!withinPicture)
+        texture->sampling.repeat = true;
+    // As large as it shows at rest: a scale above one, or of nothing, is one that it pops through or grows from.
+    Vec2 shown = Size() * Input::PixelsPerUnit();
+    for (const Widget* widget = this; widget; widget = widget->Parent())
+        for (const int axis : {0, 1})
+            if (widget->scale[axis] > 0 && widget->scale[axis] < 1)
+                shown[axis] *= widget->scale[axis];
+    // Half as large again, for a pop past its size.
+    constexpr float popped = 1.5f;
+    const Vec2 span = Vec2(texture->Width(), texture->Height()) * glm::abs(uv.size) / (shown * popped);
+    if (shown.x > 0 && shown.y > 0)
+        Texture::PrepareForInterface(texture, withinPicture, std::min(span.x, span.y));
 }
 
 Rect Sprite::PictureArea(Vec2 size) const

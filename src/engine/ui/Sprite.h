@@ -16,6 +16,8 @@ public:
     /// Null shows nothing.
     void SetTexture(TexturePtr picture) { texture = std::move(picture); }
     const TexturePtr& GetTexture() const { return texture; }
+    /// Has its picture made ready for drawing at the next frame drawn.
+    void PrepareToDraw() const;
 
     float fillAmount = 1;
     FillMode fillMode = FillMode::Right;

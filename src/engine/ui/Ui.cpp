@@ -4,6 +4,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Pointers.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/text/GlyphAtlas.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr std::size_t usualAnimations = 128;
 
-}
+} // namespace
 
 Ui::Ui()
     : layouts(std::make_unique<Layouts>()), fonts(std::make_unique<Fonts>(layouts->fontFiles)),
@@ -114,6 +115,21 @@ void Ui::MakeGlyphs(const Widget& root, std::string_view more)
         label->MakeGlyphs(*Get().glyphs, Input::PixelsPerUnit(), more);
     for (const auto& child : root.children)
         MakeGlyphs(*child, more);
+}
+
+void Ui::PreparePictures(const Widget& root)
+{
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&root))
+        sprite->PrepareToDraw();
+    for (const auto& child : root.children)
+        PreparePictures(*child);
+}
+
+void Ui::PrepareToDraw(const Widget& root)
+{
+    MakeGlyphs(root);
+    Get().glyphs->PrepareToDraw();
+    PreparePictures(root);
 }
 
 void Ui::AddSightings(const Tracked& owner, std::function<void(std::vector<Sighting>&)> list)

@@ -65,6 +65,9 @@ public:
     /// Makes the pictures of the characters that the labels in `root`'s tree show, hidden ones too, and of `more` at
     /// each label's size: what a screen will write later then takes no memory when it first shows.
     static void MakeGlyphs(const Widget& root, std::string_view more = {});
+    /// The glyphs of every label on and below `root`, as MakeGlyphs, and the pictures of every sprite, shown or not,
+    /// made ready at the next frame drawn: showing any of them later takes no memory.
+    static void PrepareToDraw(const Widget& root);
 
     Layouts& GetLayouts() { return *layouts; }
     Fonts& GetFonts() { return *fonts; }
@@ -90,6 +93,7 @@ private:
 
     static void DrawTree(const Widget& widget, const Place& outer, Painter& painter);
     static void ListTree(const Widget& widget, const Place& outer, std::vector<Sighting>& list);
+    static void PreparePictures(const Widget& root);
 
     std::unique_ptr<Layouts> layouts;
     std::unique_ptr<Fonts> fonts;

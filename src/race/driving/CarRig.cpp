@@ -146,6 +146,8 @@ float YawClearOf(float wanted, Vec2 pivot, float pivotAhead, Vec3 size, float ga
 void ShownPose::Enabled()
 {
     shownPoses.push_back(this);
+    // More cars than can be about at once: all the traffic that the road has room for, and the other racers.
+    around.reserve(32);
 }
 
 void ShownPose::Disabled()

@@ -72,9 +72,9 @@ void HudManager::ResetForRace()
     driveButtons->Hide();
     Hub().comboManager->Reset();
     Hub().tutorialMechanic->Reset();
-    // What the HUD will write during the race (the figures' digits, the combo's phrases) takes no memory when it
-    // first shows.
-    ui::Ui::MakeGlyphs(root);
+    // What the HUD will write and show during the race (the figures' digits, the combo's phrases, its pictures)
+    // takes no memory when it first shows.
+    ui::Ui::PrepareToDraw(root);
 }
 
 void HudManager::ResetHealth()
@@ -88,6 +88,8 @@ void HudManager::SetRaceType()
 {
     raceTypeLabel.SetText(Word(fmt::format("Type{}", NameOf(Hub().raceType()))));
     raceTypeIcon.SetImage(raceIcons[static_cast<int>(Hub().raceType())]);
+    ui::Ui::PrepareToDraw(raceTypeLabel);
+    ui::Ui::PrepareToDraw(raceTypeIcon);
 }
 
 void HudManager::SetFollowTarget()

@@ -62,6 +62,8 @@ void RaceAvatarManager::Start()
     beacon = ui::Load("race/rival_gap");
     beacon->DestroyWith(*this);
     IntroduceRival();
+    ui::Ui::PrepareToDraw(*panel);
+    ui::Ui::PrepareToDraw(*beacon);
     Show();
 }
 

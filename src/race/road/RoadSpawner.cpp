@@ -62,6 +62,12 @@ void RoadSpawner::Start()
 
 void RoadSpawner::Initialize()
 {
+    // Traffic and pickups that never come are not made ready for drawing at the start.
+    const SpawnPlan plan = PlanSpawns(orders);
+    if (ObjectPool* traffic = ObjectPool::Find(TrafficSpawner::poolName))
+        traffic->handsOut = plan.traffic;
+    if (ObjectPool* pickups = ObjectPool::Find(CollectableSpawner::poolName))
+        pickups->handsOut = plan.credit || plan.blitz || plan.supplyDrop || plan.debris;
     RoadContext::ApplyLuckyCharm();
     Routines::After(static_cast<float>(settings.delaySpawn), [this] { Spawn(); }, {.owner = this});
 

@@ -45,8 +45,7 @@ Rect BoundsOf(const Canvas& canvas, std::span<const std::uint32_t> indices)
 /// little finer still for the renderer's own rounding.
 int FinestLevel(const Canvas& canvas, std::span<const std::uint32_t> indices, Vec2 pixelsPerUnit, Vec2 texels)
 {
-    constexpr float margin = 0.25f;
-    float finest = std::numeric_limits<float>::max();
+    float least = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const CanvasVertex& a = canvas.vertices[indices[i]];
         const CanvasVertex& b = canvas.vertices[indices[i + 1]];
@@ -57,18 +56,19 @@ int FinestLevel(const Canvas& canvas, std::span<const std::uint32_t> indices, Ve
         if (std::abs(glm::determinant(onScreen)) < 1e-3f)
             continue;
         const glm::mat2 perPixel = inPicture * glm::inverse(onScreen);
-        const float span = std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
-        finest = std::min(finest, std::log2(std::max(span, 1e-6f)) + mipmapLean - margin);
+        least = std::min(least, std::max(glm::length(perPixel[0]), glm::length(perPixel[1])));
     }
-    return finest <= 0.5f ? 0 : static_cast<int>(std::ceil(finest + 0.5f)) - 1;
+    return CanvasPass::FinestLevelAt(least);
 }
 
 /// Whether the shape reads only inside its picture, and not the copies of it that a repeating texture reads.
 bool WithinPicture(const Canvas& canvas, std::span<const std::uint32_t> indices)
 {
+    // A corner that rounding puts a hair outside, as on a dial's edge, reads the border that the atlas keeps.
+    constexpr float hair = 1e-4f;
     return std::ranges::all_of(indices, [&](std::uint32_t index) {
         const CanvasVertex& corner = canvas.vertices[index];
-        return corner.u >= 0 && corner.u <= 1 && corner.v >= 0 && corner.v <= 1;
+        return corner.u >= -hair && corner.u <= 1 + hair && corner.v >= -hair && corner.v <= 1 + hair;
     });
 }
 
@@ -163,9 +163,25 @@ CanvasPass::Programs::Programs()
                               fmt::format("#define SLOTS {}\n#define LEAN {}\n", slots, mipmapLean));
 }
 
+int CanvasPass::FinestLevelAt(float texelsPerPixel)
+{
+    constexpr float margin = 0.25f;
+    const float finest = std::log2(std::max(texelsPerPixel, 1e-6f)) + mipmapLean - margin;
+    return finest <= 0.5f ? 0 : static_cast<int>(std::ceil(finest + 0.5f)) - 1;
+}
+
 CanvasPass::CanvasPass(Programs& programs, bool beneath)
     : beneath(beneath), step(beneath ? beneathStep : 1), programs(programs)
 {
+    // As much room as the canvas has.
+    constexpr std::size_t runs = Canvas::roomForRuns, corners = Canvas::roomForCorners;
+    for (std::vector<RunKey>* list : {&keys, &previousKeys})
+        list->reserve(runs);
+    placed.reserve(runs);
+    calls.reserve(runs / 8);
+    vertices.reserve(corners);
+    orderedIndices.reserve(corners * 3 / 2);
+    regions.reserve(regionsGathered);
 }
 
 void CanvasPass::Update(const Canvas& canvas, glm::ivec2 windowPixels)
@@ -186,7 +202,7 @@ void CanvasPass::Update(const Canvas& canvas, glm::ivec2 windowPixels)
     if (fresh)
         regions.push_back({{}, Vec2(pixels)});
     else
-        FindChanges(pixels);
+        FindChanges();
     if (regions.empty())
         return;
 
@@ -286,7 +302,7 @@ void CanvasPass::KeyRuns(const Canvas& canvas)
     }
 }
 
-void CanvasPass::FindChanges(glm::ivec2 pixels)
+void CanvasPass::FindChanges()
 {
     // The runs of the two lists are matched in order, and what either list has that the other lacks is redrawn, where
     // it was and where it is. A pixel that none of those touches is covered by the same runs in the same order as in
@@ -314,9 +330,15 @@ void CanvasPass::FindChanges(glm::ivec2 pixels)
         AddRegion(keys[is].pixels);
     for (; was < previousKeys.size(); ++was)
         AddRegion(previousKeys[was].pixels);
+    MergeRegions(mostRegions);
+}
+
+void CanvasPass::MergeRegions(std::size_t most)
+{
     // Too many places are drawn as fewer: each time, the two whose rectangle around both takes in the least that
-    // neither covers. A HUD that changes in its corners is not redrawn across the middle.
-    while (regions.size() > mostRegions) {
+    // neither covers. A HUD that changes in its corners is not redrawn across the middle. The places lie in the
+    // picture, and so does the rectangle around any two.
+    while (regions.size() > most) {
         std::size_t best = 0, other = 1;
         float leastAdded = std::numeric_limits<float>::max();
         for (std::size_t a = 0; a < regions.size(); ++a)
@@ -325,7 +347,7 @@ void CanvasPass::FindChanges(glm::ivec2 pixels)
                 if (added < leastAdded)
                     std::tie(leastAdded, best, other) = std::tuple(added, a, b);
             }
-        const Rect merged = Union(regions[best], regions[other]).Intersect({{}, Vec2(pixels)});
+        const Rect merged = Union(regions[best], regions[other]);
         regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(other));
         regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(best));
         AddRegion(merged);
@@ -355,6 +377,9 @@ void CanvasPass::AddRegion(Rect region)
         other = 0;
     }
     regions.push_back(region);
+    // However many places change, the list keeps to the room it was given.
+    if (regions.size() == regionsGathered)
+        MergeRegions(mostRegions);
 }
 
 void CanvasPass::Redraw(const Canvas& canvas, glm::ivec2 pixels, const Rect& region)

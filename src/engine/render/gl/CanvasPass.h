@@ -49,6 +49,8 @@ public:
     void DrawPicture(float share = 1);
     /// Draws the picture over black into whatever is bound, which is the window's size.
     void DrawPictureOverBlack();
+    /// The finest mipmap that the interface reads from a picture where a pixel spans that many of its texels.
+    static int FinestLevelAt(float texelsPerPixel);
 
 private:
     /// How far ahead in either list a run is looked for, after which it counts as changed.
@@ -56,6 +58,8 @@ private:
     static constexpr std::size_t noMatch = std::numeric_limits<std::size_t>::max();
     /// More places that changed than this are redrawn as one.
     static constexpr std::size_t mostRegions = 6;
+    /// How many are gathered before they are merged down to that.
+    static constexpr std::size_t regionsGathered = 64;
 
     struct Vertex {
         CanvasVertex corner;
@@ -96,10 +100,11 @@ private:
     void PictureProgram(float share);
     void KeyRuns(const Canvas& canvas);
     /// The window pixels whose colour may differ from the frame before's.
-    void FindChanges(glm::ivec2 pixels);
+    void FindChanges();
     /// How many runs of `list` after `from` come before `wanted`, looking only a little way ahead.
     static std::size_t Ahead(const std::vector<RunKey>& list, std::size_t from, const RunKey& wanted);
     void AddRegion(Rect region);
+    void MergeRegions(std::size_t most);
     /// Clears `region` and draws into it every run that touches it.
     void Redraw(const Canvas& canvas, glm::ivec2 pixels, const Rect& region);
     /// A run may join an earlier call, as long as it overlaps nothing that is drawn after that call.

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GpuTexture.h"
 
+#include "engine/render/gl/CanvasPass.h"
+
 #include <algorithm>
 #include <array>
 #include <unordered_map>
@@ -79,6 +81,13 @@ std::vector<std::uint8_t> Bordered(const std::uint8_t* pixels, int width, int he
     }
     return bordered;
 }
+struct InterfacePicture {
+    TexturePtr texture;
+    bool inAtlas;
+    float texelsPerPixel;
+};
+std::vector<InterfacePicture> interfacePictures;
+
 // Pictures from files that are not resident. Textures from files live as long as the program.
 std::vector<Texture*> uploadedFiles;
 std::optional<std::int64_t> sceneFirstFrame;
@@ -306,6 +315,20 @@ void Texture::SceneChanged()
     // A new scene packs the atlas again from the start, once the old one has filled it.
     if (atlasPlan.full)
         atlasPlan = {};
+}
+
+void Texture::PrepareForInterface(std::shared_ptr<Texture> texture, bool inAtlas, float texelsPerPixel)
+{
+    if (texture)
+        interfacePictures.push_back({std::move(texture), inAtlas, texelsPerPixel});
+}
+
+void GpuTexture::PrepareRequested()
+{
+    for (const auto& [texture, inAtlas, texelsPerPixel] : interfacePictures)
+        if (!(inAtlas && PlaceInAtlas(*texture)))
+            Bind(texture.get(), 0, gl::CanvasPass::FinestLevelAt(texelsPerPixel));
+    interfacePictures.clear();
 }
 
 bool GpuTexture::KeepsOnlyMipmapsRead(const Texture& texture)

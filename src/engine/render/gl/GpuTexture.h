@@ -21,6 +21,8 @@ public:
     /// Call once a frame. While pictures from files take too much memory, drops the one drawn longest ago; a few frames
     /// after a scene change, drops those that the new scene has not drawn, and then returns true.
     static bool Trim();
+    /// Puts up the pictures that the interface has asked to have ready.
+    static void PrepareRequested();
 
     /// Small pictures from files that the interface draws are gathered into one texture, the atlas, so that a draw
     /// call reads one texture where it would read several. Where `texture` lies in the atlas, in its texture

@@ -201,6 +201,7 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
     if (GpuTexture::Trim())
         ReturnFreedMemory();
     passes->scene.PrepareRequested();
+    GpuTexture::PrepareRequested();
     profile.frames += profile.on;
     gl::Profiled("pass panels", [&] { passes->DrawPanelCameras(canvas); });
 

@@ -435,10 +435,13 @@ ScenePass::Covering ScenePass::HalfSizeCovering(glm::ivec2 pixels) const
 bool ScenePass::DrawHalfSize(const RenderTarget& target)
 {
     halfSizeArea = {};
-    if (std::ranges::none_of(list.blended, [](const Batch& batch) { return batch.material->halfSize; }))
-        return false;
     const glm::ivec2 pixels(target.shape.width, target.shape.height);
     const glm::ivec2 halfPixels = glm::max(pixels / 2, 1);
+    const TargetShape halfShape{halfPixels.x, halfPixels.y, true};
+    if (std::exchange(halfSizeWanted, false))
+        RenderTarget::Fit(halfSize, halfShape);
+    if (std::ranges::none_of(list.blended, [](const Batch& batch) { return batch.material->halfSize; }))
+        return false;
     const Covering covering = HalfSizeCovering(pixels);
     // In the layer's pixels, with one more around it that is cleared too, so that the smooth stretch never reads what
     // the layer held before.
@@ -448,7 +451,7 @@ bool ScenePass::DrawHalfSize(const RenderTarget& target)
     const glm::ivec2 clearFrom = glm::max(from - 1, 0), clearTo = glm::min(to + 1, halfPixels);
     halfSizeArea = {from * 2, glm::min(to * 2, pixels) - from * 2};
 
-    const RenderTarget& half = RenderTarget::Fit(halfSize, {halfPixels.x, halfPixels.y, true});
+    const RenderTarget& half = RenderTarget::Fit(halfSize, halfShape);
     LabelDraws("half size", "depth");
     Profiled(drawLabel, [&] { target.CopyDepthOnto(half, {clearFrom * 2, clearTo * 2}, {clearFrom, clearTo}); });
     half.Begin();
@@ -527,6 +530,7 @@ void ScenePass::PrepareRequested()
         void Prepare(const Mesh& mesh) override { GeometryOf(mesh); }
         void Prepare(const Material& material) override
         {
+            pass.halfSizeWanted |= material.halfSize;
             pass.ProgramFor(material.shader, material.fill < 1);
             GpuTexture::Bind(material.texture.get(), mainUnit);
             if (material.reflection)

@@ -74,6 +74,8 @@ private:
     bool drawingResolved = false;
     Program layer{"screen.vert", "layer.frag"};
     std::unique_ptr<RenderTarget> halfSize;
+    /// Set when what is made ready draws at half size: the next camera drawn makes the layer before it is needed.
+    bool halfSizeWanted = false;
     /// Where the layer goes over the target this frame, in its pixels: x, y, width, height. Empty without one.
     glm::ivec4 halfSizeArea{};
     /// The target's colour as it stood once the solid batches that do not move were drawn into it, for the first

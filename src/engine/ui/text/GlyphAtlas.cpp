@@ -26,6 +26,12 @@ void GlyphAtlas::Trim()
     }
 }
 
+void GlyphAtlas::PrepareToDraw() const
+{
+    for (const TexturePtr& page : pages)
+        Texture::PrepareForInterface(page, false, 1);
+}
+
 GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphBitmap& bitmap)
 {
     if (bitmap.coverage.empty() || std::max(bitmap.width, bitmap.height) > pageSize) {

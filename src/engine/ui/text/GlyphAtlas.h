@@ -25,6 +25,8 @@ public:
 
     /// Starts afresh once too much has piled up, as it does while a window is resized. Call it between frames.
     void Trim();
+    /// Has the pages made so far made ready at the next frame drawn.
+    void PrepareToDraw() const;
 
 private:
     Entry Pack(const GlyphBitmap& bitmap);
