@@ -346,6 +346,36 @@ double MeanDifference(const Screenshot& one, const Screenshot& other)
     return difference / static_cast<double>(one.pixels.size());
 }
 
+TEST_F(PictureTest, TheSkyLooksTheSameWhicheverWayTheCameraTurnsAndGlowsMostAtTheHorizon)
+{
+    // The gradient alone, bright enough to tell its rows apart.
+    Environment around;
+    around.stars = 0;
+    around.zenith = Color(0.05f, 0.1f, 0.3f, 1);
+    around.horizon = Color(0.3f, 0.2f, 0.4f, 1);
+    around.glow = Color(0.6f, 0.3f, 0.2f, 1);
+    camera.environment = around;
+    camera.clear = CameraClear::Sky;
+    const Screenshot ahead = Draw();
+    // Straight behind is where the turn around the eye starts again.
+    for (const float heading : {97.0f, 180.0f, -135.0f}) {
+        camera.GetObject().SetRotation(Euler(0, heading, 0));
+        const Screenshot& turned = Draw();
+        int most = 0;
+        for (std::size_t i = 0; i < turned.pixels.size(); ++i)
+            most = std::max(most, std::abs(turned.pixels[i] - ahead.pixels[i]));
+        EXPECT_LE(most, 2) << heading;
+    }
+    int brightest = 0;
+    for (int y = 0; y < size.y; ++y)
+        if (shot.pixels[(y * size.x + size.x / 2) * 3] > shot.pixels[(brightest * size.x + size.x / 2) * 3])
+            brightest = y;
+    EXPECT_NEAR(brightest, size.y / 2, 1);
+    // Up to the top, the glow gives way to the zenith.
+    EXPECT_GT(shot.pixels[(size.y / 2 * size.x) * 3], shot.pixels[(size.x / 2) * 3] + 40);
+    EXPECT_GT(shot.pixels[(size.x / 2) * 3 + 2], 60);
+}
+
 /// A square that always faces the camera, as a particle does.
 class Puff : public Drawable {
 public:
