@@ -19,6 +19,19 @@ out vec4 vColor;
 out vec4 vSurface; // xy: texture coordinate, z: fog, w: fade into the sky
 out vec3 vPosition;
 out vec3 vNormal;
+#ifdef GLOSSY
+// What the clear coat of paint.frag mirrors, the same over the whole draw. A fragment shader that read these uniforms
+// itself would fetch them again for every pixel, which on a software renderer costs more than the sums that use them.
+uniform vec4 finish;
+uniform vec4 blending;
+flat out vec4 vSkyLow;   // rgb: the horizon as the coat mirrors it, a: how fast it gives way to the zenith
+flat out vec4 vSkyHigh;  // rgb: the zenith as mirrored, a: how fast the glow thins upward
+flat out vec4 vSkyGlow;  // rgb: the glow as mirrored, a: the strength of the street's lights
+flat out vec4 vGround;   // rgb: the ground as mirrored, a: the camera's place along the reflection map
+flat out vec4 vKey;      // xyz: toward the key light, w: reflection map lengths per metre
+flat out vec4 vKeyLight; // rgb: the key light, a: how much the coat mirrors
+flat out vec4 vCoat;     // the coat is the texture's alpha * x + y; z: metal flake
+#endif
 
 vec3 Lighting(vec3 n, vec3 toEye)
 {
@@ -52,6 +65,16 @@ void main()
         vSurface.z = 1.0 - (1.0 - clamp(vSurface.z, 0.0, 1.0)) * (1.0 - mist);
     }
     vPosition = p;
+#ifdef GLOSSY
+    vec3 mirroredSky = skyLight.rgb * 0.12;
+    vSkyLow = vec4(horizon.rgb * 1.4 + mirroredSky, horizon.a);
+    vSkyHigh = vec4(zenith.rgb * 1.4 + mirroredSky, glow.a);
+    vSkyGlow = vec4(glow.rgb * 1.4, street.z);
+    vGround = vec4(groundLight.rgb * 0.12, street.x);
+    vKey = vec4(keyDirection.xyz, street.y);
+    vKeyLight = vec4(keyLight.rgb, finish.y);
+    vCoat = vec4(finish.x * (1.0 - blending.x), finish.x * blending.x, finish.z, 0.0);
+#endif
 
     // Moving along the line of sight changes the depth and not the picture.
     gl_Position = viewProjection * vec4(p * (1.0 - options.z), 1.0);

@@ -3,6 +3,7 @@
 #include "app/HudAssembly.h"
 #include "data/GlobalUserData.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Scenes.h"
 #include "hub/GameManager.h"
 #include "hub/PlayerCarContainer.h"
@@ -49,6 +50,9 @@ void BuildRaceScene(const std::string& scene)
     FollowGraphicSettings(*rig.driftCam->cam, "street");
     initer.raceMapData->driftCam = rig.driftCam;
     initer.raceMapData->camShake = rig.camShake;
+    // The road's themes, the traffic and the effects that the pools keep for later go up with the scene, so that
+    // nothing is uploaded when they first come into sight.
+    Drawable::PrepareAtNextDraw();
 }
 
 template <class Car>

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Trail.h"
 #include "engine/render/WorldBend.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/window/Window.h"
 
 #include <functional>
@@ -353,6 +354,7 @@ public:
     {
         list.AddSprite(*material, GetObject().Position(), {1.5f, 0, 0}, upward, Color(0, 0, 1, 0.75f));
     }
+    void PrepareToDraw(DrawPreparer& preparer) const override { preparer.Prepare(*material); }
 
     MaterialPtr material;
     Vec3 upward{0, 1.5f, 0};
@@ -402,6 +404,31 @@ TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFro
     halfSize->halfSize = true;
     EXPECT_LT(MeanDifference(passedWhole, Draw()), 3);
     EXPECT_GT(MeanDifference(passedWhole, whole), 10) << "it covers more of the picture";
+}
+
+TEST_F(PictureTest, WhatPoolsKeepForLaterGoesUpWhenAskedButNotWhatIsSwitchedOffInIt)
+{
+    const auto newMesh = [] {
+        const MeshPtr& quad = Mesh::GroundQuad();
+        return std::make_shared<const Mesh>(quad->vertices, quad->indices);
+    };
+    const MeshPtr kept = newMesh(), off = newMesh();
+    ObjectPool::Create("Pieces").AddTemplate(
+        "Piece",
+        [&](Object& piece) {
+            piece.Add<MeshRenderer>(kept, std::vector{unlit});
+            Object& spare = piece.CreateChild("Spare");
+            spare.Add<MeshRenderer>(off, std::vector{unlit});
+            spare.SetActive(false);
+        },
+        1);
+
+    Draw();
+    EXPECT_FALSE(kept->gpu) << "nothing draws it yet";
+    Drawable::PrepareAtNextDraw();
+    Draw();
+    EXPECT_TRUE(kept->gpu);
+    EXPECT_FALSE(off->gpu) << "switched off within the copy, it may never show";
 }
 
 TEST_F(PictureTest, StillSolidThingsAreCopiedBackAndAnyChangeToThemIsDrawnAfresh)

@@ -1,5 +1,8 @@
 #include "engine/render/Drawable.h"
 
+#include "engine/scene/ObjectPool.h"
+
+#include <utility>
 #include <vector>
 
 namespace torvask {
@@ -16,7 +19,35 @@ std::vector<const Drawable*>& Registry()
     return drawables;
 }
 
+bool preparing = false;
+
+/// What `object` would show if it were switched on.
+void PrepareShown(const Object& object, DrawPreparer& preparer)
+{
+    object.ForEach<Drawable>([&](const Drawable& drawable) {
+        if (drawable.IsEnabled())
+            drawable.PrepareToDraw(preparer);
+    });
+    for (const Object* child : object.Children())
+        if (child->ActiveSelf())
+            PrepareShown(*child, preparer);
+}
+
 } // namespace
+
+void Drawable::PrepareAtNextDraw()
+{
+    preparing = true;
+}
+
+void Drawable::PrepareRequested(DrawPreparer& preparer)
+{
+    if (!std::exchange(preparing, false))
+        return;
+    for (const Drawable* drawable : AllLive())
+        drawable->PrepareToDraw(preparer);
+    ObjectPool::ForEachInstance([&](const Object& instance) { PrepareShown(instance, preparer); });
+}
 
 std::span<const Drawable* const> Drawable::AllLive()
 {

@@ -23,4 +23,9 @@ void Glow::Submit(DrawList& list) const
     list.AddSprite(*material, centre + toEye * lift, view.right * half.x, view.up * half.y, seen);
 }
 
+void Glow::PrepareToDraw(DrawPreparer& preparer) const
+{
+    preparer.Prepare(*material);
+}
+
 } // namespace torvask

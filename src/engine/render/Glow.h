@@ -12,6 +12,7 @@ public:
     Glow(std::string_view materialName, Vec2 metres, Color tint);
 
     void Submit(DrawList& list) const override;
+    void PrepareToDraw(DrawPreparer& preparer) const override;
 
     MaterialPtr material;
     Vec2 size;

@@ -41,6 +41,14 @@ void MeshRenderer::Submit(DrawList& list) const
     }
 }
 
+void MeshRenderer::PrepareToDraw(DrawPreparer& preparer) const
+{
+    if (mesh)
+        preparer.Prepare(*mesh);
+    for (const MaterialPtr& material : materials)
+        preparer.Prepare(*material);
+}
+
 void SetDrawRange(const Object& root, float nearDistance, float farDistance)
 {
     root.ForEachInTree<MeshRenderer>([=](MeshRenderer& renderer) {

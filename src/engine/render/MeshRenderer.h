@@ -28,6 +28,7 @@ public:
     void SetAllMaterials(const MaterialPtr& material);
 
     void Submit(DrawList& list) const override;
+    void PrepareToDraw(DrawPreparer& preparer) const override;
 
     MeshPtr mesh;
     std::vector<MaterialPtr> materials;

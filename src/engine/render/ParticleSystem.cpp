@@ -167,4 +167,9 @@ void ParticleSystem::Submit(DrawList& list) const
     }
 }
 
+void ParticleSystem::PrepareToDraw(DrawPreparer& preparer) const
+{
+    preparer.Prepare(*effect.material);
+}
+
 } // namespace torvask

@@ -65,6 +65,7 @@ public:
     void Enabled() override;
     void LateFrame() override;
     void Submit(DrawList& list) const override;
+    void PrepareToDraw(DrawPreparer& preparer) const override;
 
     /// Multiplies the rate.
     float intensity = 1;

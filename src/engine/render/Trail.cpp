@@ -102,4 +102,9 @@ void Trail::Submit(DrawList& list) const
     }
 }
 
+void Trail::PrepareToDraw(DrawPreparer& preparer) const
+{
+    preparer.Prepare(*style.material);
+}
+
 } // namespace torvask

@@ -37,6 +37,7 @@ public:
     void Enabled() override;
     void LateFrame() override;
     void Submit(DrawList& list) const override;
+    void PrepareToDraw(DrawPreparer& preparer) const override;
 
     /// What has been laid fades in its own time once this is off.
     bool emitting = false;

@@ -30,6 +30,14 @@ ObjectPool& ObjectPool::Create(std::string name)
     return group;
 }
 
+void ObjectPool::ForEachInstance(const std::function<void(const Object&)>& visit)
+{
+    for (const Handle<ObjectPool>& group : groups)
+        if (group)
+            for (const Object* instance : group->GetObject().Children())
+                visit(*instance);
+}
+
 ObjectPool* ObjectPool::Find(std::string_view name)
 {
     for (ObjectPool* group : groups)

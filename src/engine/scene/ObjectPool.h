@@ -27,6 +27,8 @@ public:
     /// Does nothing for an object that is not out.
     void Despawn(Object& instance);
     void DespawnAll();
+    /// Every instance of every group, out or kept for later.
+    static void ForEachInstance(const std::function<void(const Object&)>& visit);
     /// The instances that are out, oldest first.
     const std::vector<Handle<Object>>& SpawnedObjects() const { return spawned; }
 

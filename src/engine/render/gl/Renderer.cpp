@@ -200,6 +200,7 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
     gl::frameStats = {};
     if (GpuTexture::Trim())
         ReturnFreedMemory();
+    passes->scene.PrepareRequested();
     profile.frames += profile.on;
     gl::Profiled("pass panels", [&] { passes->DrawPanelCameras(canvas); });
 

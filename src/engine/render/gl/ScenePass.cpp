@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/gl/GpuTexture.h"
 
 namespace torvask::gl {
@@ -524,6 +525,23 @@ void ScenePass::UseMaterial(const Material& material)
     GpuTexture::Bind((material.reflection ? material.reflection : list.GetView().environment.reflection).get(),
                      secondUnit);
     SetEnabled(GL_DEPTH_TEST, material.depthTest);
+}
+
+void ScenePass::PrepareRequested()
+{
+    struct Preparer final : DrawPreparer {
+        ScenePass& pass;
+        explicit Preparer(ScenePass& scene) : pass(scene) {}
+        void Prepare(const Mesh& mesh) override { GeometryOf(mesh); }
+        void Prepare(const Material& material) override
+        {
+            pass.ProgramFor(material.shader, material.fill < 1);
+            GpuTexture::Bind(material.texture.get(), mainUnit);
+            if (material.reflection)
+                GpuTexture::Bind(material.reflection.get(), secondUnit);
+        }
+    } preparer(*this);
+    Drawable::PrepareRequested(preparer);
 }
 
 Program& ScenePass::ProgramFor(const std::string& shader, bool dissolving)

@@ -22,6 +22,9 @@ public:
     void Resolve(const RenderTarget& target);
     /// Gives back what was kept of a still view, in a frame that does not draw the window's cameras.
     void ForgetStill();
+    /// When it has been asked for, uploads the meshes and pictures of every drawable in the world and builds the
+    /// programs of their materials.
+    void PrepareRequested();
 
 private:
     void Upload(const View& view);
