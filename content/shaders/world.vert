@@ -14,16 +14,22 @@ uniform vec4 options;          // x: share of fog, y: share of bend, z: pull tow
 uniform vec4 heightColor;
 uniform vec4 heightRange;      // world height * x + y is the share of heightColor
 uniform vec4 screenShift;
+uniform vec4 blending; // x: 1 when the surface's alpha counts, y: 1 when it hides what is behind it
+uniform vec4 finish;   // x: gloss, y: reflect, z: metal, w: the share dissolved away
 
 out vec4 vColor;
 out vec4 vSurface; // xy: texture coordinate, z: fog, w: fade into the sky
 out vec3 vPosition;
 out vec3 vNormal;
+// The same over a whole draw. A fragment shader that read these uniforms itself would fetch them again for every
+// pixel, which on a software renderer costs more than the sums that use them.
+flat out vec4 vFog;   // rgb: the fog's colour, black for what adds light; a: the share of fog
+flat out vec4 vBlend; // x: 1 when the surface's alpha counts, y: 1 when it hides what is behind, z: 1 when it melts
+#ifdef DISSOLVE
+flat out vec4 vDissolve; // xyz: the camera in the world, w: the share dissolved away
+#endif
 #ifdef GLOSSY
-// What the clear coat of paint.frag mirrors, the same over the whole draw. A fragment shader that read these uniforms
-// itself would fetch them again for every pixel, which on a software renderer costs more than the sums that use them.
-uniform vec4 finish;
-uniform vec4 blending;
+// What the clear coat of paint.frag mirrors.
 flat out vec4 vSkyLow;   // rgb: the horizon as the coat mirrors it, a: how fast it gives way to the zenith
 flat out vec4 vSkyHigh;  // rgb: the zenith as mirrored, a: how fast the glow thins upward
 flat out vec4 vSkyGlow;  // rgb: the glow as mirrored, a: the strength of the street's lights
@@ -65,6 +71,11 @@ void main()
         vSurface.z = 1.0 - (1.0 - clamp(vSurface.z, 0.0, 1.0)) * (1.0 - mist);
     }
     vPosition = p;
+    vFog = vec4(fogColor.rgb * blending.y, options.x);
+    vBlend = vec4(blending.xy, step(0.001, options.x), 0.0);
+#ifdef DISSOLVE
+    vDissolve = vec4(origin.xyz, finish.w);
+#endif
 #ifdef GLOSSY
     vec3 mirroredSky = skyLight.rgb * 0.12;
     vSkyLow = vec4(horizon.rgb * 1.4 + mirroredSky, horizon.a);
