@@ -48,7 +48,16 @@ void Output(vec3 rgb, float alpha)
 #endif
     float fog = clamp(vSurface.z, 0.0, 1.0) * vFog.a;
     float solid = 1.0 - clamp(vSurface.w, 0.0, 1.0) * vBlend.z;
+    // A shader that only opaque materials use (it defines OPAQUE), or only added ones (ADDS), leaves out what the
+    // other kinds need: a software renderer pays for every operation at every pixel, and with samples at every sample.
+#if defined(OPAQUE)
+    fragment = vec4(mix(rgb, vFog.rgb, fog) * solid, solid);
+#elif defined(ADDS)
+    // Added light fades out in the fog and leaves what is behind it as it was.
+    fragment = vec4(rgb * ((1.0 - fog) * alpha * solid), 0.0);
+#else
     rgb = mix(rgb, vFog.rgb, fog);
     float cover = mix(1.0, alpha, vBlend.x) * solid;
     fragment = vec4(rgb * cover, mix(solid, cover, vBlend.x) * vBlend.y);
+#endif
 }

@@ -253,12 +253,20 @@ void ScenePass::DrawStill(const View& view, const Camera& camera, const RenderTa
 
 void ScenePass::Resolve(const RenderTarget& target)
 {
-    target.Resolve();
+    ResolveProfiled(target);
     if (!std::exchange(overResolved, false))
         return;
     DrawOver(target, true);
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
         glDisable(capability);
+}
+
+void ScenePass::ResolveProfiled(const RenderTarget& target)
+{
+    if (target.shape.samples == 0)
+        return;
+    LabelDraws("resolve");
+    Profiled(drawLabel, [&] { target.Resolve(); });
 }
 
 void ScenePass::BeginOver(const RenderTarget& target) const
@@ -271,7 +279,7 @@ void ScenePass::DrawOver(const RenderTarget& target, bool resolved)
     drawingResolved = resolved;
     // The half-size layer takes the depth of a picture with samples from the resolved one.
     if (target.shape.samples > 0 && !resolved)
-        target.Resolve();
+        ResolveProfiled(target);
     if (DrawHalfSize(target) || resolved)
         BeginOver(target);
     glEnable(GL_BLEND);

@@ -28,6 +28,8 @@ public:
 
 private:
     void Upload(const View& view);
+    /// The target's samples averaged into its picture, timed apart in a profile.
+    static void ResolveProfiled(const RenderTarget& target);
     /// The sky, what is blended and the outlines, over the picture resolved or not.
     void DrawOver(const RenderTarget& target, bool resolved = false);
     void BeginOver(const RenderTarget& target) const;
