@@ -12,7 +12,8 @@
 namespace torvask::gl {
 
 /// Shaders may `#include "file"`. A fragment shader that says `#pragma lit` gets its vertex stage built with LIT,
-/// and one that says `#pragma mirrored` with MIRRORED.
+/// one that says `#pragma mirrored` with MIRRORED, and one that says `#pragma glossy` with GLOSSY (both stages get
+/// the defines).
 class Program {
 public:
     /// Throws with the files' names and the compiler's words when they do not build.
