@@ -1,5 +1,6 @@
 // The road: its baked paint and pools of light, a fine grain close by, and a wet sheen of sky further off.
 // The reflection map is the asphalt's own: red is the grain and green the wetness.
+#define OPAQUE
 #include "surface.glsl"
 
 void main()

@@ -30,7 +30,7 @@ vec3 Smoothed()
     vec3 below = Texel(here.x, low.y), above = Texel(here.x, high.y);
     float sideways = dot(abs(right - left).rg, vec2(0.5));
     float upward = dot(abs(above - below).rg, vec2(0.5));
-    vec3 alongEdge = ((left + right) * upward + (above + below) * sideways) / (2.0 * (sideways + upward) + 0.0001);
+    vec3 alongEdge = ((left + right) * upward + (above + below) * sideways) * (0.5 / (sideways + upward + 0.00005));
     return mix(Texel(here.x, here.y), alongEdge, min((sideways + upward) * 4.0, 0.66));
 }
 

@@ -1,5 +1,6 @@
 // Halos, neon and cones of lit mist. They thin out close to the camera, which would otherwise be dazzled passing through,
 // and far away, where they crowd together.
+#define ADDS
 #include "surface.glsl"
 
 void main()

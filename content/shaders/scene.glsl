@@ -20,9 +20,16 @@ layout(std140) uniform Scene {
     vec4 heightFog;   // x: its most, y: 1 / its height, depth * z + w: how far it has come in; x 0 for none
 };
 
-vec3 SkyGradient(float height)
+// The sky from the horizon up: `low` at the horizon gives way to `high` as fast as low.a says, and `glowing` thins
+// upward as fast as high.a says.
+vec3 SkyGradient(float height, vec4 low, vec4 high, vec3 glowing)
 {
     float up = max(height, 0.0);
-    float thinning = 1.0 / (1.0 + abs(height) * glow.a);
-    return mix(horizon.rgb, zenith.rgb, up * horizon.a / (1.0 + up * horizon.a)) + glow.rgb * thinning * thinning;
+    float thinning = 1.0 / (1.0 + abs(height) * high.a);
+    return mix(low.rgb, high.rgb, up * low.a / (1.0 + up * low.a)) + glowing * thinning * thinning;
+}
+
+vec3 SkyGradient(float height)
+{
+    return SkyGradient(height, horizon, vec4(zenith.rgb, glow.a), glow.rgb);
 }

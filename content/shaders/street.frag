@@ -1,5 +1,6 @@
 // Buildings and street furniture. The vertex colour is baked light at half strength; the texture's alpha marks what
 // shines by itself, such as windows and signs, which also carry further through the fog.
+#define OPAQUE
 #include "surface.glsl"
 
 void main()

@@ -12,6 +12,12 @@ in vec4 vColor;
 in vec4 vSurface;
 in vec3 vPosition;
 in vec3 vNormal;
+// The uniforms that Output needs, passed on by the vertex stage (see world.vert).
+flat in vec4 vFog;
+flat in vec4 vBlend;
+#ifdef DISSOLVE
+flat in vec4 vDissolve;
+#endif
 
 out vec4 fragment;
 
@@ -33,15 +39,25 @@ float Blotches(vec3 p)
 void Output(vec3 rgb, float alpha)
 {
 #ifdef DISSOLVE
-    float n = Blotches((vPosition + origin.xyz) * 3.1) * 0.7 + Blotches((vPosition + origin.xyz) * 9.3) * 0.3;
-    if (n < finish.w)
+    vec3 at = vPosition + vDissolve.xyz;
+    float n = Blotches(at * 3.1) * 0.7 + Blotches(at * 9.3) * 0.3;
+    if (n < vDissolve.w)
         discard;
     // The edge that is about to go glows magenta.
-    rgb = mix(rgb, vec3(1.0, 0.18, 0.53) * 2.5, 1.0 - smoothstep(finish.w, finish.w + 0.05, n));
+    rgb = mix(rgb, vec3(1.0, 0.18, 0.53) * 2.5, 1.0 - smoothstep(vDissolve.w, vDissolve.w + 0.05, n));
 #endif
-    float fog = clamp(vSurface.z, 0.0, 1.0) * options.x;
-    float solid = 1.0 - clamp(vSurface.w, 0.0, 1.0) * step(0.001, options.x);
-    rgb = mix(rgb, fogColor.rgb * blending.y, fog);
-    float cover = mix(1.0, alpha, blending.x) * solid;
-    fragment = vec4(rgb * cover, mix(solid, cover, blending.x) * blending.y);
+    float fog = clamp(vSurface.z, 0.0, 1.0) * vFog.a;
+    float solid = 1.0 - clamp(vSurface.w, 0.0, 1.0) * vBlend.z;
+    // A shader that only opaque materials use (it defines OPAQUE), or only added ones (ADDS), leaves out what the
+    // other kinds need: a software renderer pays for every operation at every pixel, and with samples at every sample.
+#if defined(OPAQUE)
+    fragment = vec4(mix(rgb, vFog.rgb, fog) * solid, solid);
+#elif defined(ADDS)
+    // Added light fades out in the fog and leaves what is behind it as it was.
+    fragment = vec4(rgb * ((1.0 - fog) * alpha * solid), 0.0);
+#else
+    rgb = mix(rgb, vFog.rgb, fog);
+    float cover = mix(1.0, alpha, vBlend.x) * solid;
+    fragment = vec4(rgb * cover, mix(solid, cover, vBlend.x) * vBlend.y);
+#endif
 }

@@ -1,6 +1,7 @@
 // A light's streak on the wet road. The mesh is the light's mirror image, under the road; it shows where the line of
 // sight crosses the asphalt, broken up by the grain (red) and the wetness (green) of the reflection map.
 #pragma mirrored
+#define ADDS
 #include "surface.glsl"
 
 const float roadHalfWidth = 6.0;

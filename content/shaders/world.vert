@@ -14,11 +14,30 @@ uniform vec4 options;          // x: share of fog, y: share of bend, z: pull tow
 uniform vec4 heightColor;
 uniform vec4 heightRange;      // world height * x + y is the share of heightColor
 uniform vec4 screenShift;
+uniform vec4 blending; // x: 1 when the surface's alpha counts, y: 1 when it hides what is behind it
+uniform vec4 finish;   // x: gloss, y: reflect, z: metal, w: the share dissolved away
 
 out vec4 vColor;
 out vec4 vSurface; // xy: texture coordinate, z: fog, w: fade into the sky
 out vec3 vPosition;
 out vec3 vNormal;
+// The same over a whole draw. A fragment shader that read these uniforms itself would fetch them again for every
+// pixel, which on a software renderer costs more than the sums that use them.
+flat out vec4 vFog;   // rgb: the fog's colour, black for what adds light; a: the share of fog
+flat out vec4 vBlend; // x: 1 when the surface's alpha counts, y: 1 when it hides what is behind, z: 1 when it melts
+#ifdef DISSOLVE
+flat out vec4 vDissolve; // xyz: the camera in the world, w: the share dissolved away
+#endif
+#ifdef GLOSSY
+// What the clear coat of paint.frag mirrors.
+flat out vec4 vSkyLow;   // rgb: the horizon as the coat mirrors it, a: how fast it gives way to the zenith
+flat out vec4 vSkyHigh;  // rgb: the zenith as mirrored, a: how fast the glow thins upward
+flat out vec4 vSkyGlow;  // rgb: the glow as mirrored, a: the strength of the street's lights
+flat out vec4 vGround;   // rgb: the ground as mirrored, a: the camera's place along the reflection map
+flat out vec4 vKey;      // xyz: toward the key light, w: reflection map lengths per metre
+flat out vec4 vKeyLight; // rgb: the key light, a: how much the coat mirrors
+flat out vec4 vCoat;     // the coat is the texture's alpha * x + y; z: metal flake
+#endif
 
 vec3 Lighting(vec3 n, vec3 toEye)
 {
@@ -52,6 +71,21 @@ void main()
         vSurface.z = 1.0 - (1.0 - clamp(vSurface.z, 0.0, 1.0)) * (1.0 - mist);
     }
     vPosition = p;
+    vFog = vec4(fogColor.rgb * blending.y, options.x);
+    vBlend = vec4(blending.xy, step(0.001, options.x), 0.0);
+#ifdef DISSOLVE
+    vDissolve = vec4(origin.xyz, finish.w);
+#endif
+#ifdef GLOSSY
+    vec3 mirroredSky = skyLight.rgb * 0.12;
+    vSkyLow = vec4(horizon.rgb * 1.4 + mirroredSky, horizon.a);
+    vSkyHigh = vec4(zenith.rgb * 1.4 + mirroredSky, glow.a);
+    vSkyGlow = vec4(glow.rgb * 1.4, street.z);
+    vGround = vec4(groundLight.rgb * 0.12, street.x);
+    vKey = vec4(keyDirection.xyz, street.y);
+    vKeyLight = vec4(keyLight.rgb, finish.y);
+    vCoat = vec4(finish.x * (1.0 - blending.x), finish.x * blending.x, finish.z, 0.0);
+#endif
 
     // Moving along the line of sight changes the depth and not the picture.
     gl_Position = viewProjection * vec4(p * (1.0 - options.z), 1.0);

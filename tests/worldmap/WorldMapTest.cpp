@@ -2,6 +2,7 @@
 #include "data/GlobalUserData.h"
 #include "economy/loot/LootRewardRaceViewer.h"
 #include "engine/core/Log.h"
+#include "engine/render/Model.h"
 #include "hub/HubTest.h"
 #include "race/flow/RaceManager.h"
 #include "ui/panels/PanelManager.h"
@@ -138,6 +139,42 @@ protected:
     int lootBoxes = 0;
     int errorsBefore = Log::ErrorCount();
 };
+
+std::size_t WidgetsIn(const ui::Widget& widget)
+{
+    std::size_t count = 1;
+    for (const auto& child : widget.Children())
+        count += WidgetsIn(*child);
+    return count;
+}
+
+void AddMeshes(const ModelNode& node, std::vector<std::weak_ptr<const Mesh>>& meshes)
+{
+    if (node.mesh)
+        meshes.push_back(node.mesh);
+    for (const ModelNode& child : node.children)
+        AddMeshes(child, meshes);
+}
+
+// The city and its markers go with the home scene, so that a race keeps none of them, and come back with the map.
+TEST_F(WorldMap, ARaceKeepsNothingOfTheCityAndTheMapIsWholeAgainAfterIt)
+{
+    std::vector<std::weak_ptr<const Mesh>> city;
+    AddMeshes(Model::Load("models/worldmap/city.glb").root, city);
+    std::vector<std::size_t> widgets;
+    for (int race = 0; race < 2; ++race) {
+        map->LerpTarget(Point("1-1A"));
+        TapAndWait("Proceed");
+        Tap("ProceedRace");
+        Await([this] { return hub->MState == MenuState::Playing; }, "the race");
+        EXPECT_TRUE(std::ranges::all_of(city, [](const auto& mesh) { return mesh.expired(); }));
+        EndRace(RaceState::Lose);
+        AwaitMap();
+        EXPECT_NO_THROW(CentreOf("Point 1-1A"));
+        widgets.push_back(WidgetsIn(ui::Ui::Root()));
+    }
+    EXPECT_EQ(widgets[1], widgets[0]);
+}
 
 TEST_F(WorldMap, ADoubleTapSelectsAMarkerAndTheGlideArrives)
 {

@@ -35,6 +35,7 @@ void MapMarkers::Floating::Place(const Camera& camera) const
 void MapMarkers::Created()
 {
     layer = &ui::Load("worldmap/markers");
+    layer->DestroyWith(*this);
     for (DistrictContainer& district : map.districtContainer) {
         AddPlate(district);
         for (RacePoints& point : district.uniqueRaces)

@@ -62,7 +62,7 @@ void WorldMapView::PlaceDailyRuns(Object& model)
 Object& WorldMapView::City()
 {
     if (!city) {
-        city = SpawnModel("models/worldmap/city.glb", &GetObject());
+        city = SpawnModel("models/worldmap/city.glb");
         CutIntoTiles(*city);
         city->SetPosition(MapLook::origin);
         PlaceDailyRuns(*city);

@@ -13,7 +13,8 @@ class RacePoints;
 class WorldMapHandler;
 class Zones;
 
-// Lives on the hub. The model is loaded when the map is first needed.
+// Lives on the hub. The city is built in the scene where the map is first needed, and goes with that scene, so that
+// a race keeps none of it: its model, its meshes and its markers.
 class WorldMapView : public Component {
 public:
     explicit WorldMapView(WorldMapHandler& handler) : map(handler) {}

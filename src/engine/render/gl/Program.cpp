@@ -49,11 +49,14 @@ void Attach(GLuint program, GLenum stage, const std::string& file, const std::st
 Program::Program(const std::string& vertexFile, const std::string& fragmentFile, std::string defines)
 {
     const std::string fragment = ReadWithIncludes(fragmentFile);
-    if (fragment.find("#pragma lit") != std::string::npos) {
-        defines += "#define LIT\n";
-    }
-    if (fragment.find("#pragma mirrored") != std::string::npos) {
-        defines += "#define MIRRORED\n";
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> pragmas{
+        {{"#pragma lit", "#define LIT\n"},
+         {"#pragma mirrored", "#define MIRRORED\n"},
+         {"#pragma glossy", "#define GLOSSY\n"}}};
+    for (const auto& [pragma, define] : pragmas) {
+        if (fragment.find(pragma) != std::string::npos) {
+            defines += define;
+        }
     }
     Attach(program, GL_VERTEX_SHADER, vertexFile, defines + ReadWithIncludes(vertexFile));
     Attach(program, GL_FRAGMENT_SHADER, fragmentFile, defines + fragment);

@@ -153,6 +153,14 @@ void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool firs
         glDisable(capability);
 }
 
+void ScenePass::ForgetUnusedSince(std::int64_t frame)
+{
+    for (auto& kind : programs)
+        std::erase_if(kind, [frame](const auto& entry) { return !entry.second.UsedSince(frame); });
+    RenderTarget::ForgetUnread(halfSize, frame);
+    RenderTarget::ForgetUnread(still, frame);
+}
+
 void ScenePass::ForgetStill()
 {
     still.reset();
@@ -253,12 +261,20 @@ void ScenePass::DrawStill(const View& view, const Camera& camera, const RenderTa
 
 void ScenePass::Resolve(const RenderTarget& target)
 {
-    target.Resolve();
+    ResolveProfiled(target);
     if (!std::exchange(overResolved, false))
         return;
     DrawOver(target, true);
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
         glDisable(capability);
+}
+
+void ScenePass::ResolveProfiled(const RenderTarget& target)
+{
+    if (target.shape.samples == 0)
+        return;
+    LabelDraws("resolve");
+    Profiled(drawLabel, [&] { target.Resolve(); });
 }
 
 void ScenePass::BeginOver(const RenderTarget& target) const
@@ -271,7 +287,7 @@ void ScenePass::DrawOver(const RenderTarget& target, bool resolved)
     drawingResolved = resolved;
     // The half-size layer takes the depth of a picture with samples from the resolved one.
     if (target.shape.samples > 0 && !resolved)
-        target.Resolve();
+        ResolveProfiled(target);
     if (DrawHalfSize(target) || resolved)
         BeginOver(target);
     glEnable(GL_BLEND);

@@ -25,9 +25,13 @@ public:
     /// When it has been asked for, uploads the meshes and pictures of every drawable in the world and builds the
     /// programs of their materials.
     void PrepareRequested();
+    /// Gives back the programs and layers that have not been used since `frame`.
+    void ForgetUnusedSince(std::int64_t frame);
 
 private:
     void Upload(const View& view);
+    /// The target's samples averaged into its picture, timed apart in a profile.
+    static void ResolveProfiled(const RenderTarget& target);
     /// The sky, what is blended and the outlines, over the picture resolved or not.
     void DrawOver(const RenderTarget& target, bool resolved = false);
     void BeginOver(const RenderTarget& target) const;
