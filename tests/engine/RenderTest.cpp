@@ -6,6 +6,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Trail.h"
 #include "engine/render/WorldBend.h"
 #include "engine/scene/ObjectPool.h"
@@ -347,6 +348,36 @@ double MeanDifference(const Screenshot& one, const Screenshot& other)
     return difference / static_cast<double>(one.pixels.size());
 }
 
+TEST_F(PictureTest, TheSkyLooksTheSameWhicheverWayTheCameraTurnsAndGlowsMostAtTheHorizon)
+{
+    // The gradient alone, bright enough to tell its rows apart.
+    Environment around;
+    around.stars = 0;
+    around.zenith = Color(0.05f, 0.1f, 0.3f, 1);
+    around.horizon = Color(0.3f, 0.2f, 0.4f, 1);
+    around.glow = Color(0.6f, 0.3f, 0.2f, 1);
+    camera.environment = around;
+    camera.clear = CameraClear::Sky;
+    const Screenshot ahead = Draw();
+    // Straight behind is where the turn around the eye starts again.
+    for (const float heading : {97.0f, 180.0f, -135.0f}) {
+        camera.GetObject().SetRotation(Euler(0, heading, 0));
+        const Screenshot& turned = Draw();
+        int most = 0;
+        for (std::size_t i = 0; i < turned.pixels.size(); ++i)
+            most = std::max(most, std::abs(turned.pixels[i] - ahead.pixels[i]));
+        EXPECT_LE(most, 2) << heading;
+    }
+    int brightest = 0;
+    for (int y = 0; y < size.y; ++y)
+        if (shot.pixels[(y * size.x + size.x / 2) * 3] > shot.pixels[(brightest * size.x + size.x / 2) * 3])
+            brightest = y;
+    EXPECT_NEAR(brightest, size.y / 2, 1);
+    // Up to the top, the glow gives way to the zenith.
+    EXPECT_GT(shot.pixels[(size.y / 2 * size.x) * 3], shot.pixels[(size.x / 2) * 3] + 40);
+    EXPECT_GT(shot.pixels[(size.x / 2) * 3 + 2], 60);
+}
+
 /// A square that always faces the camera, as a particle does.
 class Puff : public Drawable {
 public:
@@ -641,6 +672,31 @@ TEST_F(PictureTest, WhatLiesBeneathTheInterfaceFadesAsAWholeWithoutRedrawingTheR
         EXPECT_EQ(renderer.Stats().interfaceCalls, 0) << "only its share changed";
     }
     Graphics::resolutionScale = scale;
+}
+
+// A scene that has settled without the effects and the glows of the one before gives back their programs and
+// pictures; they are built again, and look the same, when they come back.
+TEST_F(PictureTest, WhatANewSceneDoesNotShowIsGivenBackAndComesBackTheSame)
+{
+    Texture glow(1, 1);
+    glow.Update(0, 0, 1, 1, std::vector<std::uint8_t>{255, 255, 0, 200});
+    AddCard({0, 0, 5}, red, 3);
+    AddCard({2, 1, 5}, Color(1), 1);
+    camera.clear = CameraClear::Sky;
+    const PostEffects effects{.bloom = true, .blur = true, .blurAmount = 0.4f};
+    const auto drawn = [&](bool shown) {
+        camera.post = shown ? effects : PostEffects{};
+        canvas.Reset(static_cast<float>(size.x), static_cast<float>(size.y));
+        if (shown)
+            AddRectangle({.texture = &glow, .beneath = true}, 40, 20, 60);
+        return Draw().pixels;
+    };
+    const std::vector<std::uint8_t> shown = drawn(true), plain = drawn(false);
+    EXPECT_NE(shown, plain);
+    Texture::SceneChanged();
+    for (int frame = 0; frame < 4; ++frame)
+        EXPECT_EQ(drawn(false), plain) << frame;
+    EXPECT_EQ(drawn(true), shown);
 }
 
 TEST_F(PictureTest, TheWorldIsLeftUndrawnOnlyBehindABackdropThatHidesAllOfIt)

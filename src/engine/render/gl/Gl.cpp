@@ -4,6 +4,17 @@ namespace torvask::gl {
 
 namespace {
 int currentContext = 0;
+std::int64_t frame = 0;
+} // namespace
+
+std::int64_t Frame()
+{
+    return frame;
+}
+
+void BeginFrame()
+{
+    ++frame;
 }
 
 void ForgetContext()

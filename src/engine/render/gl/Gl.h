@@ -5,6 +5,7 @@
 #include <GLES3/gl32.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace torvask::gl {
 
@@ -12,6 +13,11 @@ enum class Kind { Buffer, Texture, VertexArray, Framebuffer, Renderbuffer, Progr
 
 /// Call when a context begins or ends. Cached meshes and textures outlive it, and must not touch the next one.
 void ForgetContext();
+
+/// The frames that the renderer has begun to draw. What a pass keeps remembers the frame that last used it, so that
+/// what a scene has not used since it began can be given back once it has settled.
+std::int64_t Frame();
+void BeginFrame();
 
 class Name {
 public:

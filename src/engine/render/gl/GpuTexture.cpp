@@ -18,8 +18,6 @@ constexpr std::size_t budgetBytes = 18 << 20;
 // others.
 constexpr std::int64_t settleFrames = 2;
 
-std::int64_t frame = 0;
-
 // The atlas: a square of shelves. Each picture keeps a border of copies of its edge pixels, wide enough for the
 // mipmaps that an icon drawn at a third of its size reads, and starts on a multiple of the alignment.
 constexpr int atlasSide = 1024;
@@ -240,7 +238,7 @@ void GpuTexture::Bind(Texture* texture, int unit, int finestLevel)
         if (BytesOf(source) <= wholeOnceGrownBytes)
             gpu.finestLevel = 0;
     }
-    gpu.lastDrawn = frame;
+    gpu.lastDrawn = gl::Frame();
     if (gpu.target)
         return gpu.target->BindTexture(unit);
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
@@ -302,7 +300,7 @@ bool GpuTexture::IsCameraPicture(const Texture& texture)
 
 void Texture::SceneChanged()
 {
-    sceneFirstFrame = frame + 1;
+    sceneFirstFrame = gl::Frame() + 1;
     // A new scene packs the atlas again from the start, once the old one has filled it.
     if (atlasPlan.full)
         atlasPlan = {};
@@ -370,10 +368,12 @@ std::optional<Rect> GpuTexture::PlaceInAtlas(Texture& texture)
     return atlasPlan.places[&texture] = place;
 }
 
-bool GpuTexture::Trim()
+std::optional<std::int64_t> GpuTexture::Trim()
 {
-    ++frame;
-    const bool settled = sceneFirstFrame && frame == *sceneFirstFrame + settleFrames;
+    gl::BeginFrame();
+    const std::int64_t frame = gl::Frame();
+    const std::optional<std::int64_t> settled =
+        sceneFirstFrame && frame == *sceneFirstFrame + settleFrames ? sceneFirstFrame : std::nullopt;
     if (settled) {
         std::erase_if(uploadedFiles, [](Texture* texture) {
             const bool unseen = Of(*texture).lastDrawn < *sceneFirstFrame;

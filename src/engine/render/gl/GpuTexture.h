@@ -18,9 +18,10 @@ public:
     static gl::RenderTarget& TargetFor(Texture& texture, int samples);
     /// A camera's picture has its colour multiplied by its alpha already.
     static bool IsCameraPicture(const Texture& texture);
-    /// Call once a frame. While pictures from files take too much memory, drops the one drawn longest ago; a few frames
-    /// after a scene change, drops those that the new scene has not drawn, and then returns true.
-    static bool Trim();
+    /// Call once a frame, as it begins. While pictures from files take too much memory, drops the one drawn longest
+    /// ago; a few frames after a scene change, drops those that the new scene has not drawn, and then returns the
+    /// frame in which the scene began.
+    static std::optional<std::int64_t> Trim();
 
     /// Small pictures from files that the interface draws are gathered into one texture, the atlas, so that a draw
     /// call reads one texture where it would read several. Where `texture` lies in the atlas, in its texture

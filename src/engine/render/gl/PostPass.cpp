@@ -44,6 +44,24 @@ bool PostPass::Glitches(const PostEffects& effects)
     return effects.chromaticAberration && (effects.glitchAmount > 0 || effects.aberrationOffset > leastOffset);
 }
 
+void PostPass::ForgetUnusedSince(std::int64_t frame)
+{
+    const auto forget = [frame](std::optional<Program>& slot) {
+        if (slot && !slot->UsedSince(frame))
+            slot.reset();
+    };
+    for (auto& rung : ladder)
+        RenderTarget::ForgetUnread(rung, frame);
+    forget(bloom);
+    forget(glitch);
+    for (auto& byFilter : composites)
+        for (auto& byBloom : byFilter)
+            for (auto& byInterface : byBloom)
+                for (auto& byBeneath : byInterface)
+                    for (auto& slot : byBeneath)
+                        forget(slot);
+}
+
 void PostPass::Filter(const RenderTarget& from, const RenderTarget& to, float reach, float threshold)
 {
     to.Begin();
@@ -54,14 +72,15 @@ void PostPass::Filter(const RenderTarget& from, const RenderTarget& to, float re
 
 void PostPass::GatherBloom(const RenderTarget& picture)
 {
+    // Four taps between texels average the 4x4 texels under each pixel of a rung a quarter the size, so nothing
+    // bright slips between them; the half-size rung between the two widens the glow.
     const RenderTarget* above = &picture;
-    for (auto& rung : ladder) {
-        const bool first = above == &picture;
-        const int divisor = first ? 4 : 2;
-        RenderTarget::Fit(rung,
+    for (std::size_t step = 0; step < ladder.size(); ++step) {
+        const int divisor = rungDivisors[step];
+        RenderTarget::Fit(ladder[step],
                           {std::max(above->shape.width / divisor, 1), std::max(above->shape.height / divisor, 1)});
-        Filter(*above, *rung, 1, first ? bloomThreshold : noThreshold);
-        above = rung.get();
+        Filter(*above, *ladder[step], 1, step == 0 ? bloomThreshold : noThreshold);
+        above = ladder[step].get();
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -28,11 +28,16 @@ public:
     void Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth,
                    const InterfacePictures& interface = {});
     void Glitch(const RenderTarget& picture, const PostEffects& effects);
+    /// Gives back the programs and pictures that have not been used since `frame`: a scene without bloom keeps none
+    /// of its pictures, and one without an effect none of its programs.
+    void ForgetUnusedSince(std::int64_t frame);
 
 private:
     void Filter(const RenderTarget& from, const RenderTarget& to, float reach, float threshold);
 
-    std::array<std::unique_ptr<RenderTarget>, 4> ladder;
+    /// How much smaller each rung of the bloom's ladder is than the one above: a quarter, a half, a quarter again.
+    static constexpr std::array rungDivisors{4, 2, 4};
+    std::array<std::unique_ptr<RenderTarget>, rungDivisors.size()> ladder;
     // Each is built when it is first needed: most players never see most of them.
     std::optional<Program> bloom;
     std::optional<Program> glitch;
