@@ -1,4 +1,5 @@
 // Leaves, cut out of their cards with a hard edge.
+#define OPAQUE
 #include "surface.glsl"
 
 void main()
