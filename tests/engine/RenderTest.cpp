@@ -674,31 +674,6 @@ TEST_F(PictureTest, WhatLiesBeneathTheInterfaceFadesAsAWholeWithoutRedrawingTheR
     Graphics::resolutionScale = scale;
 }
 
-// A scene that has settled without the effects and the glows of the one before gives back their programs and
-// pictures; they are built again, and look the same, when they come back.
-TEST_F(PictureTest, WhatANewSceneDoesNotShowIsGivenBackAndComesBackTheSame)
-{
-    Texture glow(1, 1);
-    glow.Update(0, 0, 1, 1, std::vector<std::uint8_t>{255, 255, 0, 200});
-    AddCard({0, 0, 5}, red, 3);
-    AddCard({2, 1, 5}, Color(1), 1);
-    camera.clear = CameraClear::Sky;
-    const PostEffects effects{.bloom = true, .blur = true, .blurAmount = 0.4f};
-    const auto drawn = [&](bool shown) {
-        camera.post = shown ? effects : PostEffects{};
-        canvas.Reset(static_cast<float>(size.x), static_cast<float>(size.y));
-        if (shown)
-            AddRectangle({.texture = &glow, .beneath = true}, 40, 20, 60);
-        return Draw().pixels;
-    };
-    const std::vector<std::uint8_t> shown = drawn(true), plain = drawn(false);
-    EXPECT_NE(shown, plain);
-    Texture::SceneChanged();
-    for (int frame = 0; frame < 4; ++frame)
-        EXPECT_EQ(drawn(false), plain) << frame;
-    EXPECT_EQ(drawn(true), shown);
-}
-
 TEST_F(PictureTest, TheWorldIsLeftUndrawnOnlyBehindABackdropThatHidesAllOfIt)
 {
     const TexturePtr backdrop = Texture::Load("images/shell/backdrop.jpg");

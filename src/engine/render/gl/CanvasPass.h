@@ -42,8 +42,6 @@ public:
     void Update(const Canvas& canvas, glm::ivec2 pixels);
     /// Null while the interface shows nothing. Its colour is multiplied by its alpha.
     const RenderTarget* Picture() const;
-    /// Gives back the picture when it has not been shown since `frame`.
-    void ForgetUnshownSince(std::int64_t frame) { RenderTarget::ForgetUnread(picture, frame); }
     /// Whether the picture covers the whole window with full alpha, as a screen with a backdrop does, so that nothing
     /// drawn under it would show.
     bool HidesAll() const { return hidesAll; }

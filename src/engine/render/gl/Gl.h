@@ -14,8 +14,7 @@ enum class Kind { Buffer, Texture, VertexArray, Framebuffer, Renderbuffer, Progr
 /// Call when a context begins or ends. Cached meshes and textures outlive it, and must not touch the next one.
 void ForgetContext();
 
-/// The frames that the renderer has begun to draw. What a pass keeps remembers the frame that last used it, so that
-/// what a scene has not used since it began can be given back once it has settled.
+/// The frames that the renderer has begun to draw.
 std::int64_t Frame();
 void BeginFrame();
 

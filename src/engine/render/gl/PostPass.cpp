@@ -44,24 +44,6 @@ bool PostPass::Glitches(const PostEffects& effects)
     return effects.chromaticAberration && (effects.glitchAmount > 0 || effects.aberrationOffset > leastOffset);
 }
 
-void PostPass::ForgetUnusedSince(std::int64_t frame)
-{
-    const auto forget = [frame](std::optional<Program>& slot) {
-        if (slot && !slot->UsedSince(frame))
-            slot.reset();
-    };
-    for (auto& rung : ladder)
-        RenderTarget::ForgetUnread(rung, frame);
-    forget(bloom);
-    forget(glitch);
-    for (auto& byFilter : composites)
-        for (auto& byBloom : byFilter)
-            for (auto& byInterface : byBloom)
-                for (auto& byBeneath : byInterface)
-                    for (auto& slot : byBeneath)
-                        forget(slot);
-}
-
 void PostPass::Filter(const RenderTarget& from, const RenderTarget& to, float reach, float threshold)
 {
     to.Begin();

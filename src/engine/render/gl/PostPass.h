@@ -28,9 +28,6 @@ public:
     void Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth,
                    const InterfacePictures& interface = {});
     void Glitch(const RenderTarget& picture, const PostEffects& effects);
-    /// Gives back the programs and pictures that have not been used since `frame`: a scene without bloom keeps none
-    /// of its pictures, and one without an effect none of its programs.
-    void ForgetUnusedSince(std::int64_t frame);
 
 private:
     void Filter(const RenderTarget& from, const RenderTarget& to, float reach, float threshold);

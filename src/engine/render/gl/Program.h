@@ -19,13 +19,7 @@ public:
     /// Throws with the files' names and the compiler's words when they do not build.
     Program(const std::string& vertexFile, const std::string& fragmentFile, std::string defines = {});
 
-    void Use() const
-    {
-        glUseProgram(program);
-        lastUsed = Frame();
-    }
-    /// Whether it was built or used in `frame` or since.
-    bool UsedSince(std::int64_t frame) const { return lastUsed >= frame; }
+    void Use() const { glUseProgram(program); }
 
     /// For the program in use. A uniform that it lacks is skipped. `uniform` must be a literal.
     void Set(const char* uniform, const glm::vec4& value);
@@ -37,7 +31,6 @@ private:
 
     Name program{Kind::Program};
     std::vector<std::pair<const char*, GLint>> locations;
-    mutable std::int64_t lastUsed = Frame();
 };
 
 /// Texture units: `mainTexture` reads the first, `reflectionMap` and `bloomTexture` the second, `interfaceTexture`

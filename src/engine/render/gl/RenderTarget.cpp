@@ -44,12 +44,6 @@ RenderTarget& RenderTarget::Fit(std::unique_ptr<RenderTarget>& slot, TargetShape
     return *slot;
 }
 
-void RenderTarget::ForgetUnread(std::unique_ptr<RenderTarget>& slot, std::int64_t frame)
-{
-    if (slot && slot->lastRead < frame)
-        slot.reset();
-}
-
 void RenderTarget::Begin() const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, shape.samples > 0 ? sampledFramebuffer : framebuffer);
@@ -83,7 +77,6 @@ bool RenderTarget::CanCopy()
 
 void RenderTarget::CopyTo(const RenderTarget& to) const
 {
-    Read();
     const auto copy = [&](GLuint from, GLuint into, GLenum kind) {
         glCopyImageSubData(from, kind, 0, 0, 0, 0, into, kind, 0, 0, 0, 0, shape.width, shape.height, 1);
     };
@@ -97,7 +90,6 @@ void RenderTarget::CopyTo(const RenderTarget& to) const
 
 void RenderTarget::StretchOnto(const RenderTarget* to, glm::ivec2 size) const
 {
-    Read();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? GLuint(to->framebuffer) : 0);
     glBlitFramebuffer(0, 0, shape.width, shape.height, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
@@ -107,7 +99,6 @@ void RenderTarget::StretchOnto(const RenderTarget* to, glm::ivec2 size) const
 
 void RenderTarget::CopyDepthOnto(const RenderTarget& onto, glm::ivec4 area, glm::ivec4 ontoArea) const
 {
-    Read();
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, onto.framebuffer);
@@ -117,7 +108,6 @@ void RenderTarget::CopyDepthOnto(const RenderTarget& onto, glm::ivec4 area, glm:
 
 void RenderTarget::BindTexture(int unit) const
 {
-    Read();
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, color);
 }

@@ -23,8 +23,6 @@ public:
 
     /// The target in `slot`, made anew when it is missing or has another shape.
     static RenderTarget& Fit(std::unique_ptr<RenderTarget>& slot, TargetShape shape);
-    /// Empties `slot` when its picture has not been read since `frame` (nor made since).
-    static void ForgetUnread(std::unique_ptr<RenderTarget>& slot, std::int64_t frame);
 
     /// Directs drawing here, over the whole picture.
     void Begin() const;
@@ -51,7 +49,6 @@ public:
 
 private:
     void AttachRenderbuffer(GLuint buffer, GLenum format, GLenum attachment, int samples) const;
-    void Read() const { lastRead = Frame(); }
 
     Name color{Kind::Texture};
     Name framebuffer{Kind::Framebuffer};
@@ -60,7 +57,6 @@ private:
     Name depth{Kind::Renderbuffer};
     /// With samples, the resolved picture's.
     Name resolvedDepth{Kind::Renderbuffer};
-    mutable std::int64_t lastRead = Frame();
 };
 
 } // namespace torvask::gl

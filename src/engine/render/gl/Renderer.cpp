@@ -67,9 +67,6 @@ struct Renderer::Passes {
     /// Null is the window.
     void Begin(const gl::RenderTarget* destination) const;
     const gl::RenderTarget* GlitchTarget(std::unique_ptr<gl::RenderTarget>& slot, const PostEffects& effects) const;
-    /// What the scene left behind has not drawn or read since `frame`, when the new one began, and is given back: a
-    /// race keeps none of the programs and pictures of the home screens' effects.
-    void ForgetUnusedSince(std::int64_t frame);
 
     glm::ivec2 size;
     gl::ScenePass scene;
@@ -99,16 +96,6 @@ const gl::RenderTarget* Renderer::Passes::GlitchTarget(std::unique_ptr<gl::Rende
                                                        const PostEffects& effects) const
 {
     return gl::PostPass::Glitches(effects) ? &gl::RenderTarget::Fit(slot, {size.x, size.y}) : nullptr;
-}
-
-void Renderer::Passes::ForgetUnusedSince(std::int64_t frame)
-{
-    scene.ForgetUnusedSince(frame);
-    post.ForgetUnusedSince(frame);
-    interface.ForgetUnshownSince(frame);
-    beneath.ForgetUnshownSince(frame);
-    for (std::unique_ptr<gl::RenderTarget>* slot : {&picture, &graded, &beforeCameraGlitch, &beforeLensGlitch})
-        gl::RenderTarget::ForgetUnread(*slot, frame);
 }
 
 void Renderer::Passes::DrawPanelCameras(const Canvas& canvas)
@@ -211,10 +198,8 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
 {
     passes->size = pixels;
     gl::frameStats = {};
-    if (const std::optional<std::int64_t> sceneBegan = GpuTexture::Trim()) {
-        passes->ForgetUnusedSince(*sceneBegan);
+    if (GpuTexture::Trim())
         ReturnFreedMemory();
-    }
     passes->scene.PrepareRequested();
     GpuTexture::PrepareRequested();
     profile.frames += profile.on;

@@ -153,14 +153,6 @@ void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool firs
         glDisable(capability);
 }
 
-void ScenePass::ForgetUnusedSince(std::int64_t frame)
-{
-    for (auto& kind : programs)
-        std::erase_if(kind, [frame](const auto& entry) { return !entry.second.UsedSince(frame); });
-    RenderTarget::ForgetUnread(halfSize, frame);
-    RenderTarget::ForgetUnread(still, frame);
-}
-
 void ScenePass::ForgetStill()
 {
     still.reset();

@@ -25,8 +25,6 @@ public:
     /// When it has been asked for, uploads the meshes and pictures of every drawable in the world and builds the
     /// programs of their materials.
     void PrepareRequested();
-    /// Gives back the programs and layers that have not been used since `frame`.
-    void ForgetUnusedSince(std::int64_t frame);
 
 private:
     void Upload(const View& view);
