@@ -4,17 +4,6 @@ namespace torvask::gl {
 
 namespace {
 int currentContext = 0;
-std::int64_t frame = 0;
-} // namespace
-
-std::int64_t Frame()
-{
-    return frame;
-}
-
-void BeginFrame()
-{
-    ++frame;
 }
 
 void ForgetContext()

@@ -5,7 +5,6 @@
 #include <GLES3/gl32.h>
 
 #include <cstddef>
-#include <cstdint>
 
 namespace torvask::gl {
 
@@ -13,10 +12,6 @@ enum class Kind { Buffer, Texture, VertexArray, Framebuffer, Renderbuffer, Progr
 
 /// Call when a context begins or ends. Cached meshes and textures outlive it, and must not touch the next one.
 void ForgetContext();
-
-/// The frames that the renderer has begun to draw.
-std::int64_t Frame();
-void BeginFrame();
 
 class Name {
 public:

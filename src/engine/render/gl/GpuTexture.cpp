@@ -20,6 +20,8 @@ constexpr std::size_t budgetBytes = 18 << 20;
 // others.
 constexpr std::int64_t settleFrames = 2;
 
+std::int64_t frame = 0;
+
 // The atlas: a square of shelves. Each picture keeps a border of copies of its edge pixels, wide enough for the
 // mipmaps that an icon drawn at a third of its size reads, and starts on a multiple of the alignment.
 constexpr int atlasSide = 1024;
@@ -247,7 +249,7 @@ void GpuTexture::Bind(Texture* texture, int unit, int finestLevel)
         if (BytesOf(source) <= wholeOnceGrownBytes)
             gpu.finestLevel = 0;
     }
-    gpu.lastDrawn = gl::Frame();
+    gpu.lastDrawn = frame;
     if (gpu.target)
         return gpu.target->BindTexture(unit);
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
@@ -309,7 +311,7 @@ bool GpuTexture::IsCameraPicture(const Texture& texture)
 
 void Texture::SceneChanged()
 {
-    sceneFirstFrame = gl::Frame() + 1;
+    sceneFirstFrame = frame + 1;
     // A new scene packs the atlas again from the start, once the old one has filled it.
     if (atlasPlan.full)
         atlasPlan = {};
@@ -391,12 +393,10 @@ std::optional<Rect> GpuTexture::PlaceInAtlas(Texture& texture)
     return atlasPlan.places[&texture] = place;
 }
 
-std::optional<std::int64_t> GpuTexture::Trim()
+bool GpuTexture::Trim()
 {
-    gl::BeginFrame();
-    const std::int64_t frame = gl::Frame();
-    const std::optional<std::int64_t> settled =
-        sceneFirstFrame && frame == *sceneFirstFrame + settleFrames ? sceneFirstFrame : std::nullopt;
+    ++frame;
+    const bool settled = sceneFirstFrame && frame == *sceneFirstFrame + settleFrames;
     if (settled) {
         std::erase_if(uploadedFiles, [](Texture* texture) {
             const bool unseen = Of(*texture).lastDrawn < *sceneFirstFrame;

@@ -18,10 +18,9 @@ public:
     static gl::RenderTarget& TargetFor(Texture& texture, int samples);
     /// A camera's picture has its colour multiplied by its alpha already.
     static bool IsCameraPicture(const Texture& texture);
-    /// Call once a frame, as it begins. While pictures from files take too much memory, drops the one drawn longest
-    /// ago; a few frames after a scene change, drops those that the new scene has not drawn, and then returns the
-    /// frame in which the scene began.
-    static std::optional<std::int64_t> Trim();
+    /// Call once a frame. While pictures from files take too much memory, drops the one drawn longest ago; a few frames
+    /// after a scene change, drops those that the new scene has not drawn, and then returns true.
+    static bool Trim();
     /// Puts up the pictures that the interface has asked to have ready.
     static void PrepareRequested();
 
