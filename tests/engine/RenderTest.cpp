@@ -444,20 +444,27 @@ TEST_F(PictureTest, WhatPoolsKeepForLaterGoesUpWhenAskedButNotWhatIsSwitchedOffI
         return std::make_shared<const Mesh>(quad->vertices, quad->indices);
     };
     const MeshPtr kept = newMesh(), off = newMesh();
+    // Drawn in the half-size layer, which is made with the rest, before anything needs it.
+    auto smoky = std::make_shared<Material>();
+    smoky->blend = Blend::Alpha;
+    smoky->halfSize = true;
     ObjectPool::Create("Pieces").AddTemplate(
         "Piece",
         [&](Object& piece) {
-            piece.Add<MeshRenderer>(kept, std::vector{unlit});
+            piece.Add<MeshRenderer>(kept, std::vector<MaterialPtr>{smoky});
             Object& spare = piece.CreateChild("Spare");
             spare.Add<MeshRenderer>(off, std::vector{unlit});
             spare.SetActive(false);
         },
         1);
+    auto glass = std::make_shared<Material>();
+    glass->blend = Blend::Alpha;
+    AddCard({0, 0, 5}, Color(0, 1, 0, 0.5f), 2).SetAllMaterials(glass);
 
-    Draw();
+    const Screenshot before = Draw();
     EXPECT_FALSE(kept->gpu) << "nothing draws it yet";
     Drawable::PrepareAtNextDraw();
-    Draw();
+    EXPECT_EQ(Draw().pixels, before.pixels) << "what is blended is still drawn over the picture, as the sky is";
     EXPECT_TRUE(kept->gpu);
     EXPECT_FALSE(off->gpu) << "switched off within the copy, it may never show";
 }

@@ -446,8 +446,11 @@ bool ScenePass::DrawHalfSize(const RenderTarget& target)
     const glm::ivec2 pixels(target.shape.width, target.shape.height);
     const glm::ivec2 halfPixels = glm::max(pixels / 2, 1);
     const TargetShape halfShape{halfPixels.x, halfPixels.y, true};
-    if (std::exchange(halfSizeWanted, false))
+    if (std::exchange(halfSizeWanted, false)) {
         RenderTarget::Fit(halfSize, halfShape);
+        // Making the layer leaves its framebuffer bound: what follows is drawn over the target.
+        BeginOver(target);
+    }
     if (std::ranges::none_of(list.blended, [](const Batch& batch) { return batch.material->halfSize; }))
         return false;
     const Covering covering = HalfSizeCovering(pixels);
