@@ -28,6 +28,9 @@ flat out vec4 vBlend; // x: 1 when the surface's alpha counts, y: 1 when it hide
 #ifdef DISSOLVE
 flat out vec4 vDissolve; // xyz: the camera in the world, w: the share dissolved away
 #endif
+#ifdef SHEEN
+flat out vec3 vSheen; // the sky that wet ground mirrors at a grazing angle
+#endif
 #ifdef GLOSSY
 // What the clear coat of paint.frag mirrors.
 flat out vec4 vSkyLow;   // rgb: the horizon as the coat mirrors it, a: how fast it gives way to the zenith
@@ -75,6 +78,9 @@ void main()
     vBlend = vec4(blending.xy, step(0.001, options.x), 0.0);
 #ifdef DISSOLVE
     vDissolve = vec4(origin.xyz, finish.w);
+#endif
+#ifdef SHEEN
+    vSheen = (horizon.rgb + glow.rgb) * 0.16;
 #endif
 #ifdef GLOSSY
     vec3 mirroredSky = skyLight.rgb * 0.12;
