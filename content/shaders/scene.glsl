@@ -28,8 +28,3 @@ vec3 SkyGradient(float height, vec4 low, vec4 high, vec3 glowing)
     float thinning = 1.0 / (1.0 + abs(height) * high.a);
     return mix(low.rgb, high.rgb, up * low.a / (1.0 + up * low.a)) + glowing * thinning * thinning;
 }
-
-vec3 SkyGradient(float height)
-{
-    return SkyGradient(height, horizon, vec4(zenith.rgb, glow.a), glow.rgb);
-}

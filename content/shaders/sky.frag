@@ -2,10 +2,15 @@
 #include "scene.glsl"
 
 uniform sampler2D mainTexture;
-uniform vec4 skyline; // x: repeats in a full turn, y: turn, slope * z + w: row of the picture
-uniform vec4 skylineColor;
 
 in vec3 vDirection;
+// What the whole sky shares, from sky.vert.
+flat in vec4 vLow;
+flat in vec4 vHigh;
+flat in vec4 vGlow;
+flat in vec4 vFog;
+flat in vec4 vSkyline;
+flat in vec4 vCity;
 out vec4 fragment;
 
 float Stars(vec2 place)
@@ -21,14 +26,14 @@ float Stars(vec2 place)
 void main()
 {
     vec3 direction = normalize(vDirection);
-    float turn = atan(direction.x, direction.z) * 0.15915494 + skyline.y;
+    float turn = atan(direction.x, direction.z) * 0.15915494 + vSkyline.y;
     float slope = direction.y * inversesqrt(max(1.0 - direction.y * direction.y, 0.0001));
 
-    vec3 rgb = mix(SkyGradient(direction.y), fogColor.rgb, smoothstep(0.0, 0.08, -slope));
-    rgb += vec3(0.8, 0.85, 1.0) * zenith.a * Stars(vec2(turn * 220.0, direction.y * 35.0)) * smoothstep(0.05, 0.4, slope);
+    vec3 rgb = mix(SkyGradient(direction.y, vLow, vHigh, vGlow.rgb), vFog.rgb, smoothstep(0.0, 0.08, -slope));
+    rgb += vec3(0.8, 0.85, 1.0) * vGlow.a * Stars(vec2(turn * 220.0, direction.y * 35.0)) * smoothstep(0.05, 0.4, slope);
 
-    float row = slope * skyline.z + skyline.w;
-    vec4 city = textureLod(mainTexture, vec2(turn * skyline.x + 0.5, clamp(row, 0.004, 0.996)), 0.0) * skylineColor;
+    float row = slope * vSkyline.z + vSkyline.w;
+    vec4 city = textureLod(mainTexture, vec2(turn * vSkyline.x + 0.5, clamp(row, 0.004, 0.996)), 0.0) * vCity;
     rgb = mix(rgb, city.rgb, city.a * step(0.0, row));
 
     // Half a step of noise hides the bands of so dark a gradient.

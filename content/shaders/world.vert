@@ -16,6 +16,7 @@ uniform vec4 heightRange;      // world height * x + y is the share of heightCol
 uniform vec4 screenShift;
 uniform vec4 blending; // x: 1 when the surface's alpha counts, y: 1 when it hides what is behind it
 uniform vec4 finish;   // x: gloss, y: reflect, z: metal, w: the share dissolved away
+uniform vec4 params;
 
 out vec4 vColor;
 out vec4 vSurface; // xy: texture coordinate, z: fog, w: fade into the sky
@@ -27,6 +28,15 @@ flat out vec4 vFog;   // rgb: the fog's colour, black for what adds light; a: th
 flat out vec4 vBlend; // x: 1 when the surface's alpha counts, y: 1 when it hides what is behind, z: 1 when it melts
 #ifdef DISSOLVE
 flat out vec4 vDissolve; // xyz: the camera in the world, w: the share dissolved away
+#endif
+#ifdef SHEEN
+flat out vec3 vSheen; // the sky that wet ground mirrors at a grazing angle
+#endif
+#ifdef PLACED
+// For a shader that works out where in the world each pixel is, or that reads its material's params.
+flat out vec4 vEye;    // the camera in the world, as origin
+flat out vec4 vBend;   // as bend
+flat out vec4 vParams; // the material's params
 #endif
 #ifdef GLOSSY
 // What the clear coat of paint.frag mirrors.
@@ -75,6 +85,14 @@ void main()
     vBlend = vec4(blending.xy, step(0.001, options.x), 0.0);
 #ifdef DISSOLVE
     vDissolve = vec4(origin.xyz, finish.w);
+#endif
+#ifdef SHEEN
+    vSheen = (horizon.rgb + glow.rgb) * 0.16;
+#endif
+#ifdef PLACED
+    vEye = origin;
+    vBend = bend;
+    vParams = params;
 #endif
 #ifdef GLOSSY
     vec3 mirroredSky = skyLight.rgb * 0.12;

@@ -245,9 +245,13 @@ void Label::MakeGlyphs(GlyphAtlas& atlas, float pixelsPerUnit, std::string_view 
     // three more of the widest of them would shrink it to.
     char widest = 0;
     float widestAdvance = 0;
-    for (const char character : characters)
-        if (static_cast<unsigned char>(character) < 0x80 && fonts.Advance(character, style.bold) > widestAdvance)
-            std::tie(widest, widestAdvance) = std::tuple(character, fonts.Advance(character, style.bold));
+    for (const char character : characters) {
+        if (static_cast<unsigned char>(character) >= 0x80)
+            continue;
+        const float advance = fonts.Advance(character, style.bold);
+        if (advance > widestAdvance)
+            std::tie(widest, widestAdvance) = std::tuple(character, advance);
+    }
     if (!style.shrink || widest == 0)
         return;
     TextLayout longer;

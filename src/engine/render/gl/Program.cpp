@@ -49,10 +49,12 @@ void Attach(GLuint program, GLenum stage, const std::string& file, const std::st
 Program::Program(const std::string& vertexFile, const std::string& fragmentFile, std::string defines)
 {
     const std::string fragment = ReadWithIncludes(fragmentFile);
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> pragmas{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> pragmas{
         {{"#pragma lit", "#define LIT\n"},
          {"#pragma mirrored", "#define MIRRORED\n"},
-         {"#pragma glossy", "#define GLOSSY\n"}}};
+         {"#pragma glossy", "#define GLOSSY\n"},
+         {"#pragma sheen", "#define SHEEN\n"},
+         {"#pragma placed", "#define PLACED\n"}}};
     for (const auto& [pragma, define] : pragmas) {
         if (fragment.find(pragma) != std::string::npos) {
             defines += define;
