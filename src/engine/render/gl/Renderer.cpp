@@ -16,8 +16,9 @@ namespace {
 
 constexpr int panelSamples = 4;
 /// Where the interface has something over more of the window than this, the composite lays it over: there it costs
-/// one more read a pixel, where a blended draw of its own costs about three times that, but only where it has some.
-constexpr float mostLaidOver = 0.35f;
+/// one more read a pixel, where a blended draw of its own costs about three and a half times that, but only where it
+/// has some.
+constexpr float mostLaidOver = 0.3f;
 
 /// A software rasteriser frees megabytes after each frame. Handing them back to the system and faulting them in again
 /// triples the cost of a triangle.
