@@ -14,6 +14,7 @@ void ReadTextures(const ContentNode& node, Material& material)
         material.texture = ReadWorldTexture(*file, !clamp);
         node.Optional("resident", material.texture->resident);
         node.Optional("fourBits", material.texture->fourBits);
+        node.Optional("eightBits", material.texture->eightBits);
     }
     if (const auto file = node.Find("reflection"))
         material.reflection = ReadWorldTexture(*file);

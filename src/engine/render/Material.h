@@ -17,7 +17,8 @@ struct Material {
     /// content/shaders/<shader>.frag: "unlit", "lit", "paint", "road"...
     std::string shader = "unlit";
     /// Repeats, unless the entry says "clamp": true. With "resident": true it is never unloaded; with "fourBits": true
-    /// its transparent picture may be kept at four bits a channel (Texture::fourBits).
+    /// its transparent picture may be kept at four bits a channel (Texture::fourBits); with "eightBits": true it keeps
+    /// eight even when opaque (Texture::eightBits).
     TexturePtr texture;
     /// Takes the place of the environment's reflection map.
     TexturePtr reflection;

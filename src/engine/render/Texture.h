@@ -71,6 +71,9 @@ public:
     /// with transparency too (four bits a channel, dithered) when this is set, for a busy picture such as an atlas of
     /// facades and signs.
     bool fourBits = false;
+    /// Keeps all eight bits a channel even when opaque: for a picture that soft glows read over much of the window,
+    /// where this renderer spends more unpacking a 16-bit texel at every pixel than the memory saved is worth.
+    bool eightBits = false;
 
 private:
     friend class GpuTexture;

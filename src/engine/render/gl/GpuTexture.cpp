@@ -278,7 +278,8 @@ void GpuTexture::Upload(Texture& texture)
         const auto decoded = texture.Decode();
         const Shrunk picture = Shrink(decoded.get(), {texture.width, texture.height}, uploadedLevel);
         const std::uint8_t* pixels = picture.pixels.empty() ? decoded.get() : picture.pixels.data();
-        if (const auto packed = rgba ? Packed(pixels, picture.size, texture.fourBits) : std::nullopt)
+        if (const auto packed =
+                rgba && !texture.eightBits ? Packed(pixels, picture.size, texture.fourBits) : std::nullopt)
             glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(packed->format), picture.size.x, picture.size.y, 0,
                          packed->layout, packed->type, packed->pixels.data());
         else
