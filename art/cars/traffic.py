@@ -173,6 +173,8 @@ def build(vehicle):
         f"traffic_{vehicle.name}_{index}": {
             "shader": "paint",
             "texture": texture,
+            # Seen small and in passing: four bits a channel, dithered, halve its memory unseen.
+            "fourBits": True,
             "color": colour,
             "emissive": 0.2,
             "gloss": 0.7,

@@ -9,6 +9,7 @@ from common.palette import WHITE
 
 from .drawing import circle, draw, graded_rect, line, rect, shape
 
+MIP_MARGIN = 3  # texels around a cut-out card's picture kept for its smaller mipmaps
 FOLIAGE = ("cedar", "cherry", "maple", "palm", "bushes", "people")  # cut hard, so that they hide one another in any order
 
 
@@ -94,6 +95,7 @@ def _bushes(rng):
         for color, y in layers for x in rng.uniform(8, 248, 330)))
 
 
+@cache
 def pictures():
     rng = np.random.default_rng(3)
     return {"cedar": _cedar(rng), "cherry": _crown_tree(rng, "#8C3468", "#E070A8", "#FFB8D8"),
@@ -164,16 +166,12 @@ def _within_picture(corners):
     return corners
 
 
-@cache
-def glow_outline(name, reach=0.0, most=8):
-    """The part of a glow picture that is not black, as at most `most` corners in its UVs (0..1 from the top left),
-    in order around it. Outside it every lookup is black, filtering included; `reach` is how far across (in UVs) a
-    shader may look beside the place it draws."""
-    level = np.round(np.clip(glow_pictures()[name][..., 0], 0, 1) * 255)
-    rows, columns = level.shape
-    texel = np.array([1 / (columns - 1), 1 / (rows - 1)])
-    lit = np.argwhere(level > 0)[:, ::-1] * texel
-    spread = texel + (reach, 0)
+def _outline(lit, size, spread, most):
+    """At most `most` corners in UVs (0..1 from the top left), in order around the texels `lit` (column, row) of a
+    picture of `size` (columns, rows), each widened by `spread` texels across and down."""
+    texel = 1 / (np.array(size) - 1)
+    lit = lit * texel
+    spread = texel * spread
     points = np.concatenate([lit + np.array(side) * spread for side in ((-1, -1), (1, -1), (1, 1), (-1, 1))])
     hull = _within_picture(list(points[ConvexHull(points).vertices]))
     square = np.array([(0, 0), (1, 0), (1, 1), (0, 1)], dtype=float)
@@ -182,6 +180,25 @@ def glow_outline(name, reach=0.0, most=8):
     # The fewest corners that leave out nearly as much as the most would.
     least = min(_area(outline) for outline in outlines)
     return min((outline for outline in outlines if _area(outline) <= least * 1.02), key=len)
+
+
+@cache
+def glow_outline(name, reach=0.0, most=8):
+    """The part of a glow picture that is not black, as at most `most` corners in its UVs (0..1 from the top left),
+    in order around it. Outside it every lookup is black, filtering included; `reach` is how far across (in UVs) a
+    shader may look beside the place it draws."""
+    level = np.round(np.clip(glow_pictures()[name][..., 0], 0, 1) * 255)
+    rows, columns = level.shape
+    return _outline(np.argwhere(level > 0)[:, ::-1], (columns, rows), (1 + reach * (columns - 1), 1), most)
+
+
+@cache
+def cutout_outline(name, most=8):
+    """The part of a see-through picture that is not wholly clear, as glow_outline's. It is widened by a few texels,
+    so that the blurred smaller mipmaps of a far card are not cut either."""
+    alpha = np.asarray(pictures()[name])[..., 3]
+    rows, columns = alpha.shape
+    return _outline(np.argwhere(alpha > 0)[:, ::-1], (columns, rows), (MIP_MARGIN, MIP_MARGIN), most)
 
 
 def _area(corners):

@@ -4,8 +4,8 @@ import numpy as np
 from common import mesh
 from common.palette import RED, SODIUM, WHITE, mix
 
-from . import signs
-from .piece import HALF_WIDTH, LENGTH, SIDES, both_faces, cells, strip
+from . import cutouts, signs
+from .piece import HALF_WIDTH, LENGTH, SIDES, both_faces, cells, outline_card, strip
 
 WHOLE = (0, LENGTH)
 LAMP_ZS = (10, 30, 50)
@@ -129,8 +129,10 @@ def chevrons(piece, side, zs, x=HALF_WIDTH + 0.9):
 
 
 def tree(piece, picture, at, height, aspect=1.0, color=1.0):
-    """A card turned a little toward the road, so that it keeps its width as the car goes by."""
-    card = mesh.panel(height * aspect, height).scaled(piece.pick(SIDES), 1, 1).moved(y=height / 2)
+    """A card turned a little toward the road, so that it keeps its width as the car goes by. It is cut to the
+    picture's outline: every clear pixel of a card costs as much as a leaf, and is thrown away."""
+    card = outline_card(height * aspect, height, cutouts.cutout_outline(picture))
+    card = card.scaled(piece.pick(SIDES), 1, 1).moved(y=height / 2)
     card = card.rotated(yaw=np.sign(at[0]) * piece.rng.uniform(10, 30)).moved(*at)
     card.normals[:] = mesh.unit((-np.sign(at[0]), 0.8, -0.6))
     piece.add_cutout(card, picture, color)

@@ -53,16 +53,20 @@ def strip(low, high, side=1, span=(0, LENGTH), rows=1):
     return mesh.merge(cell(near, far) for near, far in cells(*span))
 
 
-def glow_card(width, height, picture):
-    """An upright card about the origin, facing -Z, cut to where its glow picture is not black: the rest of a card
-    would cost as much to draw and add nothing."""
-    outline = cutouts.glow_outline(picture)
+def outline_card(width, height, outline):
+    """An upright card about the origin, facing -Z, cut to `outline` (corners in its picture's UVs, in order around)."""
     u, v = outline[:, 0], outline[:, 1]
     positions = np.stack([(u - 0.5) * width, (0.5 - v) * height, np.zeros_like(u)], axis=1)
     fan = [(0, i, i + 1) for i in range(1, len(outline) - 1)]
     # Counter-clockwise as seen from the front, as mesh.panel's are.
     turn = np.cross(positions[1] - positions[0], positions[2] - positions[0])[2]
     return mesh.from_triangles(positions, [triangle[::-1] if turn < 0 else triangle for triangle in fan], outline)
+
+
+def glow_card(width, height, picture):
+    """A card cut to where its glow picture is not black: the rest of a card would cost as much to draw and add
+    nothing."""
+    return outline_card(width, height, cutouts.glow_outline(picture))
 
 
 def _by_depth(shape, direction):

@@ -3,8 +3,8 @@ uniform sampler2D mainTexture;
 uniform sampler2D bloomTexture;
 uniform sampler2D interfaceTexture; // the window's size, its colour multiplied by its alpha
 uniform sampler2D beneathTexture;   // the same, smaller, for what lies beneath the rest of it
-uniform vec4 settings; // xy: the picture's size, z: bloom, w: blur
-uniform vec4 lens;     // x: vignette, y: grading, z: how far what lies beneath shows, w: pixels across one of it
+flat in vec4 vSettings; // xy: the picture's size, z: bloom, w: blur
+flat in vec4 vLens;     // x: vignette, y: grading, z: how far what lies beneath shows, w: its pixels across one here
 
 in vec2 vPlace;
 out vec4 fragment;
@@ -25,7 +25,7 @@ vec3 Smoothed()
 {
     ivec2 here = ivec2(gl_FragCoord.xy);
     ivec2 low = max(here - 1, 0);
-    ivec2 high = min(here + 1, ivec2(settings.xy) - 1);
+    ivec2 high = min(here + 1, ivec2(vSettings.xy) - 1);
     vec3 left = Texel(low.x, here.y), right = Texel(high.x, here.y);
     vec3 below = Texel(here.x, low.y), above = Texel(here.x, high.y);
     float sideways = dot(abs(right - left).rg, vec2(0.5));
@@ -38,7 +38,7 @@ vec3 Smoothed()
 vec3 Blurred(vec2 place)
 {
     vec2 outward = place - vec2(0.5, 0.48);
-    vec2 stride = outward * (settings.w * 0.055 * smoothstep(0.13, 0.55, length(outward)));
+    vec2 stride = outward * (vSettings.w * 0.055 * smoothstep(0.13, 0.55, length(outward)));
     place -= stride * fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)));
     vec3 sum = vec3(0.0);
     for (int i = 0; i < 6; ++i) {
@@ -69,14 +69,14 @@ void main()
     vec3 rgb = Texel(int(gl_FragCoord.x), int(gl_FragCoord.y));
 #endif
 #ifdef BLOOM
-    rgb += texture(bloomTexture, vPlace).rgb * settings.z * (1.0 - 0.6 * rgb);
+    rgb += texture(bloomTexture, vPlace).rgb * vSettings.z * (1.0 - 0.6 * rgb);
 #endif
 #ifdef GRADING
-    rgb = mix(rgb, Graded(rgb), lens.y);
+    rgb = mix(rgb, Graded(rgb), vLens.y);
 #endif
-    rgb *= 1.0 - lens.x * radius * radius;
+    rgb *= 1.0 - vLens.x * radius * radius;
 #ifdef BENEATH
-    vec4 glow = texelFetch(beneathTexture, ivec2(gl_FragCoord.xy) / int(lens.w), 0) * lens.z;
+    vec4 glow = texelFetch(beneathTexture, ivec2(gl_FragCoord.xy * vLens.w), 0) * vLens.z;
     rgb = rgb * (1.0 - glow.a) + glow.rgb;
 #endif
 #ifdef INTERFACE

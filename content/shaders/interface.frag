@@ -1,10 +1,11 @@
 // The interface's own picture, laid over what is drawn. Its colour is multiplied by its alpha already.
 uniform sampler2D mainTexture;
-uniform vec4 share; // x: how far it shows, y: window pixels across one of its own
+flat in vec4 vSettings; // x: how far it shows, y: the picture's pixels across one of the window's
 
 out vec4 fragment;
 
 void main()
 {
-    fragment = texelFetch(mainTexture, ivec2(gl_FragCoord.xy) / int(share.y), 0) * share.x;
+    // A product of two floats is exact here, and a software renderer divides integers one pixel at a time.
+    fragment = texelFetch(mainTexture, ivec2(gl_FragCoord.xy * vSettings.y), 0) * vSettings.x;
 }

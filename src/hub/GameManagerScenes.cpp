@@ -221,7 +221,11 @@ void GameManager::ExitGame()
 
 void GameManager::FadeAlpha(float alpha)
 {
+    const bool uncovered = panel->screenBlock->alpha > 0 && alpha <= 0;
     panel->screenBlock->alpha = alpha;
+    // The loading card's pictures are not shown again until the next wait.
+    if (uncovered)
+        ui::Ui::LetGoOfPictures(panel->screenBlock->Get("Card"));
 }
 
 void GameManager::FadeIn(float wait)

@@ -802,6 +802,33 @@ TEST_F(WindowPictureTest, APictureDrawnSmallLooksTheSameAndWholeOnceDrawnLarge)
     EXPECT_EQ(Draw().pixels, large.pixels) << "drawn large, it is whole again";
 }
 
+TEST_F(WindowPictureTest, APictureLetGoOfIsGivenBackWhenAFrameGoesWithoutItAndComesBackTheSame)
+{
+    camera.SetEnabled(false);
+    const TexturePtr gauge = Texture::Load("images/hud/gauge.png");
+    // Moved in each frame, for the interface redraws only what changed.
+    float left = 0;
+    const auto draw = [&](bool shown) {
+        canvas.Reset(size.x, size.y);
+        if (shown)
+            AddRectangle({gauge.get()}, left++, 0, 360);
+        return Draw();
+    };
+    const Screenshot first = draw(true);
+    Texture::LetGo(*gauge);
+    draw(true);
+    EXPECT_TRUE(gauge->OnGpu()) << "a frame still draws it";
+    draw(false);
+    EXPECT_TRUE(gauge->OnGpu()) << "drawn again, it is no longer let go of";
+
+    Texture::LetGo(*gauge);
+    draw(false);
+    EXPECT_FALSE(gauge->OnGpu());
+    left = 0;
+    EXPECT_EQ(draw(true).pixels, first.pixels);
+    EXPECT_TRUE(gauge->OnGpu());
+}
+
 TEST_F(WindowPictureTest, APicturePaintedOverAfterASmallerCopyWentUpShowsThePaint)
 {
     camera.SetEnabled(false);

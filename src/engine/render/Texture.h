@@ -50,6 +50,8 @@ public:
     std::span<const std::uint8_t> Pixels();
     /// Unique to this texture's pixels as they stand: a new texture and each update take a new one.
     std::uint64_t Revision() const { return revision; }
+    /// Whether the renderer holds a copy of it.
+    bool OnGpu() const { return gpu != nullptr; }
 
     /// Call when a new scene is built: the large pictures from files that it does not draw in its first frames are
     /// then unloaded, so that the scene left behind keeps no memory.
@@ -58,6 +60,9 @@ public:
     /// it fits, or else uploads the mipmaps that the interface reads where a pixel spans `texelsPerPixel` of it, so
     /// that showing it later uploads nothing, even when it grows into sight from a speck.
     static void PrepareForInterface(std::shared_ptr<Texture> texture, bool inAtlas, float texelsPerPixel);
+    /// It is not to be drawn for a while, as a cover's picture once the cover has faded: the first frame drawn without
+    /// it gives its copy on the GPU back, which it would otherwise keep until the scene changes.
+    static void LetGo(Texture& texture);
 
     TextureSampling sampling;
     /// Stays on the GPU once it is there, however long ago it was drawn.

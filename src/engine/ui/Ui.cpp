@@ -125,6 +125,14 @@ void Ui::PreparePictures(const Widget& root)
         PreparePictures(*child);
 }
 
+void Ui::LetGoOfPictures(const Widget& root)
+{
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&root); sprite && sprite->GetTexture())
+        Texture::LetGo(*sprite->GetTexture());
+    for (const auto& child : root.children)
+        LetGoOfPictures(*child);
+}
+
 void Ui::PrepareToDraw(const Widget& root)
 {
     MakeGlyphs(root);

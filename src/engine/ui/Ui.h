@@ -68,6 +68,9 @@ public:
     /// The glyphs of every label on and below `root`, as MakeGlyphs, and the pictures of every sprite, shown or not,
     /// made ready at the next frame drawn: showing any of them later takes no memory.
     static void PrepareToDraw(const Widget& root);
+    /// The pictures of every sprite on and below `root` are not to be drawn for a while: the first frame drawn
+    /// without one gives its copy on the GPU back.
+    static void LetGoOfPictures(const Widget& root);
 
     Layouts& GetLayouts() { return *layouts; }
     Fonts& GetFonts() { return *fonts; }

@@ -255,7 +255,7 @@ void CanvasPass::DrawPictureOverBlack()
 void CanvasPass::PictureProgram(float share)
 {
     programs.picture.Use();
-    programs.picture.Set("share", Vec4(share, step, 0, 0));
+    programs.picture.Set("settings", Vec4(share, 1.0f / static_cast<float>(step), 0, 0));
     LabelDraws("interface", "picture");
     picture->BindTexture(mainUnit);
 }

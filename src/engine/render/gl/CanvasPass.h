@@ -25,7 +25,7 @@ public:
         Programs();
         /// For a call that fills that many texture slots.
         Program& Shapes(std::size_t slots) { return *shapes[slots]; }
-        Program picture{"screen.vert", "interface.frag"};
+        Program picture{"screen.vert", "interface.frag", "#define SETTINGS\n"};
 
     private:
         std::array<std::optional<Program>, slotCount + 1> shapes;

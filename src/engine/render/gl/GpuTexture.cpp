@@ -250,6 +250,7 @@ void GpuTexture::Bind(Texture* texture, int unit, int finestLevel)
             gpu.finestLevel = 0;
     }
     gpu.lastDrawn = frame;
+    gpu.letGo = false;
     if (gpu.target)
         return gpu.target->BindTexture(unit);
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
@@ -321,6 +322,28 @@ void Texture::PrepareForInterface(std::shared_ptr<Texture> texture, bool inAtlas
 {
     if (texture)
         interfacePictures.push_back({std::move(texture), inAtlas, texelsPerPixel});
+}
+
+void Texture::LetGo(Texture& texture)
+{
+    GpuTexture::LetGo(texture);
+}
+
+void GpuTexture::LetGo(Texture& texture)
+{
+    if (texture.gpu)
+        static_cast<GpuTexture&>(*texture.gpu).letGo = true;
+}
+
+void GpuTexture::GiveBackLetGo()
+{
+    std::erase_if(uploadedFiles, [](Texture* texture) {
+        const GpuTexture& gpu = Of(*texture);
+        const bool undrawn = gpu.letGo && gpu.lastDrawn < frame;
+        if (undrawn)
+            texture->gpu.reset();
+        return undrawn;
+    });
 }
 
 void GpuTexture::PrepareRequested()

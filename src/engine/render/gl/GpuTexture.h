@@ -23,6 +23,10 @@ public:
     static bool Trim();
     /// Puts up the pictures that the interface has asked to have ready.
     static void PrepareRequested();
+    /// As Texture::LetGo.
+    static void LetGo(Texture& texture);
+    /// Call once a frame is drawn: gives back the pictures let go of that it did not draw.
+    static void GiveBackLetGo();
 
     /// Small pictures from files that the interface draws are gathered into one texture, the atlas, so that a draw
     /// call reads one texture where it would read several. Where `texture` lies in the atlas, in its texture
@@ -42,6 +46,8 @@ private:
     /// As last uploaded; empty until then.
     std::optional<TextureSampling> sampling;
     std::int64_t lastDrawn = 0;
+    /// Given back at the end of the next frame that does not draw it.
+    bool letGo = false;
     /// The finest mipmap that any use has read, and the one that the GPU holds as its largest picture.
     int finestLevel = std::numeric_limits<int>::max();
     int uploadedLevel = 0;

@@ -20,7 +20,8 @@ constexpr int framesPerJump = 3;
 Program& Use(std::optional<Program>& slot, const char* fragmentFile, std::initializer_list<const char*> defines = {})
 {
     if (!slot) {
-        std::string joined;
+        // Each pass's settings come to its fragments from the corners.
+        std::string joined = "#define SETTINGS\n";
         for (const char* define : defines)
             joined += define;
         slot.emplace("screen.vert", fragmentFile, joined);
@@ -48,7 +49,8 @@ void PostPass::Filter(const RenderTarget& from, const RenderTarget& to, float re
 {
     to.Begin();
     from.BindTexture(mainUnit);
-    Use(bloom, "bloom.frag").Set("settings", Vec4(TexelOf(from) * reach, threshold, 0));
+    Use(bloom, "bloom.frag")
+        .Set("settings", Vec4(TexelOf(from) * reach, threshold, 1 / (1 - std::max(threshold, 0.0f))));
     DrawScreenQuad();
 }
 
@@ -80,8 +82,9 @@ void PostPass::Composite(const RenderTarget& picture, const PostEffects& effects
     const bool graded = Graphics::grading > 0;
     const bool above = interface.above, beneath = interface.beneath;
     Program& program = Use(composites[filter][effects.bloom][above][beneath][graded], "composite.frag",
-                           {filters[filter], effects.bloom ? "#define BLOOM\n" : "", above ? "#define INTERFACE\n" : "",
-                            beneath ? "#define BENEATH\n" : "", graded ? "#define GRADING\n" : ""});
+                           {"#define LENS\n", filters[filter], effects.bloom ? "#define BLOOM\n" : "",
+                            above ? "#define INTERFACE\n" : "", beneath ? "#define BENEATH\n" : "",
+                            graded ? "#define GRADING\n" : ""});
     if (above)
         interface.above->BindTexture(thirdUnit);
     if (beneath)
@@ -90,7 +93,8 @@ void PostPass::Composite(const RenderTarget& picture, const PostEffects& effects
     const float lens = effects.distortion ? (effects.lensDistortion + effects.fishEye) / 2 : 0;
     program.Set("settings", Vec4(picture.shape.width, picture.shape.height, effects.bloomIntensity * bloomStrength,
                                  effects.blurAmount));
-    program.Set("lens", Vec4(plainVignette + lens, Graphics::grading, interface.beneathShare, CanvasPass::beneathStep));
+    program.Set("lens",
+                Vec4(plainVignette + lens, Graphics::grading, interface.beneathShare, 1.0f / CanvasPass::beneathStep));
     picture.BindTexture(mainUnit);
     if (effects.bloom)
         ladder.front()->BindTexture(secondUnit);

@@ -245,6 +245,7 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
         passes->Begin(nullptr);
         passes->post.Glitch(*unbroken, Graphics::lens);
     }
+    GpuTexture::GiveBackLetGo();
 }
 
 void Renderer::Finish() const
