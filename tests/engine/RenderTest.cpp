@@ -681,6 +681,39 @@ TEST_F(PictureTest, WhatLiesBeneathTheInterfaceFadesAsAWholeWithoutRedrawingTheR
     Graphics::resolutionScale = scale;
 }
 
+TEST_F(PictureTest, TheInterfaceIsLaidOverOnlyWhereItHasSomethingAndLooksAsIfTheCompositeLaidIt)
+{
+    Texture glow(1, 1);
+    glow.Update(0, 0, 1, 1, std::vector<std::uint8_t>{255, 255, 0, 200});
+    const auto square = [&](const CanvasBrush& brush, float x, float y, float side, std::uint8_t alpha) {
+        canvas.AddQuad(brush, {x, y, 0, 0, 255, 255, 255, alpha}, {x + side, y, 1, 0, 255, 255, 255, alpha},
+                       {x + side, y + side, 1, 1, 255, 255, 255, alpha}, {x, y + side, 0, 1, 255, 255, 255, alpha});
+    };
+    AddCard({0, 0, 5}, red, 3);
+    // Shapes of one brush in opposite corners and a glow beneath in a third: little of the window, unless a shape
+    // that shows nothing reaches all of it.
+    const auto drawn = [&](bool reachingAll) {
+        canvas.Reset(static_cast<float>(size.x), static_cast<float>(size.y));
+        square({}, 2, 2, 10, 255);
+        square({}, 146, 76, 12, 128);
+        square({.texture = &glow, .beneath = true}, 2, 70, 16, 255);
+        if (reachingAll)
+            square({}, 0, 0, 160, 0);
+        Draw();
+        Draw();
+        // A still frame, in which only the passes draw.
+        return Draw();
+    };
+    const Screenshot laid = drawn(false);
+    const int laidCalls = renderer.Stats().drawCalls;
+    EXPECT_EQ(At(5, 5), Color(1, 1, 1, 1));
+    EXPECT_EQ(At(8, 80), Color(1, 1, 0, 1));
+    EXPECT_EQ(At(80, 45), red);
+    const Screenshot composited = drawn(true);
+    EXPECT_EQ(renderer.Stats().drawCalls, laidCalls - 2) << "the composite lays both pictures itself";
+    EXPECT_LT(MeanDifference(laid, composited), 0.05);
+}
+
 TEST_F(PictureTest, TheWorldIsLeftUndrawnOnlyBehindABackdropThatHidesAllOfIt)
 {
     const TexturePtr backdrop = Texture::Load("images/shell/backdrop.jpg");

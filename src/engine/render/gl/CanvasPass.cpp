@@ -157,6 +157,7 @@ bool CanvasPass::Call::Takes(const CanvasBrush& brush, float addedArea) const
 }
 
 CanvasPass::Programs::Programs()
+    : picture("screen.vert", "interface.frag", fmt::format("#define PLACES {}\n#define SETTINGS\n", mostPlaces))
 {
     for (std::size_t slots = 0; slots < shapes.size(); ++slots)
         shapes[slots].emplace("canvas.vert", "canvas.frag",
@@ -182,6 +183,7 @@ CanvasPass::CanvasPass(Programs& programs, bool beneath)
     vertices.reserve(corners);
     orderedIndices.reserve(corners * 3 / 2);
     regions.reserve(regionsGathered);
+    used.reserve(regionsGathered);
 }
 
 void CanvasPass::Update(const Canvas& canvas, glm::ivec2 windowPixels)
@@ -196,6 +198,7 @@ void CanvasPass::Update(const Canvas& canvas, glm::ivec2 windowPixels)
                        canvasSize != Vec2(canvas.width, canvas.height);
     RenderTarget::Fit(picture, {pixels.x, pixels.y});
     canvasSize = {canvas.width, canvas.height};
+    windowSize = windowPixels;
     pixelsPerUnit = Vec2(pixels) / canvasSize;
     std::swap(keys, previousKeys);
     KeyRuns(canvas);
@@ -203,6 +206,8 @@ void CanvasPass::Update(const Canvas& canvas, glm::ivec2 windowPixels)
         regions.push_back({{}, Vec2(pixels)});
     else
         FindChanges();
+    if (!regions.empty())
+        FindPlaces(canvas);
 }
 
 void CanvasPass::DrawChanges(const Canvas& canvas)
@@ -225,6 +230,72 @@ const RenderTarget* CanvasPass::Picture() const
     return covered.Empty() ? nullptr : picture.get();
 }
 
+float CanvasPass::LaidShare() const
+{
+    if (!Picture())
+        return 0;
+    float area = 0;
+    for (const Rect& place : used)
+        area += AreaOf(place);
+    return area / AreaOf({{}, Vec2(picture->shape.width, picture->shape.height)});
+}
+
+void CanvasPass::FindPlaces(const Canvas& canvas)
+{
+    // What no shape reaches is clear, and need not be laid over the window. A run's own rectangle would not do: one
+    // brush may draw shapes all over it.
+    const glm::ivec2 size(picture->shape.width, picture->shape.height);
+    const glm::ivec2 grid = (size + placeTile - 1) / placeTile;
+    reached.assign(static_cast<std::size_t>(grid.x * grid.y), 0);
+    const auto squares = [](const Rect& pixels) {
+        return std::pair(glm::ivec2(pixels.position) / placeTile,
+                         (glm::ivec2(glm::ceil(pixels.Max())) - 1) / placeTile);
+    };
+    const auto reach = [&](const Rect& pixels) {
+        const auto [first, last] = squares(pixels);
+        for (int y = first.y; y <= last.y; ++y)
+            std::fill_n(reached.begin() + y * grid.x + first.x, last.x - first.x + 1, 1);
+    };
+    // A run within a few squares reaches them all; only a wider one is looked at shape by shape.
+    constexpr int fewSquares = 4;
+    for (std::size_t run = 0; run < canvas.runs.size(); ++run) {
+        const Rect& touched = keys[run].pixels;
+        if (touched.Empty())
+            continue;
+        const auto [first, last] = squares(touched);
+        if ((last.x - first.x + 1) * (last.y - first.y + 1) <= fewSquares) {
+            reach(touched);
+            continue;
+        }
+        const auto indices =
+            std::span(canvas.indices).subspan(canvas.runs[run].firstIndex, canvas.runs[run].indexCount);
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Rect bounds = BoundsOf(canvas, indices.subspan(i, 3));
+            const Vec2 low = glm::floor(bounds.position * pixelsPerUnit) - 1.0f;
+            const Vec2 high = glm::ceil(bounds.Max() * pixelsPerUnit) + 1.0f;
+            const Rect pixels = Rect{low, high - low}.Intersect(touched);
+            if (!pixels.Empty())
+                reach(pixels);
+        }
+    }
+    // Each row's stretches of reached squares; those that line up join first as the list is merged down.
+    used.clear();
+    const Rect whole{{}, Vec2(size)};
+    for (int y = 0; y < grid.y; ++y)
+        for (int x = 0; x < grid.x;) {
+            if (!reached[static_cast<std::size_t>(y * grid.x + x)]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < grid.x && reached[static_cast<std::size_t>(y * grid.x + x)])
+                ++x;
+            const Rect stretch{Vec2(start, y) * float(placeTile), Vec2(x - start, 1) * float(placeTile)};
+            AddRegion(used, stretch.Intersect(whole), regionsGathered / 2, mostPlaces);
+        }
+    MergeRegions(used, mostPlaces);
+}
+
 void CanvasPass::DrawPicture(float share)
 {
     if (!Picture())
@@ -232,12 +303,7 @@ void CanvasPass::DrawPicture(float share)
     PictureProgram(share);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    const auto wide = static_cast<float>(step);
-    Scissor({covered.position * wide, covered.size * wide},
-            glm::ivec2(picture->shape.width, picture->shape.height) * step);
-    DrawScreenQuad();
-    glDisable(GL_SCISSOR_TEST);
+    DrawPlaces(used);
     glDisable(GL_BLEND);
 }
 
@@ -249,7 +315,25 @@ void CanvasPass::DrawPictureOverBlack()
     }
     // What the picture leaves clear is black already, so it is neither blended nor cleared under.
     PictureProgram(1);
-    DrawScreenQuad();
+    const Rect whole{{}, Vec2(picture->shape.width, picture->shape.height)};
+    DrawPlaces(std::span(&whole, 1));
+}
+
+void CanvasPass::DrawPlaces(std::span<const Rect> places)
+{
+    // The places are the picture's own; the shader takes them as shares of the window, from its lowest corner.
+    std::array<glm::vec4, mostPlaces> shares{};
+    const Vec2 scale = static_cast<float>(step) / Vec2(windowSize);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Vec2 low = places[i].position * scale, high = places[i].Max() * scale;
+        shares[i] = {low.x, 1 - high.y, high.x, 1 - low.y};
+    }
+    programs.picture.Set("places", shares);
+    glBindVertexArray(0);
+    const auto corners = static_cast<GLsizei>(places.size() * 6);
+    Profiled(drawLabel, [&] { glDrawArrays(GL_TRIANGLES, 0, corners); });
+    ++frameStats.drawCalls;
+    frameStats.triangles += static_cast<int>(places.size() * 2);
 }
 
 void CanvasPass::PictureProgram(float share)
@@ -322,40 +406,40 @@ void CanvasPass::FindChanges()
         const std::size_t added = Ahead(keys, is, previousKeys[was]), removed = Ahead(previousKeys, was, keys[is]);
         if (added <= removed && added != noMatch)
             for (const std::size_t end = is + added; is < end; ++is)
-                AddRegion(keys[is].pixels);
+                AddRegion(regions, keys[is].pixels);
         else if (removed != noMatch)
             for (const std::size_t end = was + removed; was < end; ++was)
-                AddRegion(previousKeys[was].pixels);
+                AddRegion(regions, previousKeys[was].pixels);
         else {
-            AddRegion(keys[is++].pixels);
-            AddRegion(previousKeys[was++].pixels);
+            AddRegion(regions, keys[is++].pixels);
+            AddRegion(regions, previousKeys[was++].pixels);
         }
     }
     for (; is < keys.size(); ++is)
-        AddRegion(keys[is].pixels);
+        AddRegion(regions, keys[is].pixels);
     for (; was < previousKeys.size(); ++was)
-        AddRegion(previousKeys[was].pixels);
-    MergeRegions(mostRegions);
+        AddRegion(regions, previousKeys[was].pixels);
+    MergeRegions(regions, mostRegions);
 }
 
-void CanvasPass::MergeRegions(std::size_t most)
+void CanvasPass::MergeRegions(std::vector<Rect>& list, std::size_t most)
 {
     // Too many places are drawn as fewer: each time, the two whose rectangle around both takes in the least that
     // neither covers. A HUD that changes in its corners is not redrawn across the middle. The places lie in the
     // picture, and so does the rectangle around any two.
-    while (regions.size() > most) {
+    while (list.size() > most) {
         std::size_t best = 0, other = 1;
         float leastAdded = std::numeric_limits<float>::max();
-        for (std::size_t a = 0; a < regions.size(); ++a)
-            for (std::size_t b = a + 1; b < regions.size(); ++b) {
-                const float added = AreaOf(Union(regions[a], regions[b])) - AreaOf(regions[a]) - AreaOf(regions[b]);
+        for (std::size_t a = 0; a < list.size(); ++a)
+            for (std::size_t b = a + 1; b < list.size(); ++b) {
+                const float added = AreaOf(Union(list[a], list[b])) - AreaOf(list[a]) - AreaOf(list[b]);
                 if (added < leastAdded)
                     std::tie(leastAdded, best, other) = std::tuple(added, a, b);
             }
-        const Rect merged = Union(regions[best], regions[other]);
-        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(other));
-        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(best));
-        AddRegion(merged);
+        const Rect merged = Union(list[best], list[other]);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(other));
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(best));
+        AddRegion(list, merged);
     }
 }
 
@@ -367,24 +451,24 @@ std::size_t CanvasPass::Ahead(const std::vector<RunKey>& list, std::size_t from,
     return noMatch;
 }
 
-void CanvasPass::AddRegion(Rect region)
+void CanvasPass::AddRegion(std::vector<Rect>& list, Rect region, std::size_t gathered, std::size_t most)
 {
     if (region.Empty())
         return;
     // Overlapping places are redrawn as one, so that no pixel is drawn twice.
-    for (std::size_t other = 0; other < regions.size();) {
-        if (regions[other].Intersect(region).Empty()) {
+    for (std::size_t other = 0; other < list.size();) {
+        if (list[other].Intersect(region).Empty()) {
             ++other;
             continue;
         }
-        region = Union(region, regions[other]);
-        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(other));
+        region = Union(region, list[other]);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(other));
         other = 0;
     }
-    regions.push_back(region);
+    list.push_back(region);
     // However many places change, the list keeps to the room it was given.
-    if (regions.size() == regionsGathered)
-        MergeRegions(mostRegions);
+    if (list.size() == gathered)
+        MergeRegions(list, most);
 }
 
 void CanvasPass::Redraw(const Canvas& canvas, glm::ivec2 pixels, const Rect& region)

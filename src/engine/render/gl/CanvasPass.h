@@ -1,6 +1,6 @@
 // Draws the interface's draw list into a picture of its own, again only where the list has changed since the frame
-// before, so that a still screen costs next to nothing. The picture is laid over the 3D picture by the composite, or
-// drawn over the window by DrawPicture.
+// before, so that a still screen costs next to nothing. The composite lays the picture over the 3D picture, or
+// DrawPicture lays it over the window only where it holds something.
 #pragma once
 
 #include "engine/render/Canvas.h"
@@ -11,6 +11,8 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace torvask::gl {
 
@@ -25,7 +27,7 @@ public:
         Programs();
         /// For a call that fills that many texture slots.
         Program& Shapes(std::size_t slots) { return *shapes[slots]; }
-        Program picture{"screen.vert", "interface.frag", "#define SETTINGS\n"};
+        Program picture;
 
     private:
         std::array<std::optional<Program>, slotCount + 1> shapes;
@@ -47,8 +49,11 @@ public:
     /// Whether the picture covers the whole window with full alpha, as a screen with a backdrop does, so that nothing
     /// drawn under it would show.
     bool HidesAll() const { return hidesAll; }
-    /// Lays the picture over whatever is bound, which is the window's size, faded by `share`.
+    /// Lays the picture over whatever is bound, which is the window's size, faded by `share`: only where it holds
+    /// something.
     void DrawPicture(float share = 1);
+    /// The share of the window that DrawPicture lays the picture over.
+    float LaidShare() const;
     /// Draws the picture over black into whatever is bound, which is the window's size.
     void DrawPictureOverBlack();
     /// The finest mipmap that the interface reads from a picture where a pixel spans that many of its texels.
@@ -62,6 +67,9 @@ private:
     static constexpr std::size_t mostRegions = 6;
     /// How many are gathered before they are merged down to that.
     static constexpr std::size_t regionsGathered = 64;
+    /// The picture is laid over so many places at most, found on a grid of squares this many of its pixels across.
+    static constexpr std::size_t mostPlaces = 8;
+    static constexpr int placeTile = 32;
 
     struct Vertex {
         CanvasVertex corner;
@@ -105,8 +113,15 @@ private:
     void FindChanges();
     /// How many runs of `list` after `from` come before `wanted`, looking only a little way ahead.
     static std::size_t Ahead(const std::vector<RunKey>& list, std::size_t from, const RunKey& wanted);
-    void AddRegion(Rect region);
-    void MergeRegions(std::size_t most);
+    /// Adds a place to `list`, joined with those it overlaps; once the list holds `gathered`, it is merged down to
+    /// `most`.
+    static void AddRegion(std::vector<Rect>& list, Rect region, std::size_t gathered = regionsGathered,
+                          std::size_t most = mostRegions);
+    static void MergeRegions(std::vector<Rect>& list, std::size_t most);
+    /// The places that hold every shape drawn.
+    void FindPlaces(const Canvas& canvas);
+    /// Lays the picture over the target in use, `places` of it only.
+    void DrawPlaces(std::span<const Rect> places);
     /// Clears `region` and draws into it every run that touches it.
     void Redraw(const Canvas& canvas, glm::ivec2 pixels, const Rect& region);
     /// A run may join an earlier call, as long as it overlaps nothing that is drawn after that call.
@@ -120,10 +135,16 @@ private:
     std::unique_ptr<RenderTarget> picture;
     Programs& programs;
     Vec2 canvasSize{0};
+    /// The window's pixels, which the picture is laid over.
+    glm::ivec2 windowSize{0};
     std::vector<RunKey> keys, previousKeys;
     std::vector<Rect> regions;
     /// The pixels that anything covers.
     Rect covered;
+    /// A few places that do not overlap and hold every shape's pixels.
+    std::vector<Rect> used;
+    /// The squares of the grid that some shape reaches, row by row.
+    std::vector<std::uint8_t> reached;
     bool hidesAll = false;
     std::uint64_t frame = 0;
 

@@ -80,11 +80,20 @@ void PostPass::Composite(const RenderTarget& picture, const PostEffects& effects
     const std::size_t filter = effects.blur && effects.blurAmount > 0 ? 2 : smooth ? 1 : 0;
     // A software renderer runs both sides of a branch, so what is off is left out of the program.
     const bool graded = Graphics::grading > 0;
+    const auto variant = [&](bool above, bool beneath) -> Program& {
+        return Use(composites[filter][effects.bloom][above][beneath][graded], "composite.frag",
+                   {"#define LENS\n", filters[filter], effects.bloom ? "#define BLOOM\n" : "",
+                    above ? "#define INTERFACE\n" : "", beneath ? "#define BENEATH\n" : "",
+                    graded ? "#define GRADING\n" : ""});
+    };
+    // Whether it lays the interface over can change from one frame of play to the next, so the programs with and
+    // without are built together, before the one in use.
+    for (const bool withAbove : {false, true})
+        for (const bool withBeneath : {false, true})
+            if (!composites[filter][effects.bloom][withAbove][withBeneath][graded])
+                variant(withAbove, withBeneath);
+    Program& program = variant(interface.above, interface.beneath);
     const bool above = interface.above, beneath = interface.beneath;
-    Program& program = Use(composites[filter][effects.bloom][above][beneath][graded], "composite.frag",
-                           {"#define LENS\n", filters[filter], effects.bloom ? "#define BLOOM\n" : "",
-                            above ? "#define INTERFACE\n" : "", beneath ? "#define BENEATH\n" : "",
-                            graded ? "#define GRADING\n" : ""});
     if (above)
         interface.above->BindTexture(thirdUnit);
     if (beneath)

@@ -94,6 +94,11 @@ void Program::Set(const char* uniform, const glm::vec4& value)
     glUniform4fv(Location(uniform), 1, &value.x);
 }
 
+void Program::Set(const char* uniform, std::span<const glm::vec4> values)
+{
+    glUniform4fv(Location(uniform), static_cast<GLsizei>(values.size()), &values.front().x);
+}
+
 void Program::Set(const char* uniform, const glm::mat4& value)
 {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);

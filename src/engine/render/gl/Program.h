@@ -4,6 +4,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/gl/Gl.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,8 @@ public:
     /// For the program in use. A uniform that it lacks is skipped. `uniform` must be a literal.
     void Set(const char* uniform, const glm::vec4& value);
     void Set(const char* uniform, const glm::mat4& value);
+    /// An array.
+    void Set(const char* uniform, std::span<const glm::vec4> values);
 
 private:
     GLint Location(const char* uniform);

@@ -15,6 +15,9 @@ namespace torvask {
 namespace {
 
 constexpr int panelSamples = 4;
+/// Where the interface has something over more of the window than this, the composite lays it over: there it costs
+/// one more read a pixel, where a blended draw of its own costs about three times that, but only where it has some.
+constexpr float mostLaidOver = 0.35f;
 
 /// A software rasteriser frees megabytes after each frame. Handing them back to the system and faulting them in again
 /// triples the cost of a triangle.
@@ -175,9 +178,8 @@ bool Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
     const gl::RenderTarget* window = unbroken ? unbroken : destination;
     // Edges are smoothed where the picture has no samples, pixel for pixel, before any stretch.
     const bool smooth = world.shape.samples == 0;
-    // The composite reads every pixel anyway, so the interface costs it one more read where it would cost a blended
-    // draw of its own.
-    const bool withInterface = world.shape.height == size.y && !unbroken;
+    const bool withInterface =
+        world.shape.height == size.y && !unbroken && interface.LaidShare() + beneath.LaidShare() > mostLaidOver;
     if (world.shape.height == size.y) {
         Begin(window);
         post.Composite(world, effects, smooth,
