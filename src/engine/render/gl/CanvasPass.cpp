@@ -188,6 +188,7 @@ CanvasPass::CanvasPass(Programs& programs, bool beneath)
 
 void CanvasPass::Update(const Canvas& canvas, glm::ivec2 windowPixels)
 {
+    regions.clear();
     // A pass that has never had a shape to draw keeps no picture.
     if (!picture &&
         std::ranges::none_of(canvas.runs, [&](const Canvas::Run& run) { return run.brush.beneath == beneath; }))
@@ -201,20 +202,25 @@ void CanvasPass::Update(const Canvas& canvas, glm::ivec2 windowPixels)
     pixelsPerUnit = Vec2(pixels) / canvasSize;
     std::swap(keys, previousKeys);
     KeyRuns(canvas);
-    regions.clear();
     if (fresh)
         regions.push_back({{}, Vec2(pixels)});
     else
         FindChanges();
+    if (!regions.empty())
+        FindPlaces(canvas);
+}
+
+void CanvasPass::DrawChanges(const Canvas& canvas)
+{
     if (regions.empty())
         return;
-    FindPlaces(canvas);
-
+    const glm::ivec2 pixels(picture->shape.width, picture->shape.height);
     picture->Begin();
     vertices.resize(canvas.vertices.size());
     glEnable(GL_SCISSOR_TEST);
     for (const Rect& region : regions)
         Redraw(canvas, pixels, region);
+    regions.clear();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 }

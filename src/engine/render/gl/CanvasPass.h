@@ -40,8 +40,10 @@ public:
     /// Window pixels across one of the picture's, for what lies beneath; the composite reads it so.
     static constexpr int beneathStep = 2;
 
-    /// Brings the picture up to date with `canvas`, over a window `pixels` large. Leaves another target bound.
+    /// Finds what of the picture `canvas` changes, over a window `pixels` large; draws nothing yet.
     void Update(const Canvas& canvas, glm::ivec2 pixels);
+    /// Redraws what Update found changed, from the same `canvas`. Leaves another target bound.
+    void DrawChanges(const Canvas& canvas);
     /// Null while the interface shows nothing. Its colour is multiplied by its alpha.
     const RenderTarget* Picture() const;
     /// Whether the picture covers the whole window with full alpha, as a screen with a backdrop does, so that nothing

@@ -63,7 +63,10 @@ DrawProfile Renderer::profile;
 
 struct Renderer::Passes {
     void DrawPanelCameras(const Canvas& canvas);
+    /// Redraws what changed of the interface while the solid things of the last camera are drawn.
     const gl::RenderTarget& DrawWindowCameras();
+    /// What Update found changed in the interface and what lies beneath it, drawn into their pictures once a frame.
+    void DrawInterfaceChanges();
     /// Returns whether the interface was drawn too.
     bool DrawWorld(const gl::RenderTarget* destination);
     /// Lays the interface over what is bound, which is the window's size: what lies beneath the rest, then the rest.
@@ -82,6 +85,8 @@ struct Renderer::Passes {
     gl::CanvasPass beneath{canvasPrograms, true};
     /// How far what lies beneath the rest of the interface shows in this frame.
     float beneathShare = 1;
+    /// The frame's interface, until its changes are drawn.
+    const Canvas* interfaceToDraw = nullptr;
     std::unique_ptr<gl::RenderTarget> picture;
     std::unique_ptr<gl::RenderTarget> graded;
     std::unique_ptr<gl::RenderTarget> beforeCameraGlitch;
@@ -122,11 +127,27 @@ const gl::RenderTarget& Renderer::Passes::DrawWindowCameras()
     auto left = std::ranges::count_if(Camera::AllLive(), [](const Camera* camera) { return !camera->target; });
     gl::Profiled("pass world", [&] {
         for (const Camera* camera : Camera::AllLive())
-            if (!camera->target)
-                scene.Draw(*camera, target, std::exchange(first, false), --left == 0);
+            if (!camera->target) {
+                const bool last = --left == 0;
+                scene.Draw(*camera, target, std::exchange(first, false), last, [&] {
+                    if (last)
+                        DrawInterfaceChanges();
+                });
+            }
         scene.Resolve(target);
     });
     return target;
+}
+
+void Renderer::Passes::DrawInterfaceChanges()
+{
+    if (!interfaceToDraw)
+        return;
+    gl::Profiled("pass interface", [&] {
+        interface.DrawChanges(*interfaceToDraw);
+        beneath.DrawChanges(*interfaceToDraw);
+    });
+    interfaceToDraw = nullptr;
 }
 
 bool Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
@@ -135,11 +156,13 @@ bool Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
     if (interface.HidesAll() || !Camera::Main())
         scene.ForgetStill();
     if (interface.HidesAll() || (!Camera::Main() && !beneath.Picture())) {
+        DrawInterfaceChanges();
         Begin(destination);
         interface.DrawPictureOverBlack();
         return true;
     }
     if (!Camera::Main()) {
+        DrawInterfaceChanges();
         Begin(destination);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -148,6 +171,7 @@ bool Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
     }
     const PostEffects effects = SeenThroughLens(Camera::Main()->post);
     const gl::RenderTarget& world = DrawWindowCameras();
+    DrawInterfaceChanges();
     if (effects.bloom)
         post.GatherBloom(world);
 
@@ -214,8 +238,10 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
         passes->beneath.Update(canvas, pixels);
     });
     passes->beneathShare = canvas.beneathAlpha;
+    passes->interfaceToDraw = &canvas;
     bool interfaceDrawn = false;
     gl::Profiled("pass world and effects", [&] { interfaceDrawn = passes->DrawWorld(unbroken); });
+    passes->DrawInterfaceChanges();
     if (!interfaceDrawn)
         gl::Profiled("pass interface picture", [&] { passes->DrawInterface(); });
     if (unbroken) {

@@ -127,7 +127,7 @@ void SetUniforms(Program& program, const Material& material)
 
 } // namespace
 
-void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool first, bool last)
+void ScenePass::DrawSolid(const Camera& camera, const RenderTarget& target, bool first, bool last)
 {
     const Vec2 pixels(target.shape.width, target.shape.height);
     view.emplace(camera, pixels.x / pixels.y);
@@ -142,15 +142,40 @@ void ScenePass::Draw(const Camera& camera, const RenderTarget& target, bool firs
         ForgetStill();
     DrawStill(*view, camera, target, first);
     for (const Batch& batch : list.opaque)
-        if (Moves(batch))
+        if (Moves(batch)) {
             DrawAll({&batch, 1});
+            HandOver(batch);
+        }
     // With samples, all that has no edges of its own to smooth waits for the resolved picture: a software renderer
     // shades each of a pixel's samples.
     overResolved = last && target.shape.samples > 0;
-    if (!overResolved)
-        DrawOver(target);
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
         glDisable(capability);
+}
+
+void ScenePass::DrawRest(const RenderTarget& target)
+{
+    notHandedOver = 0;
+    if (overResolved)
+        return;
+    target.Begin();
+    glDepthFunc(GL_LEQUAL);
+    DrawOver(target);
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
+        glDisable(capability);
+}
+
+// A software renderer's threads start on what it is handed only once it is flushed; until then only the calling
+// thread works, readying triangles one draw at a time. Handed over in parts, the first solid things are drawn while the
+// rest are readied.
+void ScenePass::HandOver(const Batch& batch)
+{
+    constexpr std::uint64_t part = 2500;
+    notHandedOver += std::uint64_t(batch.indexCount) / 3 * batch.instanceCount;
+    if (notHandedOver >= part) {
+        glFlush();
+        notHandedOver = 0;
+    }
 }
 
 void ScenePass::ForgetStill()
@@ -237,9 +262,12 @@ void ScenePass::DrawStill(const View& view, const Camera& camera, const RenderTa
     }
     LabelDraws("clear");
     Profiled(drawLabel, [&] { Clear(camera, first); });
+    glFlush();
     for (const Batch& batch : list.opaque)
-        if (!Moves(batch))
+        if (!Moves(batch)) {
             DrawAll({&batch, 1});
+            HandOver(batch);
+        }
     if (!keeps)
         return;
     if (key == std::exchange(lastKey, key)) {

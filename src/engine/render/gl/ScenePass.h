@@ -15,8 +15,19 @@ namespace torvask::gl {
 class ScenePass {
 public:
     /// `first` is false when an earlier camera has drawn into the target in this frame, and `last` is false when a
-    /// later one will.
-    void Draw(const Camera& camera, const RenderTarget& target, bool first, bool last);
+    /// later one will. `meanwhile` runs once the solid things are handed to the rendering threads, so that what it
+    /// draws elsewhere is made ready while they draw them; it may leave another target bound.
+    template <class Work>
+    void Draw(const Camera& camera, const RenderTarget& target, bool first, bool last, Work&& meanwhile)
+    {
+        DrawSolid(camera, target, first, last);
+        meanwhile();
+        DrawRest(target);
+    }
+    void Draw(const Camera& camera, const RenderTarget& target, bool first, bool last)
+    {
+        Draw(camera, target, first, last, [] {});
+    }
     /// Needed between drawing and reading the target. With samples, the sky and what is blended are drawn then,
     /// over the resolved picture.
     void Resolve(const RenderTarget& target);
@@ -27,6 +38,10 @@ public:
     void PrepareRequested();
 
 private:
+    void DrawSolid(const Camera& camera, const RenderTarget& target, bool first, bool last);
+    void DrawRest(const RenderTarget& target);
+    /// Hands what has been drawn so far to the rendering threads once enough triangles have come since the last time.
+    void HandOver(const Batch& batch);
     void Upload(const View& view);
     /// The target's samples averaged into its picture, timed apart in a profile.
     static void ResolveProfiled(const RenderTarget& target);
@@ -74,6 +89,8 @@ private:
     /// Whether Resolve owes the sky and what is blended.
     bool overResolved = false;
     bool drawingResolved = false;
+    /// Triangles drawn since the rendering threads were last handed what was drawn.
+    std::uint64_t notHandedOver = 0;
     Program layer{"screen.vert", "layer.frag"};
     std::unique_ptr<RenderTarget> halfSize;
     /// Set when what is made ready draws at half size: the next camera drawn makes the layer before it is needed.
