@@ -13,6 +13,16 @@ namespace {
 
 constexpr std::size_t usualAnimations = 128;
 
+/// Every widget of that kind on and below `root`, hidden ones too.
+template <class Kind, class Visit>
+void ForEachIn(const Widget& root, const Visit& visit)
+{
+    if (const auto* widget = dynamic_cast<const Kind*>(&root))
+        visit(*widget);
+    for (const auto& child : root.Children())
+        ForEachIn<Kind>(*child, visit);
+}
+
 } // namespace
 
 Ui::Ui()
@@ -111,33 +121,22 @@ void Ui::DrawTree(const Widget& widget, const Place& outer, Painter& painter)
 
 void Ui::MakeGlyphs(const Widget& root, std::string_view more)
 {
-    if (const auto* label = dynamic_cast<const Label*>(&root))
-        label->MakeGlyphs(*Get().glyphs, Input::PixelsPerUnit(), more);
-    for (const auto& child : root.children)
-        MakeGlyphs(*child, more);
-}
-
-void Ui::PreparePictures(const Widget& root)
-{
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&root))
-        sprite->PrepareToDraw();
-    for (const auto& child : root.children)
-        PreparePictures(*child);
+    ForEachIn<Label>(root, [&](const Label& label) { label.MakeGlyphs(*Get().glyphs, Input::PixelsPerUnit(), more); });
 }
 
 void Ui::LetGoOfPictures(const Widget& root)
 {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&root); sprite && sprite->GetTexture())
-        Texture::LetGo(*sprite->GetTexture());
-    for (const auto& child : root.children)
-        LetGoOfPictures(*child);
+    ForEachIn<Sprite>(root, [](const Sprite& sprite) {
+        if (sprite.GetTexture())
+            Texture::LetGo(*sprite.GetTexture());
+    });
 }
 
 void Ui::PrepareToDraw(const Widget& root)
 {
     MakeGlyphs(root);
     Get().glyphs->PrepareToDraw();
-    PreparePictures(root);
+    ForEachIn<Sprite>(root, [](const Sprite& sprite) { sprite.PrepareToDraw(); });
 }
 
 void Ui::AddSightings(const Tracked& owner, std::function<void(std::vector<Sighting>&)> list)

@@ -96,7 +96,6 @@ private:
 
     static void DrawTree(const Widget& widget, const Place& outer, Painter& painter);
     static void ListTree(const Widget& widget, const Place& outer, std::vector<Sighting>& list);
-    static void PreparePictures(const Widget& root);
 
     std::unique_ptr<Layouts> layouts;
     std::unique_ptr<Fonts> fonts;

@@ -12,9 +12,9 @@
 
 namespace torvask::gl {
 
-/// Shaders may `#include "file"`. A fragment shader that says `#pragma lit` gets its vertex stage built with LIT,
-/// one that says `#pragma mirrored` with MIRRORED, and one that says `#pragma glossy` with GLOSSY (both stages get
-/// the defines).
+/// Shaders may `#include "file"`. A fragment shader that says `#pragma lit`, `mirrored`, `glossy`, `sheen` or `placed`
+/// gets both its stages built with that word as a define in capitals (LIT, MIRRORED...), so that its vertex stage
+/// hands it what it needs.
 class Program {
 public:
     /// Throws with the files' names and the compiler's words when they do not build.
