@@ -19,5 +19,10 @@ vec3 Tap(float x, float y)
 
 void main()
 {
+#ifdef ONE_TAP
+    // The last step up, from a rung smooth enough that a filtered read doubles it.
+    fragment = vec4(texture(mainTexture, vPlace).rgb, 0.6);
+#else
     fragment = vec4((Tap(-1.0, -1.0) + Tap(1.0, -1.0) + Tap(-1.0, 1.0) + Tap(1.0, 1.0)) * 0.25, 0.6);
+#endif
 }

@@ -45,13 +45,14 @@ bool PostPass::Glitches(const PostEffects& effects)
     return effects.chromaticAberration && (effects.glitchAmount > 0 || effects.aberrationOffset > leastOffset);
 }
 
-void PostPass::Filter(const RenderTarget& from, const RenderTarget& to, float reach, float threshold)
+void PostPass::Filter(Step step, const RenderTarget& from, const RenderTarget& to, float reach, float threshold)
 {
+    static constexpr std::array defines{"#define THRESHOLD\n", "", "#define ONE_TAP\n"};
+    const auto kind = static_cast<std::size_t>(step);
     to.Begin();
     from.BindTexture(mainUnit);
-    const bool keepsBright = threshold > noThreshold;
-    Program& program = keepsBright ? Use(brightBloom, "bloom.frag", {"#define THRESHOLD\n"}) : Use(bloom, "bloom.frag");
-    program.Set("settings", Vec4(TexelOf(from) * reach, threshold, 1 / (1 - std::max(threshold, 0.0f))));
+    Use(bloomSteps[kind], "bloom.frag", {defines[kind]})
+        .Set("settings", Vec4(TexelOf(from) * reach, threshold, 1 / (1 - std::max(threshold, 0.0f))));
     DrawScreenQuad();
 }
 
@@ -60,17 +61,19 @@ void PostPass::GatherBloom(const RenderTarget& picture)
     // Four taps between texels average the 4x4 texels under each pixel of a rung a quarter the size, so nothing
     // bright slips between them; the half-size rung between the two widens the glow.
     const RenderTarget* above = &picture;
-    for (std::size_t step = 0; step < ladder.size(); ++step) {
-        const int divisor = rungDivisors[step];
-        RenderTarget::Fit(ladder[step],
+    for (std::size_t rung = 0; rung < ladder.size(); ++rung) {
+        const int divisor = rungDivisors[rung];
+        RenderTarget::Fit(ladder[rung],
                           {std::max(above->shape.width / divisor, 1), std::max(above->shape.height / divisor, 1)});
-        Filter(*above, *ladder[step], 1, step == 0 ? bloomThreshold : noThreshold);
-        above = ladder[step].get();
+        Filter(rung == 0 ? Step::keepBright : Step::blur, *above, *ladder[rung], 1,
+               rung == 0 ? bloomThreshold : noThreshold);
+        above = ladder[rung].get();
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The half-size rung, blurred on its way up from the smallest, is smooth enough to be doubled by one tap.
     for (std::size_t rung = ladder.size() - 1; rung > 0; --rung)
-        Filter(*ladder[rung], *ladder[rung - 1], 0.75f, noThreshold);
+        Filter(rung == 1 ? Step::enlarge : Step::blur, *ladder[rung], *ladder[rung - 1], 0.75f, noThreshold);
     glDisable(GL_BLEND);
 }
 

@@ -30,15 +30,18 @@ public:
     void Glitch(const RenderTarget& picture, const PostEffects& effects);
 
 private:
-    void Filter(const RenderTarget& from, const RenderTarget& to, float reach, float threshold);
+    /// A step of the bloom: the first step down keeps only what is bright, the others blur all four taps, and the
+    /// last step up takes one.
+    enum class Step { keepBright, blur, enlarge };
+
+    void Filter(Step step, const RenderTarget& from, const RenderTarget& to, float reach, float threshold);
 
     /// How much smaller each rung of the bloom's ladder is than the one above: a quarter, a half, a quarter again.
     static constexpr std::array rungDivisors{4, 2, 4};
     std::array<std::unique_ptr<RenderTarget>, rungDivisors.size()> ladder;
     // Each is built when it is first needed: most players never see most of them.
-    /// The first step of the bloom keeps only what is bright; the others take all.
-    std::optional<Program> brightBloom;
-    std::optional<Program> bloom;
+    /// By Step.
+    std::array<std::optional<Program>, 3> bloomSteps;
     std::optional<Program> glitch;
     /// By filter, bloom, interface, what lies beneath it and grading.
     template <typename T>
