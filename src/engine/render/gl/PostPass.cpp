@@ -58,6 +58,7 @@ void PostPass::Filter(const RenderTarget& from, const RenderTarget& to, float re
 void PostPass::Forget()
 {
     ladder = {};
+    brightBloom.reset();
     bloom.reset();
     glitch.reset();
     for (auto& byBloom : composites)
