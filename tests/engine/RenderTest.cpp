@@ -304,6 +304,11 @@ TEST_F(PictureTest, EveryMaterialsShaderBuildsAndEveryEffectChangesThePicture)
     }
     camera.post = {.glitchAmount = 3};
     EXPECT_EQ(Draw().pixels, plain.pixels);
+
+    camera.post = {.bloom = true};
+    const Screenshot bloomed = Draw();
+    Renderer::ForgetEffects();
+    EXPECT_EQ(Draw().pixels, bloomed.pixels) << "the effects given back are built again as they were";
 }
 
 TEST_F(PictureTest, WithSamplesTheSkyAndWhatMeltsIntoItLookAsWithout)
