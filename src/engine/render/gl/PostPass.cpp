@@ -49,8 +49,9 @@ void PostPass::Filter(const RenderTarget& from, const RenderTarget& to, float re
 {
     to.Begin();
     from.BindTexture(mainUnit);
-    Use(bloom, "bloom.frag")
-        .Set("settings", Vec4(TexelOf(from) * reach, threshold, 1 / (1 - std::max(threshold, 0.0f))));
+    const bool keepsBright = threshold > noThreshold;
+    Program& program = keepsBright ? Use(brightBloom, "bloom.frag", {"#define THRESHOLD\n"}) : Use(bloom, "bloom.frag");
+    program.Set("settings", Vec4(TexelOf(from) * reach, threshold, 1 / (1 - std::max(threshold, 0.0f))));
     DrawScreenQuad();
 }
 
