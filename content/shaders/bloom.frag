@@ -9,8 +9,12 @@ out vec4 fragment;
 vec3 Tap(float x, float y)
 {
     vec3 rgb = texture(mainTexture, vPlace + vec2(x, y) * vSettings.xy).rgb;
+#ifdef THRESHOLD
+    // Left out of the other steps, where it would keep everything: a software renderer would still work it out.
     float brightness = max(rgb.r, max(rgb.g, rgb.b));
-    return rgb * clamp((brightness - vSettings.z) * vSettings.w, 0.0, 1.0);
+    rgb *= clamp((brightness - vSettings.z) * vSettings.w, 0.0, 1.0);
+#endif
+    return rgb;
 }
 
 void main()

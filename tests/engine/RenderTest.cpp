@@ -85,7 +85,7 @@ TEST_F(SceneViewTest, AWideMeshCutIntoTilesDrawsOnlyTheTilesInSightAndNeighbours
     const MeshPtr tiled = wall->Tiled(10, sourcePart);
     ASSERT_EQ(tiled->parts.size(), 20u);
     EXPECT_EQ(sourcePart, std::vector<std::size_t>(20, 0));
-    EXPECT_EQ(tiled->indices.size(), indices.size());
+    EXPECT_EQ(tiled->Indices().size(), indices.size());
 
     Object::Create("Wall").Add<MeshRenderer>(tiled, std::vector(20, unlit));
     ASSERT_EQ(Seen().opaque.size(), 1u) << "the tiles in sight follow one another, and share a draw call";
@@ -304,6 +304,11 @@ TEST_F(PictureTest, EveryMaterialsShaderBuildsAndEveryEffectChangesThePicture)
     }
     camera.post = {.glitchAmount = 3};
     EXPECT_EQ(Draw().pixels, plain.pixels);
+
+    camera.post = {.bloom = true};
+    const Screenshot bloomed = Draw();
+    Renderer::ForgetEffects();
+    EXPECT_EQ(Draw().pixels, bloomed.pixels) << "the effects given back are built again as they were";
 }
 
 TEST_F(PictureTest, WithSamplesTheSkyAndWhatMeltsIntoItLookAsWithout)
@@ -437,11 +442,34 @@ TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFro
     EXPECT_GT(MeanDifference(passedWhole, whole), 10) << "it covers more of the picture";
 }
 
+TEST_F(PictureTest, AModelsMeshLeavesMainMemoryOnceOnTheGpuAndIsReadAgainWhenAskedOrForANewRenderer)
+{
+    const ModelNode& node = Model::Load("models/pickups/credit.glb").root.children.at(0);
+    const MeshPtr& mesh = node.mesh;
+    const std::vector<std::uint32_t> triangles = mesh->Indices();
+    const std::size_t corners = mesh->Vertices().size();
+    SpawnNode(node).SetPosition({0, 0, 3});
+    const Screenshot drawn = Draw();
+    EXPECT_NE(drawn.pixels, std::vector<std::uint8_t>(drawn.pixels.size(), 0)) << "it is in sight";
+    EXPECT_FALSE(mesh->HoldsCopy());
+
+    std::vector<std::size_t> sourcePart;
+    EXPECT_EQ(mesh->Tiled(1000, sourcePart)->Indices().size(), triangles.size());
+    EXPECT_FALSE(mesh->HoldsCopy()) << "still on the GPU, it needs no copy after the tiling";
+    EXPECT_EQ(mesh->Vertices().size(), corners);
+    EXPECT_EQ(mesh->Indices(), triangles);
+
+    mesh->Uploaded();
+    Renderer another;
+    another.Draw(size, canvas);
+    EXPECT_EQ(another.Capture().pixels, drawn.pixels);
+}
+
 TEST_F(PictureTest, WhatPoolsKeepForLaterGoesUpWhenAskedButNotWhatIsSwitchedOffInIt)
 {
     const auto newMesh = [] {
         const MeshPtr& quad = Mesh::GroundQuad();
-        return std::make_shared<const Mesh>(quad->vertices, quad->indices);
+        return std::make_shared<const Mesh>(quad->Vertices(), quad->Indices());
     };
     const MeshPtr kept = newMesh(), off = newMesh();
     // Drawn in the half-size layer, which is made with the rest, before anything needs it.

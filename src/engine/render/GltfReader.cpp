@@ -117,13 +117,37 @@ void AppendPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& pri
         DeriveNormals(geometry, firstVertex, firstIndex);
 }
 
-MeshPtr ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source)
+Geometry ReadGeometry(const tinygltf::Model& file, const tinygltf::Mesh& source)
 {
     Geometry geometry;
     for (const auto& primitive : source.primitives)
         AppendPrimitive(file, primitive, geometry);
+    return geometry;
+}
+
+tinygltf::Model Load(const std::string& bytes)
+{
+    tinygltf::Model file;
+    std::string problem;
+    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &problem, nullptr,
+                                                   reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                   static_cast<unsigned>(bytes.size())))
+        throw std::runtime_error(problem);
+    return file;
+}
+
+/// The mesh reads its triangles again from the file once it has let go of them.
+MeshPtr ReadMesh(const tinygltf::Model& file, const std::string& path, std::size_t index)
+{
+    Geometry geometry = ReadGeometry(file, file.meshes[index]);
+    auto again = [path, index](std::vector<MeshVertex>& corners, std::vector<std::uint32_t>& triangles) {
+        const tinygltf::Model file = Load(Content::ReadBytes(path));
+        Geometry read = ReadGeometry(file, file.meshes.at(index));
+        corners = std::move(read.vertices);
+        triangles = std::move(read.indices);
+    };
     return std::make_shared<const Mesh>(std::move(geometry.vertices), std::move(geometry.indices),
-                                        std::move(geometry.parts));
+                                        std::move(geometry.parts), std::move(again));
 }
 
 void ReadTransform(const tinygltf::Node& source, ModelNode& node)
@@ -166,18 +190,12 @@ ModelNode ReadNode(const tinygltf::Model& file, const std::vector<MeshPtr>& mesh
     return node;
 }
 
-Model Parse(const std::string& bytes)
+Model Parse(const std::string& bytes, const std::string& path)
 {
-    tinygltf::Model file;
-    std::string problem;
-    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &problem, nullptr,
-                                                   reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                   static_cast<unsigned>(bytes.size())))
-        throw std::runtime_error(problem);
-
+    const tinygltf::Model file = Load(bytes);
     std::vector<MeshPtr> meshes;
-    for (const auto& mesh : file.meshes)
-        meshes.push_back(ReadMesh(file, mesh));
+    for (std::size_t mesh = 0; mesh < file.meshes.size(); ++mesh)
+        meshes.push_back(ReadMesh(file, path, mesh));
     Model model;
     for (const int node : file.scenes.at(static_cast<std::size_t>(std::max(file.defaultScene, 0))).nodes)
         model.root.children.push_back(ReadNode(file, meshes, node, 0));
@@ -190,7 +208,7 @@ Model ReadGltf(const std::string& path)
 {
     const std::string bytes = Content::ReadBytes(path);
     try {
-        Model model = Parse(bytes);
+        Model model = Parse(bytes, path);
         model.root.name = std::filesystem::path(path).stem();
         return model;
     } catch (const std::exception& problem) {

@@ -20,18 +20,42 @@ Bounds BoundsOf(const std::vector<MeshVertex>& vertices, std::span<const std::ui
 
 } // namespace
 
-Mesh::Mesh(std::vector<MeshVertex> corners, std::vector<std::uint32_t> triangles, std::vector<MeshPart> ranges)
-    : vertices(std::move(corners)), indices(std::move(triangles)), parts(std::move(ranges)),
-      bounds(BoundsOf(vertices, indices))
+Mesh::Mesh(std::vector<MeshVertex> corners, std::vector<std::uint32_t> triangles, std::vector<MeshPart> ranges,
+           Source source)
+    : parts(std::move(ranges)), vertices(std::move(corners)), indices(std::move(triangles)), source(std::move(source))
 {
+    bounds = BoundsOf(vertices, indices);
     if (parts.empty())
         parts.push_back({0, static_cast<std::uint32_t>(indices.size())});
     for (MeshPart& part : parts)
         part.bounds = BoundsOf(vertices, std::span(indices).subspan(part.firstIndex, part.indexCount));
 }
 
+const std::vector<MeshVertex>& Mesh::Vertices() const
+{
+    if (!HoldsCopy())
+        source(vertices, indices);
+    return vertices;
+}
+
+const std::vector<std::uint32_t>& Mesh::Indices() const
+{
+    Vertices();
+    return indices;
+}
+
+void Mesh::Uploaded() const
+{
+    if (source) {
+        vertices = std::vector<MeshVertex>();
+        indices = std::vector<std::uint32_t>();
+    }
+}
+
 MeshPtr Mesh::Tiled(float size, std::vector<std::size_t>& sourcePart) const
 {
+    const bool readAgain = !HoldsCopy();
+    Vertices();
     std::vector<std::uint32_t> tiledIndices;
     std::vector<MeshPart> tiles;
     sourcePart.clear();
@@ -53,7 +77,10 @@ MeshPtr Mesh::Tiled(float size, std::vector<std::size_t>& sourcePart) const
             sourcePart.push_back(part);
         }
     }
-    return std::make_shared<const Mesh>(vertices, std::move(tiledIndices), std::move(tiles));
+    auto tiled = std::make_shared<const Mesh>(vertices, std::move(tiledIndices), std::move(tiles));
+    if (readAgain)
+        Uploaded();
+    return tiled;
 }
 
 const MeshPtr& Mesh::GroundQuad()

@@ -49,9 +49,24 @@ void PostPass::Filter(const RenderTarget& from, const RenderTarget& to, float re
 {
     to.Begin();
     from.BindTexture(mainUnit);
-    Use(bloom, "bloom.frag")
-        .Set("settings", Vec4(TexelOf(from) * reach, threshold, 1 / (1 - std::max(threshold, 0.0f))));
+    const bool keepsBright = threshold > noThreshold;
+    Program& program = keepsBright ? Use(brightBloom, "bloom.frag", {"#define THRESHOLD\n"}) : Use(bloom, "bloom.frag");
+    program.Set("settings", Vec4(TexelOf(from) * reach, threshold, 1 / (1 - std::max(threshold, 0.0f))));
     DrawScreenQuad();
+}
+
+void PostPass::Forget()
+{
+    ladder = {};
+    brightBloom.reset();
+    bloom.reset();
+    glitch.reset();
+    for (auto& byBloom : composites)
+        for (auto& byInterface : byBloom)
+            for (auto& byBeneath : byInterface)
+                for (auto& byGrading : byBeneath)
+                    for (std::optional<Program>& program : byGrading)
+                        program.reset();
 }
 
 void PostPass::GatherBloom(const RenderTarget& picture)

@@ -28,6 +28,8 @@ public:
     void Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth,
                    const InterfacePictures& interface = {});
     void Glitch(const RenderTarget& picture, const PostEffects& effects);
+    /// Gives back the programs and the bloom's pictures built so far; what is drawn next builds them again.
+    void Forget();
 
 private:
     void Filter(const RenderTarget& from, const RenderTarget& to, float reach, float threshold);
@@ -36,6 +38,8 @@ private:
     static constexpr std::array rungDivisors{4, 2, 4};
     std::array<std::unique_ptr<RenderTarget>, rungDivisors.size()> ladder;
     // Each is built when it is first needed: most players never see most of them.
+    /// The first step of the bloom keeps only what is bright; the others take all.
+    std::optional<Program> brightBloom;
     std::optional<Program> bloom;
     std::optional<Program> glitch;
     /// By filter, bloom, interface, what lies beneath it and grading.

@@ -52,6 +52,15 @@ PostEffects SeenThroughLens(PostEffects effects)
 
 DrawProfile Renderer::profile;
 
+namespace {
+bool effectsForgotten = false;
+}
+
+void Renderer::ForgetEffects()
+{
+    effectsForgotten = true;
+}
+
 struct Renderer::Passes {
     void DrawPanelCameras(const Canvas& canvas);
     /// Redraws what changed of the interface while the solid things of the last camera are drawn.
@@ -253,6 +262,8 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
 {
     passes->size = pixels;
     gl::frameStats = {};
+    if (std::exchange(effectsForgotten, false))
+        passes->post.Forget();
     if (GpuTexture::Trim()) {
         passes->ReturnFreedMemory();
         passes->returnOnceWorldDrawn = true;

@@ -92,9 +92,10 @@ const Geometry& GeometryOf(const Mesh& mesh)
 {
     if (!mesh.gpu || static_cast<GpuMesh&>(*mesh.gpu).geometry.array.IsStale()) {
         auto gpu = std::make_unique<GpuMesh>();
-        gpu->geometry.Fill(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+        gpu->geometry.Fill(mesh.Vertices(), mesh.Indices(), GL_STATIC_DRAW);
         DescribeMeshVertex();
         mesh.gpu = std::move(gpu);
+        mesh.Uploaded();
     }
     return static_cast<GpuMesh&>(*mesh.gpu).geometry;
 }
