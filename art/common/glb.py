@@ -35,6 +35,9 @@ class _Document:
         self.normals = normals
         self.binary = bytearray()
         self.tables = {name: [] for name in ("nodes", "meshes", "materials", "accessors", "bufferViews")}
+        # Nodes whose surfaces come out the same to the byte, such as a car's wheels on one side, share one mesh,
+        # which the game then draws as copies in a single call.
+        self.meshes = {}
 
     def _append(self, table, entry):
         self.tables[table].append(entry)
@@ -53,18 +56,30 @@ class _Document:
         entry, known = {"name": name}, self.tables["materials"]
         return known.index(entry) if entry in known else self._append("materials", entry)
 
-    def _primitive(self, material, mesh):
+    def _arrays(self, mesh):
+        """What a primitive of `mesh` stores, as it is written."""
         positions = (mesh.positions * MIRROR).astype("float32")
-        colors = np.round(np.clip(mesh.colors, 0, 1) * 255).astype("uint8")
-        attributes = {
-            "POSITION": self._accessor(positions, min=positions.min(0).tolist(), max=positions.max(0).tolist()),
-            "TEXCOORD_0": self._accessor(mesh.uvs.astype("float32")),
-            "COLOR_0": self._accessor(colors, normalized=True),
+        arrays = {
+            "POSITION": positions,
+            "TEXCOORD_0": mesh.uvs.astype("float32"),
+            "COLOR_0": np.round(np.clip(mesh.colors, 0, 1) * 255).astype("uint8"),
         }
         if self.normals:
-            attributes["NORMAL"] = self._accessor((mesh.normals * MIRROR).astype("float32"))
-        indices = mesh.triangles.ravel().astype("uint16" if len(positions) < 65535 else "uint32")
-        return {"attributes": attributes, "indices": self._accessor(indices), "material": self._material(material)}
+            arrays["NORMAL"] = (mesh.normals * MIRROR).astype("float32")
+        arrays["indices"] = mesh.triangles.ravel().astype("uint16" if len(positions) < 65535 else "uint32")
+        return arrays
+
+    def _primitive(self, material, arrays):
+        positions = arrays["POSITION"]
+        attributes = {
+            "POSITION": self._accessor(positions, min=positions.min(0).tolist(), max=positions.max(0).tolist()),
+            "TEXCOORD_0": self._accessor(arrays["TEXCOORD_0"]),
+            "COLOR_0": self._accessor(arrays["COLOR_0"], normalized=True),
+        }
+        if self.normals:
+            attributes["NORMAL"] = self._accessor(arrays["NORMAL"])
+        return {"attributes": attributes, "indices": self._accessor(arrays["indices"]),
+                "material": self._material(material)}
 
     def add(self, node):
         entry = {"name": node.name}
@@ -72,9 +87,14 @@ class _Document:
             entry["translation"] = (node.position * MIRROR).tolist()
         if any(node.euler):
             entry["rotation"] = Rotation.from_matrix(rotation(*node.euler) * np.outer(MIRROR, MIRROR)).as_quat().tolist()
-        primitives = [self._primitive(name, mesh) for name, mesh in node.meshes.items() if len(mesh.triangles)]
-        if primitives:
-            entry["mesh"] = self._append("meshes", {"name": node.name, "primitives": primitives})
+        surfaces = [(name, self._arrays(mesh)) for name, mesh in node.meshes.items() if len(mesh.triangles)]
+        if surfaces:
+            key = tuple((name, *((kind, values.tobytes()) for kind, values in arrays.items()))
+                        for name, arrays in surfaces)
+            if key not in self.meshes:
+                primitives = [self._primitive(name, arrays) for name, arrays in surfaces]
+                self.meshes[key] = self._append("meshes", {"name": node.name, "primitives": primitives})
+            entry["mesh"] = self.meshes[key]
         if node.extras:
             entry["extras"] = node.extras
         if node.children:

@@ -45,6 +45,21 @@ TEST_F(CarVisualsTest, EveryCarShowsOneKitInEachOfItsLiveries)
     }
 }
 
+// Then the game draws the two on a side as copies in one call.
+TEST_F(CarVisualsTest, TheWheelsOnEachSideOfEveryKitShareOneMesh)
+{
+    for (const CarObjStat& stat : Catalogue::Get().cars)
+        for (const CarDetail detail : {CarDetail::Full, CarDetail::Reduced})
+            for (const BodyVisual& body : BuildCar(stage, stat.carId, 0, 0, detail).kitManager->body) {
+                const auto meshOf = [&body](std::size_t wheel) {
+                    return body.wheels.at(wheel)->GetInChildren<MeshRenderer>()->mesh;
+                };
+                EXPECT_EQ(meshOf(0), meshOf(2)) << stat.carId; // front and rear left
+                EXPECT_EQ(meshOf(1), meshOf(3)) << stat.carId; // and right
+                EXPECT_NE(meshOf(0), meshOf(1)) << stat.carId;
+            }
+}
+
 TEST_F(CarVisualsTest, ASavedKitOrLiveryOutOfRangeMeansTheFirst)
 {
     EXPECT_EQ(MaterialOf(BuildCar(stage, "Raiden", 7, 1), "body").name, "raiden_paint_0_1");

@@ -28,6 +28,8 @@ public:
     void Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth,
                    const InterfacePictures& interface = {});
     void Glitch(const RenderTarget& picture, const PostEffects& effects);
+    /// Gives back the programs and the bloom's pictures built so far; what is drawn next builds them again.
+    void Forget();
 
 private:
     /// A step of the bloom: the first step down keeps only what is bright, the others blur all four taps, and the
