@@ -59,8 +59,8 @@ void PostPass::Filter(Step step, const RenderTarget& from, const RenderTarget& t
 void PostPass::Forget()
 {
     ladder = {};
-    brightBloom.reset();
-    bloom.reset();
+    for (std::optional<Program>& program : bloomSteps)
+        program.reset();
     glitch.reset();
     for (auto& byBloom : composites)
         for (auto& byInterface : byBloom)
