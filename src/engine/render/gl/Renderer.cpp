@@ -111,7 +111,9 @@ struct Renderer::Passes {
 
 void Renderer::Passes::EmptyDriverBatches()
 {
-    // More than the renderer ever has rooms.
+    // The renderer makes up to 64 rooms. Each empty batch takes the first free one, and its threads are slower to
+    // finish one than this loop is to hand over the next, so the batches reach the rooms that a busy stretch left:
+    // all of 30, in a test on their own, but not all of 60.
     constexpr int batches = 64;
     emptyWork.Begin();
     for (int batch = 0; batch < batches; ++batch) {
