@@ -304,6 +304,11 @@ TEST_F(PictureTest, EveryMaterialsShaderBuildsAndEveryEffectChangesThePicture)
     }
     camera.post = {.glitchAmount = 3};
     EXPECT_EQ(Draw().pixels, plain.pixels);
+
+    camera.post = {.bloom = true};
+    const Screenshot bloomed = Draw();
+    Renderer::ForgetEffects();
+    EXPECT_EQ(Draw().pixels, bloomed.pixels) << "the effects given back are built again as they were";
 }
 
 TEST_F(PictureTest, WithSamplesTheSkyAndWhatMeltsIntoItLookAsWithout)
@@ -383,12 +388,15 @@ class Puff : public Drawable {
 public:
     void Submit(DrawList& list) const override
     {
-        list.AddSprite(*material, GetObject().Position(), {1.5f, 0, 0}, upward, Color(0, 0, 1, 0.75f));
+        for (int copy = 0; copy < copies; ++copy)
+            list.AddSprite(*material, GetObject().Position(), {1.5f, 0, 0}, upward, Color(0, 0, 1, 0.75f));
     }
     void PrepareToDraw(DrawPreparer& preparer) const override { preparer.Prepare(*material); }
 
     MaterialPtr material;
     Vec3 upward{0, 1.5f, 0};
+    /// Drawn over each other, as smoke that billows on the spot.
+    int copies = 1;
 };
 
 TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFront)
@@ -401,6 +409,7 @@ TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFro
     puff.SetPosition({0, 0, 6});
     Puff& puffed = puff.Add<Puff>();
     puffed.material = halfSize;
+    puffed.copies = 3;
     // A blended card too, which has no corners to bound what it covers.
     MeshRenderer& card = AddCard({1.5f, -1, 5}, Color(0, 1, 1, 0.5f));
     card.SetAllMaterials(halfSize);
@@ -432,9 +441,40 @@ TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFro
     puffed.upward = {0, 1.5f, 3};
     halfSize->halfSize = false;
     const Screenshot passedWhole = Draw();
+    const int wholeCalls = renderer.Stats().drawCalls;
     halfSize->halfSize = true;
     EXPECT_LT(MeanDifference(passedWhole, Draw()), 3);
+    EXPECT_EQ(renderer.Stats().drawCalls, wholeCalls + 1) << "it is drawn in the layer, which is laid over";
     EXPECT_GT(MeanDifference(passedWhole, whole), 10) << "it covers more of the picture";
+}
+
+TEST_F(PictureTest, HalfSizeThingsGoIntoTheLayerOnlyWhereTheyCoverTheirPlaceSeveralTimesOver)
+{
+    AddCard({0, 0, 9}, red, 8);
+    auto halfSize = std::make_shared<Material>();
+    halfSize->blend = Blend::Alpha;
+    Object& puff = Object::Create("Puff");
+    puff.SetPosition({0, 0, 6});
+    Puff& puffed = puff.Add<Puff>();
+    puffed.material = halfSize;
+    // In turn, for the way of the frame before is kept near the line.
+    const struct {
+        int copies;
+        bool layered;
+    } cases[] = {{1, false}, {4, true}, {2, true}, {1, false}, {2, false}};
+    for (const auto& [copies, layered] : cases) {
+        puffed.copies = copies;
+        halfSize->halfSize = false;
+        const Screenshot whole = Draw();
+        const int wholeCalls = renderer.Stats().drawCalls;
+        halfSize->halfSize = true;
+        const Screenshot& half = Draw();
+        EXPECT_EQ(renderer.Stats().drawCalls, wholeCalls + layered) << copies << " over each other";
+        if (layered)
+            EXPECT_LT(MeanDifference(whole, half), 3) << copies << " over each other";
+        else
+            EXPECT_EQ(whole.pixels, half.pixels) << copies << " over each other";
+    }
 }
 
 TEST_F(PictureTest, AModelsMeshLeavesMainMemoryOnceOnTheGpuAndIsReadAgainWhenAskedOrForANewRenderer)

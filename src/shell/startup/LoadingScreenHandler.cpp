@@ -6,6 +6,7 @@
 #include "data/ScreenTips.h"
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widgets.h"
 #include "hub/GameManager.h"
@@ -71,6 +72,13 @@ void LoadingScreenHandler::DealCard(ui::Widget& card, float progress, float seco
     const ScreenTips& tip = Random::Pick(settings->screenTips);
     card.Get<ui::Label>("Tip/Text").SetText(HarluneUtil::GetLocalizedLabel(tip.tips, hub->userData->language()));
     card.Get<ui::Sprite>("Tip/Icon").SetImage(tip.icon);
+}
+
+void LoadingScreenHandler::Destroyed()
+{
+    // The home screens and the races finish their pictures in ways of their own: the scene that comes next builds
+    // only what it uses.
+    Renderer::ForgetEffects();
 }
 
 // The card stays up through the load itself: what is drawn while the next scene is built is the card, never a bare

@@ -17,6 +17,7 @@ public:
 
     void Created() override;
     void Start() override;
+    void Destroyed() override;
 
 private:
     Routine LoadNextScene();

@@ -336,15 +336,15 @@ void GpuTexture::LetGo(Texture& texture)
         static_cast<GpuTexture&>(*texture.gpu).letGo = true;
 }
 
-void GpuTexture::GiveBackLetGo()
+bool GpuTexture::GiveBackLetGo()
 {
-    std::erase_if(uploadedFiles, [](Texture* texture) {
-        const GpuTexture& gpu = Of(*texture);
-        const bool undrawn = gpu.letGo && gpu.lastDrawn < frame;
-        if (undrawn)
-            texture->gpu.reset();
-        return undrawn;
-    });
+    return std::erase_if(uploadedFiles, [](Texture* texture) {
+               const GpuTexture& gpu = Of(*texture);
+               const bool undrawn = gpu.letGo && gpu.lastDrawn < frame;
+               if (undrawn)
+                   texture->gpu.reset();
+               return undrawn;
+           }) > 0;
 }
 
 void GpuTexture::PrepareRequested()

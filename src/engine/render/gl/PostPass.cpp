@@ -55,6 +55,20 @@ void PostPass::Filter(const RenderTarget& from, const RenderTarget& to, float re
     DrawScreenQuad();
 }
 
+void PostPass::Forget()
+{
+    ladder = {};
+    brightBloom.reset();
+    bloom.reset();
+    glitch.reset();
+    for (auto& byBloom : composites)
+        for (auto& byInterface : byBloom)
+            for (auto& byBeneath : byInterface)
+                for (auto& byGrading : byBeneath)
+                    for (std::optional<Program>& program : byGrading)
+                        program.reset();
+}
+
 void PostPass::GatherBloom(const RenderTarget& picture)
 {
     // Four taps between texels average the 4x4 texels under each pixel of a rung a quarter the size, so nothing

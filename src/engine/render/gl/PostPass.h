@@ -28,6 +28,8 @@ public:
     void Composite(const RenderTarget& picture, const PostEffects& effects, bool smooth,
                    const InterfacePictures& interface = {});
     void Glitch(const RenderTarget& picture, const PostEffects& effects);
+    /// Gives back the programs and the bloom's pictures built so far; what is drawn next builds them again.
+    void Forget();
 
 private:
     void Filter(const RenderTarget& from, const RenderTarget& to, float reach, float threshold);

@@ -48,18 +48,18 @@ PostEffects SeenThroughLens(PostEffects effects)
     return effects;
 }
 
-/// Once a new scene has settled, what its loading freed (files, decoded pictures, the scene left behind) goes back to
-/// the system. The memory that each frame takes and frees again is soon taken back, and then kept.
-void ReturnFreedMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 } // namespace
 
 DrawProfile Renderer::profile;
+
+namespace {
+bool effectsForgotten = false;
+}
+
+void Renderer::ForgetEffects()
+{
+    effectsForgotten = true;
+}
 
 struct Renderer::Passes {
     void DrawPanelCameras(const Canvas& canvas);
@@ -91,7 +91,43 @@ struct Renderer::Passes {
     std::unique_ptr<gl::RenderTarget> graded;
     std::unique_ptr<gl::RenderTarget> beforeCameraGlitch;
     std::unique_ptr<gl::RenderTarget> beforeLensGlitch;
+    /// Whether this frame drew the window's cameras, and whether freed memory goes back once one does.
+    bool worldDrawn = false;
+    bool returnOnceWorldDrawn = false;
+    /// What the empty batches clear, made with the renderer so that they take no memory.
+    gl::RenderTarget emptyWork{gl::TargetShape{1, 1}};
+
+    /// The software renderer holds on to what each of its recent batches of work read and wrote (pictures, buffers,
+    /// its lists of triangles) until it takes that batch's room for new work, and it takes the first room that is
+    /// free, so frames much like the last reuse the same few and the rest keep what the load frames left in them.
+    /// Empty batches, handed over faster than its threads finish them, make it take each room in turn and let go.
+    void EmptyDriverBatches();
+    /// Once a new scene has settled, what its loading freed (files, decoded pictures, the scene left behind) goes
+    /// back to the system, and again once it has first drawn its world, which builds the rasteriser's code for each
+    /// new state of a program (the compiler frees megabytes). The memory that each frame takes and frees again is soon
+    /// taken back, and then kept.
+    void ReturnFreedMemory();
 };
+
+void Renderer::Passes::EmptyDriverBatches()
+{
+    // More than the renderer ever has rooms.
+    constexpr int batches = 64;
+    emptyWork.Begin();
+    for (int batch = 0; batch < batches; ++batch) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Passes::ReturnFreedMemory()
+{
+    EmptyDriverBatches();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void Renderer::Passes::Begin(const gl::RenderTarget* destination) const
 {
@@ -170,6 +206,7 @@ bool Renderer::Passes::DrawWorld(const gl::RenderTarget* destination)
         return true;
     }
     const PostEffects effects = SeenThroughLens(Camera::Main()->post);
+    worldDrawn = true;
     const gl::RenderTarget& world = DrawWindowCameras();
     DrawInterfaceChanges();
     if (effects.bloom)
@@ -225,8 +262,13 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
 {
     passes->size = pixels;
     gl::frameStats = {};
-    if (GpuTexture::Trim())
-        ReturnFreedMemory();
+    if (std::exchange(effectsForgotten, false))
+        passes->post.Forget();
+    if (GpuTexture::Trim()) {
+        passes->ReturnFreedMemory();
+        passes->returnOnceWorldDrawn = true;
+    }
+    passes->worldDrawn = false;
     passes->scene.PrepareRequested();
     GpuTexture::PrepareRequested();
     profile.frames += profile.on;
@@ -248,7 +290,11 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
         passes->Begin(nullptr);
         passes->post.Glitch(*unbroken, Graphics::lens);
     }
-    GpuTexture::GiveBackLetGo();
+    const bool gaveBack = GpuTexture::GiveBackLetGo();
+    if (passes->worldDrawn && std::exchange(passes->returnOnceWorldDrawn, false))
+        passes->ReturnFreedMemory();
+    else if (gaveBack)
+        passes->EmptyDriverBatches();
 }
 
 void Renderer::Finish() const

@@ -409,7 +409,7 @@ void ScenePass::DrawBlended(const RenderTarget& target)
 {
     bool laid = false;
     for (const Batch& batch : list.blended) {
-        if (!batch.material->halfSize)
+        if (!batch.material->halfSize || !layered)
             DrawAll({&batch, 1});
         else if (!std::exchange(laid, true))
             LayHalfSize(target);
@@ -422,6 +422,10 @@ namespace {
 
 // How near the camera a corner may be and still be projected: one nearer, or behind, may land anywhere on the screen.
 constexpr float nearestDepth = 0.01f;
+// How many times over the half-size batches must cover their rectangle for the layer to be used, and below how many
+// it is given up again.
+constexpr float enterLayer = 2.25f;
+constexpr float leaveLayer = 1.75f;
 
 // A place on the screen, from -1 to 1 across, in the target's pixels from its corner.
 Vec2 InPixels(Vec2 place, glm::ivec2 pixels)
@@ -429,17 +433,36 @@ Vec2 InPixels(Vec2 place, glm::ivec2 pixels)
     return (place * 0.5f + 0.5f) * Vec2(pixels);
 }
 
+// The pixels that a triangle covers on the screen. One that reaches behind the camera counts as the rectangle around
+// what is in front, `low` to `high`, which may be much of the screen.
+float TriangleArea(const std::array<Vec4, 3>& clip, Vec2 low, Vec2 high, glm::ivec2 pixels)
+{
+    if (low.x > high.x)
+        return 0;
+    const auto inFront = [](const Vec4& corner) { return corner.w > nearestDepth; };
+    if (!std::ranges::all_of(clip, inFront)) {
+        const Vec2 size =
+            InPixels(glm::clamp(high, -1.0f, 1.0f), pixels) - InPixels(glm::clamp(low, -1.0f, 1.0f), pixels);
+        return size.x * size.y;
+    }
+    const Vec2 a = InPixels(Vec2(clip[0]) / clip[0].w, pixels), b = InPixels(Vec2(clip[1]) / clip[1].w, pixels),
+               c = InPixels(Vec2(clip[2]) / clip[2].w, pixels);
+    const Vec2 ab = b - a, ac = c - a;
+    return std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+}
+
 } // namespace
 
 ScenePass::Covering ScenePass::HalfSizeCovering(glm::ivec2 pixels) const
 {
     constexpr float nearest = nearestDepth;
-    const Covering everything{{0, 0}, pixels};
+    const Covering everything{{0, 0}, pixels, std::numeric_limits<float>::infinity()};
     Vec2 low(1), high(-1);
     const auto include = [&](const Vec4& clip) {
         low = glm::min(low, Vec2(clip) / clip.w);
         high = glm::max(high, Vec2(clip) / clip.w);
     };
+    float area = 0;
     for (const Batch& batch : list.blended) {
         if (!batch.material->halfSize)
             continue;
@@ -452,6 +475,8 @@ ScenePass::Covering ScenePass::HalfSizeCovering(glm::ivec2 pixels) const
                 const Vec3 place = list.spriteVertices[list.spriteIndices[i + corner]].position;
                 clip[corner] = viewProjection * Vec4(batch.material->bends ? view->Bent(place) : place, 1);
             }
+            const Vec2 allLow = low, allHigh = high;
+            low = Vec2(1), high = Vec2(-1);
             for (std::size_t corner = 0; corner < 3; ++corner) {
                 const Vec4& from = clip[corner];
                 const Vec4& to = clip[(corner + 1) % 3];
@@ -460,10 +485,13 @@ ScenePass::Covering ScenePass::HalfSizeCovering(glm::ivec2 pixels) const
                 if ((from.w > nearest) != (to.w > nearest))
                     include(glm::mix(from, to, (nearest - from.w) / (to.w - from.w)));
             }
+            area += TriangleArea(clip, low, high, pixels);
+            low = glm::min(low, allLow);
+            high = glm::max(high, allHigh);
         }
     }
     return {glm::floor(InPixels(glm::clamp(low, -1.0f, 1.0f), pixels)),
-            glm::ceil(InPixels(glm::clamp(high, -1.0f, 1.0f), pixels))};
+            glm::ceil(InPixels(glm::clamp(high, -1.0f, 1.0f), pixels)), area};
 }
 
 // Drawn once the solid things are, whose depth it takes from the target (resolved, if it has samples), and laid over
@@ -489,6 +517,14 @@ bool ScenePass::DrawHalfSize(const RenderTarget& target)
     if (glm::any(glm::lessThanEqual(to, from)))
         return false;
     const glm::ivec2 clearFrom = glm::max(from - 1, 0), clearTo = glm::min(to + 1, halfPixels);
+    // The layer costs a pass over its rectangle at full size, and the copy of the depth, whatever it holds: it pays
+    // only where the batches cover the rectangle several times over, as smoke does that billows on the spot. A drift's
+    // trail of puffs, side by side, is drawn whole. Between the two lines the way of the frame before is kept, so that
+    // smoke near the line does not switch its look from frame to frame.
+    const float over = covering.area / float((to.x - from.x) * (to.y - from.y) * 4);
+    layered = over >= (layered ? leaveLayer : enterLayer);
+    if (!layered)
+        return false;
     halfSizeArea = {from * 2, glm::min(to * 2, pixels) - from * 2};
 
     const RenderTarget& half = RenderTarget::Fit(halfSize, halfShape);

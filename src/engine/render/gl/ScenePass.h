@@ -52,13 +52,15 @@ private:
     void DrawOutline(const Batch& batch, Vec2 unit);
     void DrawAll(std::span<const Batch> batches);
     /// Blended batches in order. Those of half-size materials are drawn into a layer of their own beforehand, which
-    /// is laid over the world where the first of them comes.
+    /// is laid over the world where the first of them comes, when the layer pays; otherwise they are drawn whole.
     void DrawBlended(const RenderTarget& target);
     struct Covering {
         glm::ivec2 from, to;
+        /// The pixels of all the batches' triangles, summed: how many times over they cover the rectangle.
+        float area = 0;
     };
     Covering HalfSizeCovering(glm::ivec2 pixels) const;
-    /// Returns whether it drew, and so left the target.
+    /// Returns whether it drew, and so left the target. Decides whether the layer is used this frame.
     bool DrawHalfSize(const RenderTarget& target);
     void LayHalfSize(const RenderTarget& target);
     /// Whether a solid batch looks different from one frame to the next however still the camera is: a flowing
@@ -97,6 +99,8 @@ private:
     bool halfSizeWanted = false;
     /// Where the layer goes over the target this frame, in its pixels: x, y, width, height. Empty without one.
     glm::ivec4 halfSizeArea{};
+    /// Whether the half-size batches go into the layer, or are drawn whole in their place among the blended.
+    bool layered = false;
     /// The target's colour as it stood once the solid batches that do not move were drawn into it, for the first
     /// camera into the window, and the key of what they drew. A still view (the map, a showroom) then costs only what
     /// moves.
