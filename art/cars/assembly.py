@@ -21,13 +21,15 @@ TRIM_MATERIAL = "car_trim_albedo"
 
 @dataclass
 class Node:
-    """A named part. Its faces and its origin are both in the car's space."""
+    """A named part. Its faces and its origin are both in the car's space; the game turns the part `turn` degrees
+    about the upright through its origin, which its faces leave out."""
 
     name: str
     faces: list = field(default_factory=list)
     material: str = TRIM_MATERIAL
     origin: tuple = (0, 0, 0)
     children: list = field(default_factory=list)
+    turn: float = 0
 
 
 def bare_shell(design, fine=True):
@@ -76,11 +78,11 @@ class Assembly:
             self.trim += well + surface.moved(
                 wheels.caliper(self.kit.rim, design.wheel_radius, self.tyre_width, design.caliper), hub
             )
+            # The right-hand wheels are the left-hand one turned about: the game turns them, so that all four are
+            # one shape, drawn in one call.
             for side, turn in (("l", 0), ("r", 180)):
                 origin = hub * (-1 if turn else 1, 1, 1)
-                self.nodes.append(
-                    Node(f"wheel_{end}{side}", surface.moved(wheel, origin, surface.rotation(1, turn)), origin=origin)
-                )
+                self.nodes.append(Node(f"wheel_{end}{side}", surface.moved(wheel, origin), origin=origin, turn=turn))
         floor = surface.box((-0.56, 0.15, design.body.tail + 0.4), (0.56, 0.4, design.body.nose - 0.4))
         self.whole_trim += trim.plain(floor, trim.SHADOW, "matte")
 

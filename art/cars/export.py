@@ -23,7 +23,7 @@ def _game_node(node, parent_origin):
     origin = np.array(node.origin, float)
     meshes = {node.material: _game_mesh(node.faces, origin)} if node.faces else {}
     children = [_game_node(child, origin) for child in node.children]
-    return glb.Node(node.name, meshes, tuple((origin - parent_origin) * glb.MIRROR), children=children)
+    return glb.Node(node.name, meshes, tuple((origin - parent_origin) * glb.MIRROR), (0, node.turn, 0), children)
 
 
 def write_model(path, nodes):

@@ -6,9 +6,10 @@
 namespace torvask {
 namespace {
 
+// About the axle: a right-hand wheel is a left-hand one turned about, and rolls the same way.
 void Spin(Object& wheel, float degrees)
 {
-    wheel.SetLocalRotation(wheel.LocalRotation() * AngleAxis(degrees, Axis::right));
+    wheel.SetLocalRotation(AngleAxis(degrees, Axis::right) * wheel.LocalRotation());
 }
 
 } // namespace

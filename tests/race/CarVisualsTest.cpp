@@ -45,19 +45,28 @@ TEST_F(CarVisualsTest, EveryCarShowsOneKitInEachOfItsLiveries)
     }
 }
 
-// Then the game draws the two on a side as copies in one call.
-TEST_F(CarVisualsTest, TheWheelsOnEachSideOfEveryKitShareOneMesh)
+// Then the game draws the four as copies in one call.
+TEST_F(CarVisualsTest, TheFourWheelsOfEveryKitAreOneShapeAndRollTheSameWay)
 {
+    const auto wheelOf = [](const BodyVisual& body, std::size_t wheel) -> Object& {
+        return body.wheels.at(wheel)->GetInChildren<MeshRenderer>()->GetObject();
+    };
     for (const CarObjStat& stat : Catalogue::Get().cars)
         for (const CarDetail detail : {CarDetail::Full, CarDetail::Reduced})
-            for (const BodyVisual& body : BuildCar(stage, stat.carId, 0, 0, detail).kitManager->body) {
-                const auto meshOf = [&body](std::size_t wheel) {
-                    return body.wheels.at(wheel)->GetInChildren<MeshRenderer>()->mesh;
-                };
-                EXPECT_EQ(meshOf(0), meshOf(2)) << stat.carId; // front and rear left
-                EXPECT_EQ(meshOf(1), meshOf(3)) << stat.carId; // and right
-                EXPECT_NE(meshOf(0), meshOf(1)) << stat.carId;
-            }
+            for (const BodyVisual& body : BuildCar(stage, stat.carId, 0, 0, detail).kitManager->body)
+                for (std::size_t wheel = 1; wheel < 4; ++wheel)
+                    EXPECT_EQ(wheelOf(body, wheel).Get<MeshRenderer>()->mesh,
+                              wheelOf(body, 0).Get<MeshRenderer>()->mesh)
+                        << stat.carId;
+
+    // A right-hand wheel is the left-hand one turned about the upright, however far both have rolled.
+    CarModel& car = BuildCar(stage, "Kitsune", 0, 0);
+    car.SetWheelSpeed(12);
+    engine.RunSeconds(0.2f);
+    const BodyVisual& body = car.kitManager->Shown();
+    const Quat left = wheelOf(body, 0).LocalRotation();
+    EXPECT_LT(std::abs(left.w), 0.99f);
+    EXPECT_NEAR(std::abs(glm::dot(left * AngleAxis(180, Axis::up), wheelOf(body, 1).LocalRotation())), 1, 1e-4);
 }
 
 TEST_F(CarVisualsTest, ASavedKitOrLiveryOutOfRangeMeansTheFirst)
