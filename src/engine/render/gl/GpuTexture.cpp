@@ -336,15 +336,15 @@ void GpuTexture::LetGo(Texture& texture)
         static_cast<GpuTexture&>(*texture.gpu).letGo = true;
 }
 
-bool GpuTexture::GiveBackLetGo()
+void GpuTexture::GiveBackLetGo()
 {
-    return std::erase_if(uploadedFiles, [](Texture* texture) {
-               const GpuTexture& gpu = Of(*texture);
-               const bool undrawn = gpu.letGo && gpu.lastDrawn < frame;
-               if (undrawn)
-                   texture->gpu.reset();
-               return undrawn;
-           }) > 0;
+    std::erase_if(uploadedFiles, [](Texture* texture) {
+        const GpuTexture& gpu = Of(*texture);
+        const bool undrawn = gpu.letGo && gpu.lastDrawn < frame;
+        if (undrawn)
+            texture->gpu.reset();
+        return undrawn;
+    });
 }
 
 void GpuTexture::PrepareRequested()

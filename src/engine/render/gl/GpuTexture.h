@@ -25,9 +25,8 @@ public:
     static void PrepareRequested();
     /// As Texture::LetGo.
     static void LetGo(Texture& texture);
-    /// Call once a frame is drawn: gives back the pictures let go of that it did not draw, and returns whether there
-    /// were any.
-    static bool GiveBackLetGo();
+    /// Call once a frame is drawn: gives back the pictures let go of that it did not draw.
+    static void GiveBackLetGo();
 
     /// Small pictures from files that the interface draws are gathered into one texture, the atlas, so that a draw
     /// call reads one texture where it would read several. Where `texture` lies in the atlas, in its texture

@@ -94,14 +94,6 @@ struct Renderer::Passes {
     /// Whether this frame drew the window's cameras, and whether freed memory goes back once one does.
     bool worldDrawn = false;
     bool returnOnceWorldDrawn = false;
-    /// What the empty batches clear, made with the renderer so that they take no memory.
-    gl::RenderTarget emptyWork{gl::TargetShape{1, 1}};
-
-    /// The software renderer holds on to what each of its recent batches of work read and wrote (pictures, buffers,
-    /// its lists of triangles) until it takes that batch's room for new work, and it takes the first room that is
-    /// free, so frames much like the last reuse the same few and the rest keep what the load frames left in them.
-    /// Empty batches, handed over faster than its threads finish them, make it take each room in turn and let go.
-    void EmptyDriverBatches();
     /// Once a new scene has settled, what its loading freed (files, decoded pictures, the scene left behind) goes
     /// back to the system, and again once it has first drawn its world, which builds the rasteriser's code for each
     /// new state of a program (the compiler frees megabytes). The memory that each frame takes and frees again is soon
@@ -109,23 +101,8 @@ struct Renderer::Passes {
     void ReturnFreedMemory();
 };
 
-void Renderer::Passes::EmptyDriverBatches()
-{
-    // The renderer makes up to 64 rooms. Each empty batch takes the first free one, and its threads are slower to
-    // finish one than this loop is to hand over the next, so the batches reach the rooms that a busy stretch left:
-    // all of 30, in a test on their own, but not all of 60.
-    constexpr int batches = 64;
-    emptyWork.Begin();
-    for (int batch = 0; batch < batches; ++batch) {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glFlush();
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 void Renderer::Passes::ReturnFreedMemory()
 {
-    EmptyDriverBatches();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -292,11 +269,9 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
         passes->Begin(nullptr);
         passes->post.Glitch(*unbroken, Graphics::lens);
     }
-    const bool gaveBack = GpuTexture::GiveBackLetGo();
+    GpuTexture::GiveBackLetGo();
     if (passes->worldDrawn && std::exchange(passes->returnOnceWorldDrawn, false))
         passes->ReturnFreedMemory();
-    else if (gaveBack)
-        passes->EmptyDriverBatches();
 }
 
 void Renderer::Finish() const
