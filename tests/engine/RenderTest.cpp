@@ -399,16 +399,23 @@ public:
     int copies = 1;
 };
 
+/// Smoke puffs in front of the red wall, in a blended material that may be drawn in the half-size layer.
+Puff& AddPuffs(const std::shared_ptr<Material>& material)
+{
+    material->blend = Blend::Alpha;
+    Object& puff = Object::Create("Puff");
+    puff.SetPosition({0, 0, 6});
+    Puff& puffed = puff.Add<Puff>();
+    puffed.material = material;
+    return puffed;
+}
+
 TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFront)
 {
     AddCard({0, 0, 9}, red, 8);
     AddCard({-0.4f, 0, 3}, green, 1);
     auto halfSize = std::make_shared<Material>();
-    halfSize->blend = Blend::Alpha;
-    Object& puff = Object::Create("Puff");
-    puff.SetPosition({0, 0, 6});
-    Puff& puffed = puff.Add<Puff>();
-    puffed.material = halfSize;
+    Puff& puffed = AddPuffs(halfSize);
     puffed.copies = 3;
     // A blended card too, which has no corners to bound what it covers.
     MeshRenderer& card = AddCard({1.5f, -1, 5}, Color(0, 1, 1, 0.5f));
@@ -437,7 +444,7 @@ TEST_F(PictureTest, AHalfSizeSurfaceLooksAsIfDrawnWholeAndStaysBehindWhatIsInFro
 
     // Leaning back through the camera, it is partly behind it, and the layer is no longer the whole picture.
     card.GetObject().SetActive(false);
-    puff.SetPosition({0, 0, 1});
+    puffed.GetObject().SetPosition({0, 0, 1});
     puffed.upward = {0, 1.5f, 3};
     halfSize->halfSize = false;
     const Screenshot passedWhole = Draw();
@@ -452,11 +459,7 @@ TEST_F(PictureTest, HalfSizeThingsGoIntoTheLayerOnlyWhereTheyCoverTheirPlaceSeve
 {
     AddCard({0, 0, 9}, red, 8);
     auto halfSize = std::make_shared<Material>();
-    halfSize->blend = Blend::Alpha;
-    Object& puff = Object::Create("Puff");
-    puff.SetPosition({0, 0, 6});
-    Puff& puffed = puff.Add<Puff>();
-    puffed.material = halfSize;
+    Puff& puffed = AddPuffs(halfSize);
     // In turn, for the way of the frame before is kept near the line.
     const struct {
         int copies;
