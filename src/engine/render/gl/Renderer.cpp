@@ -48,13 +48,23 @@ PostEffects SeenThroughLens(PostEffects effects)
     return effects;
 }
 
+/// Once a new scene has settled, what its loading freed (files, decoded pictures, the scene left behind) goes back to
+/// the system, and again once it has first drawn its world, which builds the rasteriser's code for each new state of a
+/// program (the compiler frees megabytes). The memory that each frame takes and frees again is soon taken back, and
+/// then kept.
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+/// Set by ForgetEffects, for the next frame.
+bool effectsForgotten = false;
+
 } // namespace
 
 DrawProfile Renderer::profile;
-
-namespace {
-bool effectsForgotten = false;
-}
 
 void Renderer::ForgetEffects()
 {
@@ -94,19 +104,7 @@ struct Renderer::Passes {
     /// Whether this frame drew the window's cameras, and whether freed memory goes back once one does.
     bool worldDrawn = false;
     bool returnOnceWorldDrawn = false;
-    /// Once a new scene has settled, what its loading freed (files, decoded pictures, the scene left behind) goes
-    /// back to the system, and again once it has first drawn its world, which builds the rasteriser's code for each
-    /// new state of a program (the compiler frees megabytes). The memory that each frame takes and frees again is soon
-    /// taken back, and then kept.
-    void ReturnFreedMemory();
 };
-
-void Renderer::Passes::ReturnFreedMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 void Renderer::Passes::Begin(const gl::RenderTarget* destination) const
 {
@@ -244,7 +242,7 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
     if (std::exchange(effectsForgotten, false))
         passes->post.Forget();
     if (GpuTexture::Trim()) {
-        passes->ReturnFreedMemory();
+        ReturnFreedMemory();
         passes->returnOnceWorldDrawn = true;
     }
     passes->worldDrawn = false;
@@ -271,7 +269,7 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
     }
     GpuTexture::GiveBackLetGo();
     if (passes->worldDrawn && std::exchange(passes->returnOnceWorldDrawn, false))
-        passes->ReturnFreedMemory();
+        ReturnFreedMemory();
 }
 
 void Renderer::Finish() const
