@@ -11,7 +11,12 @@ BLOCK_SIZE, TOWER_SIZE = (16, 32), (32, 80)
 STOREY = 3.2
 SHOP_HEIGHT = 4.2
 STREET_LINE = 9.2
+SHOP_SETBACK = 1.3  # the most a shop building stands back from the street line
 SHOP_DEPTH = 12
+FEWEST_STOREYS = 3
+LOWEST_ROOF = SHOP_HEIGHT + FEWEST_STOREYS * STOREY
+# What any shop building covers of the next one's near wall, from the road's middle: (nearest, farthest, top).
+ANY_SHOP_BUILDING = (STREET_LINE + SHOP_SETBACK, STREET_LINE + SHOP_DEPTH, LOWEST_ROOF)
 
 
 def _open_parts(width, height, hidden):
@@ -40,13 +45,13 @@ def _near_wall(width, height, hidden, columns=1, rows=1):
     return mesh.panel_parts(width, height, parts, columns, rows)
 
 
-def _hidden_by(before, wall_x, wall_y):
+def _hidden_by(side, before, wall_x, wall_y):
     """The part of a near wall whose middle is at (wall_x, wall_y) that the building `before` covers, in the wall's
-    measures; `before` is where that building stands, ((side, x), top), as _shop_building returns it."""
+    measures; `before` is what that building covers, (nearest, farthest, top), as _shop_building returns it."""
     if before is None:
         return None
-    (side, x), top = before
-    left, right = sorted((side * x - wall_x, side * (x + SHOP_DEPTH) - wall_x))
+    nearest, farthest, top = before
+    left, right = sorted((side * nearest - wall_x, side * farthest - wall_x))
     return left, right, top - wall_y
 
 
@@ -62,7 +67,7 @@ def _walls(piece, picture, covers, centre, size, bottom, rows=1, before=None):
             share = np.clip(round(2 * length / covers[0]) / 2, 0.5, 1)
             return _near_wall(length, tall, hidden, columns, rows).in_atlas((0, 0, share, tall / covers[1]))
 
-        shell = mesh.merge([wall(width, hidden=_hidden_by(before, x, middle)).moved(z=-depth / 2),
+        shell = mesh.merge([wall(width, hidden=_hidden_by(side, before, x, middle)).moved(z=-depth / 2),
                             wall(width).rotated(yaw=180).moved(z=depth / 2),
                             facing_road(wall(depth, len(cells(0, depth, 14))), side).moved(x=-side * width / 2)])
         piece.add(shell.moved(x, middle, z), picture, 0.8)
@@ -119,7 +124,7 @@ def _shop_front(piece, side, x, near, far, before):
     depth, middle = far - near, (near + far) / 2
     front = facing_road(mesh.panel(depth, SHOP_HEIGHT), side).moved(side * x, SHOP_HEIGHT / 2, middle)
     across = side * (x + SHOP_DEPTH / 2)
-    near_flank = _near_wall(SHOP_DEPTH, SHOP_HEIGHT, _hidden_by(before, across, SHOP_HEIGHT / 2))
+    near_flank = _near_wall(SHOP_DEPTH, SHOP_HEIGHT, _hidden_by(side, before, across, SHOP_HEIGHT / 2))
     flanks = [near_flank.moved(across, SHOP_HEIGHT / 2, near),
               mesh.panel(SHOP_DEPTH, SHOP_HEIGHT).rotated(yaw=180).moved(across, SHOP_HEIGHT / 2, far)]
     index = piece.deal("shop", len(facades.SHOPS))
@@ -134,9 +139,9 @@ def _shop_front(piece, side, x, near, far, before):
 
 
 def _shop_building(piece, side, near, far, before=None):
-    """Returns where it stands ((side, x), top) for the building after it, which it hides a part of."""
-    x = STREET_LINE + piece.rng.uniform(0, 1.3)
-    size = (SHOP_DEPTH, piece.rng.integers(3, 10) * STOREY, far - near)
+    """Returns what it covers of the next building's near wall: (nearest, farthest, top) from the road's middle."""
+    x = STREET_LINE + piece.rng.uniform(0, SHOP_SETBACK)
+    size = (SHOP_DEPTH, piece.rng.integers(FEWEST_STOREYS, 10) * STOREY, far - near)
     centre, top = (side * (x + SHOP_DEPTH / 2), (near + far) / 2), SHOP_HEIGHT + size[1]
     _shop_front(piece, side, x, near, far, before)
     block(piece, centre, size, SHOP_HEIGHT, rows=3, before=before)
@@ -152,7 +157,7 @@ def _shop_building(piece, side, near, far, before=None):
         accent = piece.pick((CYAN, MAGENTA, VIOLET))
         corner = side * (x - 0.1)
         furniture.neon_path(piece, [(corner, SHOP_HEIGHT, near - 0.2), (corner, top, near - 0.2)], accent, 1.1)
-    return (side, x), top
+    return x, x + SHOP_DEPTH, top
 
 
 def _pavement_life(piece, side, near, far):
@@ -164,7 +169,12 @@ def _pavement_life(piece, side, near, far):
 
 
 def shop_row(piece, side, span):
-    before = None
+    # In a street that is shops all along, another piece's shop building stands before the first, and what is
+    # further out than the nearest back of a shop building and lower than the lowest roof is inside or behind one.
+    before = ANY_SHOP_BUILDING if piece.shops_all_along else None
+    behind = (ANY_SHOP_BUILDING[1], LOWEST_ROOF)
+    if piece.shops_all_along and behind not in piece.hidden_behind:
+        piece.hidden_behind.append(behind)
     for near, far in cells(*span, 12):
         before = _shop_building(piece, side, near, far, before)
         _pavement_life(piece, side, near, far)
