@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace torvask {
@@ -15,12 +16,14 @@ struct ContentDocument {
     std::string name;
     Json root;
     std::unordered_set<const Json*> asked;
+    bool recordsAsked = true;
 
     static const Json& ValueOf(const ContentNode& node) { return *static_cast<const Json*>(node.value); }
 
     ContentNode Ask(const Json& value)
     {
-        asked.insert(&value);
+        if (recordsAsked)
+            asked.insert(&value);
         return {*this, &value};
     }
 
@@ -223,7 +226,15 @@ ContentNode ContentFile::Root() const
 
 void ContentFile::RejectUnknownKeys() const
 {
+    if (!document->recordsAsked)
+        throw std::logic_error(document->name + ": its reader checks the keys itself");
     document->RejectUnknownKeys(document->root);
+}
+
+void ContentFile::LeaveKeysToReader() const
+{
+    document->recordsAsked = false;
+    document->asked = {};
 }
 
 bool Content::Exists(std::string_view path)

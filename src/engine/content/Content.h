@@ -125,6 +125,9 @@ public:
     ContentNode Root() const;
     /// Fails at the first key that was never asked for.
     void RejectUnknownKeys() const;
+    /// For a reader that turns down each key it does not know as it reads it, and keeps the file: the file no longer
+    /// notes which keys were asked for, a note as large as the file that only RejectUnknownKeys reads.
+    void LeaveKeysToReader() const;
 
 private:
     ContentFile() = default;

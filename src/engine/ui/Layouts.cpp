@@ -74,7 +74,11 @@ ContentNode Layouts::Open(std::string_view name)
 
 ContentNode Layouts::OpenFile(const std::string& path)
 {
-    return files.try_emplace(path, path).first->second.Root();
+    const auto [file, opened] = files.try_emplace(path, path);
+    // Every key is read into a widget, which turns down those it does not know.
+    if (opened)
+        file->second.LeaveKeysToReader();
+    return file->second.Root();
 }
 
 std::vector<ContentNode> Layouts::StylesOf(const ContentNode& node) const
