@@ -2,7 +2,6 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Widgets.h"
 
-#include <deque>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,8 +21,8 @@ protected:
 
     Widget& Build(std::string_view json)
     {
-        files.push_back(ContentFile::FromText("test.json", json));
-        return Ui::Get().GetLayouts().Build(files.back().Root(), Ui::Root());
+        Layouts& layouts = Ui::Get().GetLayouts();
+        return layouts.Build(layouts.Keep(ContentFile::FromText("test.json", json)), Ui::Root());
     }
     void Touch(Finger action, Vec2 point, int id = 0)
     {
@@ -41,7 +40,6 @@ protected:
         button.onClick = [this, &button] { events.push_back(button.name + " click"); };
     }
 
-    std::deque<ContentFile> files;
     Engine engine;
     std::vector<std::string> events;
 };
