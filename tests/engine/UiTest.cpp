@@ -227,6 +227,27 @@ TEST_F(UiTest, DraggingAListScrollsItWithoutClicking)
     EXPECT_THAT(events, ElementsAre("B down", "B up", "D down", "D up", "D click"));
 }
 
+// A widget keeps only its place in its file, which is read again for a copy: the copy is the whole row, with what
+// its styles add, and a mistake in the code still names the file and the place.
+TEST_F(UiTest, ACopyOfALoadedWidgetReadsItsFileAgainAndIsTheSameWidget)
+{
+    const std::function<std::string(const Widget&)> describe = [&](const Widget& widget) {
+        std::string text =
+            widget.name + "(" + widget.PlainText() + fmt::format(" {}x{}", widget.Size().x, widget.Size().y);
+        for (const auto& child : widget.Children())
+            text += " " + describe(*child);
+        return text + ")";
+    };
+    Widget& board = Load("online/leaderboard");
+    const Widget& row = board.Get("Rows/Row");
+    const Widget& copy = row.Clone();
+    EXPECT_EQ(describe(copy), describe(row));
+    EXPECT_GT(copy.Children().size(), 3u);
+    EXPECT_EQ(copy.Parent(), row.Parent());
+    EXPECT_THAT([&] { row.Get("Nothing"); },
+                ThrowsMessage<ContentError>(HasSubstr("layouts/online/leaderboard.json: /children/")));
+}
+
 TEST_F(UiTest, TabsExcludeOneAnotherAndSlidersFollowTheFinger)
 {
     Widget& screen = Build(R"({"children": [{"style": "tab", "name": "A", "on": true, "at": [-300, 0]},

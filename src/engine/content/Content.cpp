@@ -281,7 +281,12 @@ ContentNode ContentFile::At(std::size_t place) const
 void ContentFile::LeaveKeysToReader() const
 {
     document->recordsAsked = false;
-    document->asked = {};
+    std::unordered_set<const Json*>().swap(document->asked);
+}
+
+void ContentFile::ForgetPlaces() const
+{
+    std::unordered_map<const Json*, std::size_t>().swap(document->places);
 }
 
 bool Content::Exists(std::string_view path)

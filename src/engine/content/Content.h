@@ -130,6 +130,8 @@ public:
     ContentNode Root() const;
     /// The value at that ContentNode::Place.
     ContentNode At(std::size_t place) const;
+    /// Lets go of the table of places that ContentNode::Place made, for a file kept long.
+    void ForgetPlaces() const;
     /// Whether the node is in this reading of the file.
     bool Holds(const ContentNode& node) const { return node.document == document.get(); }
     /// Fails at the first key that was never asked for.

@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace torvask::ui {
 namespace {
@@ -84,6 +85,7 @@ const ContentFile& Layouts::Read(const std::string& path)
         return style->second;
     const auto [file, opened] = files.try_emplace(path, path);
     if (opened) {
+        readSinceForget = true;
         // Every key is read into a widget, which turns down those it does not know.
         file->second.LeaveKeysToReader();
         if (sourceOfPath.try_emplace(path, static_cast<std::uint32_t>(sources.size())).second)
@@ -107,6 +109,15 @@ LayoutPlace Layouts::PlaceOf(const ContentNode& node) const
         if (sources[source].kept && sources[source].kept->Holds(node))
             return {static_cast<std::uint32_t>(source), place};
     throw std::logic_error(node.File() + ": a layout that was neither opened nor kept");
+}
+
+void Layouts::Forget()
+{
+    if (!std::exchange(readSinceForget, false))
+        return;
+    files.clear();
+    for (const auto& [path, style] : styleFiles)
+        style.ForgetPlaces();
 }
 
 ContentNode Layouts::Find(const LayoutPlace& place)
@@ -152,6 +163,7 @@ Widget& Layouts::Build(const ContentNode& node, Widget& parent)
 {
     Widget& widget = AddOfType(TypeOf(node), parent);
     widget.source = PlaceOf(node);
+    readSinceForget = true;
     Apply(node, widget);
     return widget;
 }

@@ -24,7 +24,7 @@ public:
     ContentNode Keep(ContentFile file);
     /// Lets go of the layout files read since the last call. A widget keeps only its place in its file, so that the
     /// widgets of every screen need not keep all the files they were built from.
-    void Forget() { files.clear(); }
+    void Forget();
 
     std::optional<Color> FindColor(std::string_view name) const;
 
@@ -53,6 +53,8 @@ private:
     std::map<std::string, ContentFile> styleFiles;
     std::vector<Source> sources;
     std::map<std::string, std::uint32_t, std::less<>> sourceOfPath;
+    /// A file read, or a place looked up, since the last Forget.
+    bool readSinceForget = false;
     std::map<std::string, ContentNode, std::less<>> styles;
     std::map<std::string, Color, std::less<>> colors;
 };
