@@ -168,6 +168,16 @@ def panel(width, height, columns=1, rows=1):
     return quad((-x, -y, 0), (x, -y, 0), (x, y, 0), (-x, y, 0), columns, rows)
 
 
+def panel_parts(width, height, parts, columns=1, rows=1):
+    """Pieces (left, bottom, right, top, about the middle) of panel(width, height), each showing the part of the image
+    that the whole panel shows there, with its share of the columns and rows."""
+    def as_on_whole(points):
+        return np.stack([points[:, 0] / width + 0.5, 0.5 - points[:, 1] / height], axis=1)
+    return merge(quad((left, bottom, 0), (right, bottom, 0), (right, top, 0), (left, top, 0),
+                      max(1, round(columns * (right - left) / width)), max(1, round(rows * (top - bottom) / height)))
+                 .mapped(as_on_whole) for left, bottom, right, top in parts)
+
+
 def ground(width, length, columns=1, rows=1):
     """A level rectangle about the origin, facing up, the image's top toward +Z."""
     return panel(width, length, columns, rows).rotated(pitch=90)

@@ -22,6 +22,9 @@ int main(int argc, char** argv)
     commandLine.add_option("--only", speed.only, "Only the places whose names contain one of these, such as harbour");
     commandLine.add_flag("--default", speed.defaultOnly, "Only on the default settings");
     commandLine.add_flag("--highest", speed.highestOnly, "Only on the highest settings");
+    // One command at a time, so that a value such as `gallery --only first races` is read as a value and does not
+    // start the command of that name.
+    commandLine.require_subcommand(0, 1);
     BalanceOptions balance;
     CLI::App* career =
         commandLine.add_subcommand("career", "Have the bot play the whole career, and print its win rates");

@@ -261,9 +261,10 @@ void ScenePass::DrawStill(const View& view, const Camera& camera, const RenderTa
         still.reset();
         stillKey = 0;
     }
+    // The clear goes to the rendering threads with the first solid things, so that each tile is cleared as it is
+    // first drawn into, while it is in the cache, instead of the whole picture being written out and read back.
     LabelDraws("clear");
     Profiled(drawLabel, [&] { Clear(camera, first); });
-    glFlush();
     for (const Batch& batch : list.opaque)
         if (!Moves(batch)) {
             DrawAll({&batch, 1});
