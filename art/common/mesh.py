@@ -92,6 +92,41 @@ class Mesh:
         used, triangles = np.unique(kept, return_inverse=True)
         return self._with_vertices(used, triangles.reshape(-1, 3))
 
+    def cut_below(self, height, where):
+        """Leaves out what lies lower than `height` of the triangles for which where(corners) holds, cutting those
+        that cross it; what is kept looks as it did, as every vertex attribute is interpolated along the cut edges."""
+        corners = self.positions[self.triangles]
+        chosen = np.asarray(where(corners), dtype=bool)
+        above = corners[..., 1] >= height
+        keep = ~chosen | above.all(axis=1)
+        attributes = [self.positions, self.normals, self.uvs, self.colors]
+        added = [[] for _ in attributes]
+        triangles = [self.triangles[keep]]
+        count = len(self.positions)
+        for triangle in self.triangles[chosen & above.any(axis=1) & ~above.all(axis=1)]:
+            outline = []
+            for a, b in zip(triangle, np.roll(triangle, -1)):
+                ya, yb = self.positions[a, 1], self.positions[b, 1]
+                if ya >= height:
+                    outline.append(("old", a))
+                if (ya >= height) != (yb >= height):
+                    outline.append(("new", a, b, (height - ya) / (yb - ya)))
+            indices = []
+            for corner in outline:
+                if corner[0] == "old":
+                    indices.append(corner[1])
+                    continue
+                _, a, b, share = corner
+                for values, into in zip(attributes, added):
+                    into.append(values[a] + (values[b] - values[a]) * share)
+                indices.append(count)
+                count += 1
+            triangles.append(np.array([(indices[0], indices[i], indices[i + 1]) for i in range(1, len(indices) - 1)]))
+        grown = [np.concatenate([values, np.array(extra).reshape(-1, values.shape[1])]) for values, extra in zip(attributes, added)]
+        kept = Mesh(*grown, np.concatenate(triangles).astype(int))
+        used, remaining = np.unique(kept.triangles, return_inverse=True)
+        return kept._with_vertices(used, remaining.reshape(-1, 3))
+
     def faceted(self):
         """Flat shading."""
         return self.smoothed(0)
@@ -166,6 +201,16 @@ def panel(width, height, columns=1, rows=1):
     """An upright rectangle about the origin, facing -Z (a camera that looks forward)."""
     x, y = width / 2, height / 2
     return quad((-x, -y, 0), (x, -y, 0), (x, y, 0), (-x, y, 0), columns, rows)
+
+
+def panel_parts(width, height, parts, columns=1, rows=1):
+    """Pieces (left, bottom, right, top, about the middle) of panel(width, height), each showing the part of the image
+    that the whole panel shows there, with its share of the columns and rows."""
+    def as_on_whole(points):
+        return np.stack([points[:, 0] / width + 0.5, 0.5 - points[:, 1] / height], axis=1)
+    return merge(quad((left, bottom, 0), (right, bottom, 0), (right, top, 0), (left, top, 0),
+                      max(1, round(columns * (right - left) / width)), max(1, round(rows * (top - bottom) / height)))
+                 .mapped(as_on_whole) for left, bottom, right, top in parts)
 
 
 def ground(width, length, columns=1, rows=1):

@@ -22,6 +22,10 @@ def build_pieces():
             triangles, material = piece.write()
             materials |= material
             print(f"{piece.name}: {triangles} triangles")
+    for design in expressway.START_STREET:
+        piece = Piece(design.__name__, expressway.CITY, shops_all_along=True)
+        design(piece)
+        print(f"start_{piece.name}: {piece.write()[0]} triangles")
     entries = ",\n".join(f"  {json.dumps(name)}: {json.dumps(entry)}" for name, entry in materials.items())
     (CONTENT / "materials" / "roads.json").write_text("{\n" + entries + "\n}\n")
 

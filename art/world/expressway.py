@@ -336,6 +336,10 @@ def downtown_railway(piece):
     piece.road.arrows(20)
 
 
+# The start screen's street, which is downtown's shops all along.
+START_STREET = [downtown_lanterns, downtown_crossing, downtown_blossom, downtown_railway]
+
+
 def downtown_enter(piece):
     _elevated(piece, NEAR_HALF)
     _downtown(piece, (20, LENGTH))

@@ -75,8 +75,13 @@ def _by_depth(shape, direction):
 
 
 class Piece:
-    def __init__(self, name, mood):
-        self.name, self.mood = name, mood
+    def __init__(self, name, mood, shops_all_along=False):
+        """With `shops_all_along`, the piece is for a street of shops that carry on before and after it, seen only
+        from its road below the lowest roof (the start screen's): what that hides is left out. It is written as
+        start_NAME, laid out as NAME is, and shares NAME's road."""
+        self.name, self.mood, self.shops_all_along = name, mood, shops_all_along
+        # (distance from the road's middle, height): all below that height and further out is hidden by shops.
+        self.hidden_behind = []
         self.rng = np.random.default_rng(zlib.crc32(name.encode()))
         self.road = asphalt.Road(self.rng, mood.road_ambient, mood.markings)
         self.lights = list(mood.sky_lights)
@@ -132,14 +137,22 @@ class Piece:
         """Writes the model and its road texture. Returns its triangle count and its road's material."""
         road_name = f"road_{self.name}"
         texture = f"images/world/roads/{self.name}.png"
-        images.save(CONTENT / texture, images.from_array(self.road.bake()))
+        if not self.shops_all_along:
+            images.save(CONTENT / texture, images.from_array(self.road.bake()))
         surface = mesh.ground(2 * HALF_WIDTH, LENGTH, rows=LENGTH // CELL).moved(z=LENGTH / 2)
-        # Solids near to far, so that hidden pixels are skipped; see-through ones the other way.
-        roadside = {"street": _by_depth(mesh.merge([self._baked(self._lit), *self._bright]), 1),
+        solid = mesh.merge([self._baked(self._lit), *self._bright])
+        for distance, height in self.hidden_behind:
+            solid = solid.cut_below(height, lambda corners: (np.abs(corners[..., 0]) >= distance).all(axis=1))
+        # Solids near to far, so that hidden pixels are skipped; see-through ones the other way. (With samples, a
+        # software renderer shades hidden pixels as it does seen ones: what no camera sees is better left out.)
+        roadside = {"street": _by_depth(solid, 1),
                     "street_foliage": _by_depth(self._baked(self._foliage), 1),
                     "street_cutout": _by_depth(self._baked(self._cutouts), -1),
                     "street_glow": mesh.merge(self._glows), "street_reflection": mesh.merge(self._reflections)}
         nodes = [glb.Node("road", {road_name: surface}), glb.Node("roadside", roadside), *self.anchors]
-        triangles = glb.write(CONTENT / "models" / "world" / f"{self.name}.glb", nodes, normals=False)
+        model = f"start_{self.name}" if self.shops_all_along else self.name
+        triangles = glb.write(CONTENT / "models" / "world" / f"{model}.glb", nodes, normals=False)
+        if self.shops_all_along:
+            return triangles, {}
         return triangles, {road_name: {"shader": "asphalt", "texture": texture, "clamp": True,
                                        "reflection": "images/world/wet_asphalt.png"}}

@@ -56,7 +56,7 @@ void CarModel::SetWheelSpeed(float metresPerSecond)
         spinner->speed = spin / WheelRotate::unitSpin;
 }
 
-CarModel& BuildCar(Object& parent, std::string_view carId, int kit, int livery, CarDetail detail)
+CarModel& BuildCar(Object& parent, std::string_view carId, int kit, int livery, CarDetail detail, CarKits kits)
 {
     const Assembly assembly;
     const CarModelData& data = CarModelData::Of(carId);
@@ -69,8 +69,12 @@ CarModel& BuildCar(Object& parent, std::string_view carId, int kit, int livery, 
     car.kitManager = body.Add<VisualKitManager>();
     car.lightBlinker = root.Add<LightBlinker>();
     car.lightBlinker->kitManager = car.kitManager;
-    for (const KitArt& art : data.kits)
-        AddKit(car, art, detail);
+    const std::size_t worn = EntryOrFirst(data.kits, kit);
+    for (std::size_t index = 0; index < data.kits.size(); ++index)
+        if (kits == CarKits::Every || index == worn)
+            AddKit(car, data.kits[index], detail);
+        else
+            AddNoKit(car);
 
     root.SetLayerOfTree(parent.layer);
     car.Dress(kit, livery);

@@ -13,6 +13,9 @@ class VisualKitManager;
 class WheelRotate;
 
 enum class CarDetail { Full, Reduced };
+/// A car that never changes its kit, as in a race, builds only the one it wears: the others would take memory for
+/// nothing. Their entries are left empty, so that a kit's number means the same on every car.
+enum class CarKits { Every, Worn };
 
 class CarModel : public Component {
 public:
@@ -35,6 +38,7 @@ public:
 };
 
 /// Makes a child of `parent`, on its layer. The origin is on the ground between the axles, and the nose points to +Z.
-CarModel& BuildCar(Object& parent, std::string_view carId, int kit, int livery, CarDetail detail = CarDetail::Full);
+CarModel& BuildCar(Object& parent, std::string_view carId, int kit, int livery, CarDetail detail = CarDetail::Full,
+                   CarKits kits = CarKits::Every);
 
 } // namespace torvask

@@ -113,4 +113,10 @@ void AddKit(CarModel& car, const KitArt& art, CarDetail detail)
     car.lightBlinker->spotlights.push_back(AddHeadlights(kit, art, car.headlightPool->GetObject()));
 }
 
+void AddNoKit(CarModel& car)
+{
+    car.kitManager->body.emplace_back();
+    car.lightBlinker->spotlights.emplace_back();
+}
+
 } // namespace torvask

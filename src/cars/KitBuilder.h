@@ -14,5 +14,7 @@ inline constexpr std::array tailLampNodes{"trail_l", "trail_r"};
 
 /// Appends to the car's kit manager and light blinker.
 void AddKit(CarModel& car, const KitArt& art, CarDetail detail);
+/// Appends the empty entries of a kit that the car is built without.
+void AddNoKit(CarModel& car);
 
 } // namespace torvask

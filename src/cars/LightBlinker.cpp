@@ -66,7 +66,7 @@ Routine Switch(Spotlight entry, bool on)
 
 void LightBlinker::Blink(int index)
 {
-    if (index >= 0 && index < std::ssize(spotlights))
+    if (index >= 0 && index < std::ssize(spotlights) && spotlights[static_cast<std::size_t>(index)].mesh)
         Run(Flash(spotlights[static_cast<std::size_t>(index)]));
 }
 

@@ -34,7 +34,7 @@ public:
     /// Switches the headlights of the kit that the car shows.
     void Blink(bool on);
 
-    /// One for each kit.
+    /// One for each kit; empty for a kit that the car is built without.
     std::vector<Spotlight> spotlights;
     Handle<VisualKitManager> kitManager;
 

@@ -101,7 +101,7 @@ void AddBodyEffects(Object& ground, RaceCarLook& look, bool rival)
 
 RaceCarLook AddRaceCarLook(Object& body, std::string_view carId, int kit, int livery, bool rival)
 {
-    CarModel& car = BuildCar(body, carId, kit, livery, rival ? CarDetail::Reduced : CarDetail::Full);
+    CarModel& car = BuildCar(body, carId, kit, livery, rival ? CarDetail::Reduced : CarDetail::Full, CarKits::Worn);
     const BodyVisual& shown = car.kitManager->Shown();
     RaceCarLook look{.size = car.data.size,
                      .kitManager = car.kitManager,

@@ -17,6 +17,8 @@ bool TakesPaint(const MaterialPtr& material)
 
 void BodyVisual::ToggleVisibility(bool value) const
 {
+    if (!bodykit)
+        return;
     bodykit->SetActive(value);
     for (Object* wheel : wheels)
         wheel->SetActive(value);

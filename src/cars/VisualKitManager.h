@@ -12,6 +12,7 @@ class ActiveAeroManager;
 class LightEmissiveHandler;
 class ParticleSystem;
 
+/// Empty for a kit that the car is built without.
 struct BodyVisual {
     void ToggleVisibility(bool value) const;
     /// Paints every slot of `parts` whose material has neither "Albedo" nor "albedo" in its name.

@@ -253,6 +253,36 @@ TEST_F(PictureTest, TheCanvasBatchesTexturesClipsAndSeesUpdates)
     EXPECT_EQ(At(10, 10), green);
 }
 
+TEST_F(PictureTest, APictureDrawnPieceByPieceKeepsNoPixelsAndIsMadeAgainForANewRenderer)
+{
+    camera.SetEnabled(false);
+    Texture page(8, 8, PixelFormat::Alpha);
+    const std::vector<std::uint8_t> piece(16, 255);
+    int remade = 0;
+    page.remake = [&](Texture& self) {
+        ++remade;
+        self.Update(0, 0, 4, 4, piece);
+        self.Update(4, 4, 4, 4, piece);
+    };
+    AddRectangle({&page}, 0, 0, 40);
+    page.Update(0, 0, 4, 4, piece);
+    Draw();
+    EXPECT_EQ(std::vector({At(10, 10), At(30, 30)}), std::vector({Color(1), black}));
+    EXPECT_FALSE(page.HoldsPixels());
+
+    page.Update(4, 4, 4, 4, piece);
+    const Screenshot both = Draw();
+    EXPECT_EQ(std::vector({At(10, 10), At(30, 10), At(30, 30)}), std::vector({Color(1), black, Color(1)}))
+        << "the first piece stays";
+    EXPECT_FALSE(page.HoldsPixels());
+    EXPECT_EQ(remade, 0);
+
+    Renderer another;
+    another.Draw(size, canvas);
+    EXPECT_EQ(another.Capture().pixels, both.pixels);
+    EXPECT_EQ(remade, 1);
+}
+
 TEST_F(PictureTest, CanvasShapesShareADrawCallOnlyWhereThatKeepsTheirOrder)
 {
     camera.SetEnabled(false);

@@ -2,7 +2,6 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Widgets.h"
 
-#include <deque>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,8 +21,8 @@ protected:
 
     Widget& Build(std::string_view json)
     {
-        files.push_back(ContentFile::FromText("test.json", json));
-        return Ui::Get().GetLayouts().Build(files.back().Root(), Ui::Root());
+        Layouts& layouts = Ui::Get().GetLayouts();
+        return layouts.Build(layouts.Keep(ContentFile::FromText("test.json", json)), Ui::Root());
     }
     void Touch(Finger action, Vec2 point, int id = 0)
     {
@@ -41,7 +40,6 @@ protected:
         button.onClick = [this, &button] { events.push_back(button.name + " click"); };
     }
 
-    std::deque<ContentFile> files;
     Engine engine;
     std::vector<std::string> events;
 };
@@ -227,6 +225,27 @@ TEST_F(UiTest, DraggingAListScrollsItWithoutClicking)
     EXPECT_EQ(list.Offset(), 200);
     Tap({640, 440});
     EXPECT_THAT(events, ElementsAre("B down", "B up", "D down", "D up", "D click"));
+}
+
+// A widget keeps only its place in its file, which is read again for a copy: the copy is the whole row, with what
+// its styles add, and a mistake in the code still names the file and the place.
+TEST_F(UiTest, ACopyOfALoadedWidgetReadsItsFileAgainAndIsTheSameWidget)
+{
+    const std::function<std::string(const Widget&)> describe = [&](const Widget& widget) {
+        std::string text =
+            widget.name + "(" + widget.PlainText() + fmt::format(" {}x{}", widget.Size().x, widget.Size().y);
+        for (const auto& child : widget.Children())
+            text += " " + describe(*child);
+        return text + ")";
+    };
+    Widget& board = Load("online/leaderboard");
+    const Widget& row = board.Get("Rows/Row");
+    const Widget& copy = row.Clone();
+    EXPECT_EQ(describe(copy), describe(row));
+    EXPECT_GT(copy.Children().size(), 3u);
+    EXPECT_EQ(copy.Parent(), row.Parent());
+    EXPECT_THAT([&] { row.Get("Nothing"); },
+                ThrowsMessage<ContentError>(HasSubstr("layouts/online/leaderboard.json: /children/")));
 }
 
 TEST_F(UiTest, TabsExcludeOneAnotherAndSlidersFollowTheFinger)

@@ -1,6 +1,7 @@
 #include "cars/ActiveAeroManager.h"
 #include "cars/KitBuilder.h"
 #include "cars/LightEmissiveHandler.h"
+#include "cars/RaceCarLook.h"
 #include "data/Catalogue.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Trail.h"
@@ -73,6 +74,29 @@ TEST_F(CarVisualsTest, ASavedKitOrLiveryOutOfRangeMeansTheFirst)
 {
     EXPECT_EQ(MaterialOf(BuildCar(stage, "Raiden", 7, 1), "body").name, "raiden_paint_0_1");
     EXPECT_EQ(MaterialOf(BuildCar(stage, "Raiden", 2, -3), "body").name, "raiden_paint_2_0");
+}
+
+// A race never changes a car's kit: the others would only take memory.
+TEST_F(CarVisualsTest, ARaceCarIsBuiltWithOnlyTheKitThatItWears)
+{
+    for (const bool rival : {false, true}) {
+        Object& body = stage.CreateChild("Body");
+        const RaceCarLook look = AddRaceCarLook(body, "Kitsune", 1, 0, rival);
+        const std::vector<BodyVisual>& kits = look.kitManager->body;
+        ASSERT_EQ(kits.size(), 3u);
+        EXPECT_FALSE(kits[0].bodykit);
+        EXPECT_FALSE(kits[2].bodykit);
+        ASSERT_TRUE(kits[1].bodykit);
+        EXPECT_TRUE(kits[1].bodykit->ActiveSelf());
+        EXPECT_EQ(look.kitManager->GetObject().Require("Wheels").Children().size(), 4u);
+        EXPECT_EQ(MaterialOf(*body.GetInChildren<CarModel>(), "body").name, "kitsune_paint_1_0");
+
+        // Asked to flash a kit that it lacks, the car does nothing; its own still switch.
+        look.lightBlinker->Blink(0);
+        look.lightBlinker->Blink(false);
+        engine.RunSeconds(2);
+        EXPECT_FALSE(look.lightBlinker->spotlights[1].lights.back()->ActiveSelf());
+    }
 }
 
 TEST_F(CarVisualsTest, TheBrakeLightSwingsAndItsTrailFollowsTheSetting)

@@ -2,6 +2,7 @@
 #include "hub/HubTest.h"
 #include "race/flow/RaceManager.h"
 #include "shell/tutorial/TutorialManager.h"
+#include "shell/tutorial/TutorialScript.h"
 #include "shell/tutorial/TutorialSeries.h"
 
 namespace torvask {
@@ -33,6 +34,21 @@ protected:
 
     Handle<TutorialManager> manager;
 };
+
+// A series is built only when it is first shown, so a page that points at a widget no screen has would otherwise fail
+// only in front of a player.
+TEST_F(TutorialTest, EverySeriesFindsTheWidgetsItsPagesPointAt)
+{
+    for (const TutorialScript& script : TutorialScripts()) {
+        manager->type = script.type;
+        const TutorialSeries* series = manager->currentTutorial();
+        ASSERT_NE(series, nullptr) << NameOf(script.type);
+        EXPECT_EQ(series->sequences.size(), script.pages.size()) << NameOf(script.type);
+        EXPECT_EQ(manager->currentTutorial(), series) << NameOf(script.type);
+    }
+    manager->type = TutorialType::None;
+    EXPECT_EQ(manager->currentTutorial(), nullptr);
+}
 
 TEST_F(TutorialTest, ATapAnywhereTurnsOnePageButNotWhileItFadesIn)
 {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace torvask {
@@ -15,13 +17,38 @@ struct ContentDocument {
     std::string name;
     Json root;
     std::unordered_set<const Json*> asked;
+    bool recordsAsked = true;
+    /// Each value's place, made when one is first asked for.
+    std::unordered_map<const Json*, std::size_t> places;
 
     static const Json& ValueOf(const ContentNode& node) { return *static_cast<const Json*>(node.value); }
 
     ContentNode Ask(const Json& value)
     {
-        asked.insert(&value);
+        if (recordsAsked)
+            asked.insert(&value);
         return {*this, &value};
+    }
+
+    // A value's place is its number when the values are counted depth first, each before what is inside it.
+    void Number(const Json& value, std::size_t& next)
+    {
+        places.emplace(&value, next++);
+        if (value.is_structured())
+            for (const Json& child : value)
+                Number(child, next);
+    }
+
+    static const Json* AtPlace(const Json& value, std::size_t& left)
+    {
+        if (left == 0)
+            return &value;
+        --left;
+        if (value.is_structured())
+            for (const Json& child : value)
+                if (const Json* found = AtPlace(child, left))
+                    return found;
+        return nullptr;
     }
 
     void RejectUnknownKeys(const Json& value)
@@ -149,6 +176,20 @@ std::string ContentNode::AsFile() const
     return path;
 }
 
+const std::string& ContentNode::File() const
+{
+    return document->name;
+}
+
+std::size_t ContentNode::Place() const
+{
+    if (document->places.empty()) {
+        std::size_t next = 0;
+        document->Number(document->root, next);
+    }
+    return document->places.at(&ContentDocument::ValueOf(*this));
+}
+
 std::string ContentNode::Where() const
 {
     const std::string path = PathTo(document->root, ContentDocument::ValueOf(*this)).value_or("");
@@ -223,7 +264,29 @@ ContentNode ContentFile::Root() const
 
 void ContentFile::RejectUnknownKeys() const
 {
+    if (!document->recordsAsked)
+        throw std::logic_error(document->name + ": its reader checks the keys itself");
     document->RejectUnknownKeys(document->root);
+}
+
+ContentNode ContentFile::At(std::size_t place) const
+{
+    std::size_t left = place;
+    const Json* found = ContentDocument::AtPlace(document->root, left);
+    if (!found)
+        throw ContentError(fmt::format("{}: has no value at place {}", document->name, place));
+    return {*document, found};
+}
+
+void ContentFile::LeaveKeysToReader() const
+{
+    document->recordsAsked = false;
+    std::unordered_set<const Json*>().swap(document->asked);
+}
+
+void ContentFile::ForgetPlaces() const
+{
+    std::unordered_map<const Json*, std::size_t>().swap(document->places);
 }
 
 bool Content::Exists(std::string_view path)

@@ -80,6 +80,11 @@ public:
 
     /// "data/cars.json: /2/topSpeed"
     std::string Where() const;
+    /// The file's path as it was opened.
+    const std::string& File() const;
+    /// Where it is in its file, which ContentFile::At finds again in another reading of the file: its number when
+    /// the values are counted depth first, each before what is inside it.
+    std::size_t Place() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
@@ -123,8 +128,17 @@ public:
     static ContentFile FromText(std::string name, std::string_view text);
 
     ContentNode Root() const;
+    /// The value at that ContentNode::Place.
+    ContentNode At(std::size_t place) const;
+    /// Lets go of the table of places that ContentNode::Place made, for a file kept long.
+    void ForgetPlaces() const;
+    /// Whether the node is in this reading of the file.
+    bool Holds(const ContentNode& node) const { return node.document == document.get(); }
     /// Fails at the first key that was never asked for.
     void RejectUnknownKeys() const;
+    /// For a reader that turns down each key it does not know as it reads it, and keeps the file: the file no longer
+    /// notes which keys were asked for, a note as large as the file that only RejectUnknownKeys reads.
+    void LeaveKeysToReader() const;
 
 private:
     ContentFile() = default;

@@ -55,9 +55,9 @@ public:
     /// The frame drawn last; call it before the window presents.
     Screenshot Capture() const;
     RenderStats Stats() const;
-    /// The next frame first gives back the programs and pictures of the effects over the whole picture (the finish's
-    /// variants, bloom, the glitch), and builds again those it uses: a scene that takes over from another keeps none
-    /// of those that only the other used.
+    /// The next frame first gives back the programs of the materials and the programs and pictures of the effects
+    /// over the whole picture (the finish's variants, bloom, the glitch), and builds again those it uses: a scene that
+    /// takes over from another keeps none of those that only the other used.
     static void ForgetEffects();
     static DrawProfile profile;
 

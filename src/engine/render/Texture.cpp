@@ -49,6 +49,13 @@ void Texture::Update(int x, int y, int columns, int rows, std::span<const std::u
     if (std::min({x, y, columns, rows}) < 0 || x + columns > width || y + rows > height ||
         source.size() < length * static_cast<std::size_t>(rows))
         throw std::out_of_range("the rectangle does not fit the texture");
+    revision = NextRevision();
+    if (remake) {
+        waiting.push_back({x, y, columns, rows});
+        waitingPixels.insert(waitingPixels.end(), source.begin(),
+                             source.begin() + static_cast<std::ptrdiff_t>(length * static_cast<std::size_t>(rows)));
+        return;
+    }
     Pixels();
     file.clear();
     opaque = false;
@@ -59,7 +66,6 @@ void Texture::Update(int x, int y, int columns, int rows, std::span<const std::u
     const bool clean = changedTop >= changedBottom;
     changedTop = clean ? y : std::min(changedTop, y);
     changedBottom = clean ? y + rows : std::max(changedBottom, y + rows);
-    revision = NextRevision();
 }
 
 std::unique_ptr<std::uint8_t, void (*)(void*)> Texture::Decode() const

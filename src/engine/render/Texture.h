@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -45,6 +46,8 @@ public:
 
     /// Replaces a rectangle with tightly packed rows, top row first.
     void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> source);
+    /// Whether its pixels take main memory, those of updates that the GPU has not taken yet included.
+    bool HoldsPixels() const { return !pixels.empty() || !waiting.empty(); }
 
     /// All rows, top row first.
     std::span<const std::uint8_t> Pixels();
@@ -74,6 +77,10 @@ public:
     /// Keeps all eight bits a channel even when opaque: for a picture that soft glows read over much of the window,
     /// where this renderer spends more unpacking a 16-bit texel at every pixel than the memory saved is worth.
     bool eightBits = false;
+    /// Set for a picture that is drawn into piece by piece and never read, as a page of glyphs: it then keeps no
+    /// pixels of its own. Each update waits only until the GPU has it, and the pieces start blank; a new graphics
+    /// context (a new renderer) calls this to update every piece again.
+    std::function<void(Texture&)> remake;
 
 private:
     friend class GpuTexture;
@@ -92,6 +99,13 @@ private:
     // The rows that the GPU has not seen yet.
     int changedTop = 0;
     int changedBottom = 0;
+    /// With `remake`, what the GPU has not seen yet, each update's pixels after the last's.
+    struct Piece {
+        int x, y, columns, rows;
+    };
+    std::vector<Piece> waiting;
+    std::vector<std::uint8_t> waitingPixels;
+    bool everUploaded = false;
     std::uint64_t revision;
     std::unique_ptr<GpuResource> gpu;
 };

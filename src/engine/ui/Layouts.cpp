@@ -4,6 +4,8 @@
 #include "engine/ui/Widgets.h"
 
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 namespace torvask::ui {
 namespace {
@@ -39,10 +41,15 @@ bool IsStructure(std::string_view key)
 Layouts::Layouts()
 {
     Content::ReadJson("layouts/theme.json", [this](const ContentNode& theme) { ReadTheme(theme); });
-    for (const std::string& path : Content::List("layouts/styles", ".json"))
-        for (const auto& [name, style] : OpenFile(path).Members())
+    for (const std::string& path : Content::List("layouts/styles", ".json")) {
+        const ContentFile& file = styleFiles.try_emplace(path, path).first->second;
+        file.LeaveKeysToReader();
+        sourceOfPath.emplace(path, static_cast<std::uint32_t>(sources.size()));
+        sources.push_back({path, file});
+        for (const auto& [name, style] : file.Root().Members())
             if (!styles.emplace(name, style).second)
                 style.Fail("the style is already defined at " + styles.at(name).Where());
+    }
     for (const auto& [name, style] : styles)
         RejectCycle(style, 0);
 }
@@ -69,12 +76,54 @@ std::optional<Color> Layouts::FindColor(std::string_view name) const
 
 ContentNode Layouts::Open(std::string_view name)
 {
-    return OpenFile(fmt::format("layouts/{}.json", name));
+    return Read(fmt::format("layouts/{}.json", name)).Root();
 }
 
-ContentNode Layouts::OpenFile(const std::string& path)
+const ContentFile& Layouts::Read(const std::string& path)
 {
-    return files.try_emplace(path, path).first->second.Root();
+    if (const auto style = styleFiles.find(path); style != styleFiles.end())
+        return style->second;
+    const auto [file, opened] = files.try_emplace(path, path);
+    if (opened) {
+        readSinceForget = true;
+        // Every key is read into a widget, which turns down those it does not know.
+        file->second.LeaveKeysToReader();
+        if (sourceOfPath.try_emplace(path, static_cast<std::uint32_t>(sources.size())).second)
+            sources.push_back({path, std::nullopt});
+    }
+    return file->second;
+}
+
+ContentNode Layouts::Keep(ContentFile file)
+{
+    file.LeaveKeysToReader();
+    return sources.emplace_back(Source{{}, std::move(file)}).kept->Root();
+}
+
+LayoutPlace Layouts::PlaceOf(const ContentNode& node) const
+{
+    const auto place = static_cast<std::uint32_t>(node.Place());
+    if (const auto path = sourceOfPath.find(node.File()); path != sourceOfPath.end())
+        return {path->second, place};
+    for (std::size_t source = sources.size(); source-- > 0;)
+        if (sources[source].kept && sources[source].kept->Holds(node))
+            return {static_cast<std::uint32_t>(source), place};
+    throw std::logic_error(node.File() + ": a layout that was neither opened nor kept");
+}
+
+void Layouts::Forget()
+{
+    if (!std::exchange(readSinceForget, false))
+        return;
+    files.clear();
+    for (const auto& [path, style] : styleFiles)
+        style.ForgetPlaces();
+}
+
+ContentNode Layouts::Find(const LayoutPlace& place)
+{
+    const Source& source = sources.at(place.file);
+    return (source.kept ? *source.kept : Read(source.path)).At(place.place);
 }
 
 std::vector<ContentNode> Layouts::StylesOf(const ContentNode& node) const
@@ -113,7 +162,8 @@ std::optional<ContentNode> Layouts::TypeOf(const ContentNode& node) const
 Widget& Layouts::Build(const ContentNode& node, Widget& parent)
 {
     Widget& widget = AddOfType(TypeOf(node), parent);
-    widget.source = node;
+    widget.source = PlaceOf(node);
+    readSinceForget = true;
     Apply(node, widget);
     return widget;
 }

@@ -37,7 +37,9 @@ Ui::~Ui() = default;
 Widget& Load(std::string_view layout, Widget& parent)
 {
     Layouts& layouts = Ui::Get().GetLayouts();
-    return layouts.Build(layouts.Open(layout), parent);
+    Widget& built = layouts.Build(layouts.Open(layout), parent);
+    layouts.Forget();
+    return built;
 }
 
 Place Ui::ScreenPlace()
@@ -100,6 +102,8 @@ void Ui::Draw(Canvas& canvas)
     const Place screen = ScreenPlace();
     canvas.Reset(screen.size.x, screen.size.y);
     Get().glyphs->Trim();
+    // What clones read since.
+    Get().layouts->Forget();
     ++Get().framesDrawn;
     Painter painter(canvas, *Get().glyphs, Input::PixelsPerUnit());
     DrawTree(Root(), screen, painter);

@@ -118,7 +118,8 @@ void Widget::SetOrder(int value)
 
 Widget& Widget::Clone(Widget* newParent) const
 {
-    Widget& copy = Ui::Get().GetLayouts().Build(source.value(), newParent ? *newParent : *parent);
+    Layouts& layouts = Ui::Get().GetLayouts();
+    Widget& copy = layouts.Build(layouts.Find(source.value()), newParent ? *newParent : *parent);
     copy.active = copy.cloned = true;
     return copy;
 }
@@ -161,7 +162,7 @@ void Widget::FailToFind(std::string_view path) const
     const std::string problem = Find(path)
                                     ? fmt::format("the widget \"{}\" is of another type than the game needs", path)
                                     : fmt::format("there is no widget \"{}\"", path);
-    throw ContentError(fmt::format("{}: {}", source ? source->Where() : name, problem));
+    throw ContentError(fmt::format("{}: {}", source ? Ui::Get().GetLayouts().Find(*source).Where() : name, problem));
 }
 
 Button& Widget::OnClick(std::string_view path, std::function<void()> action) const

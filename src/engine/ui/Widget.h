@@ -9,6 +9,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Paint.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -20,6 +21,12 @@ namespace torvask::ui {
 class Button;
 class Painter;
 struct Key;
+
+/// Where a widget's keys are in the layouts: a file of Layouts, and a ContentNode::Place in it.
+struct LayoutPlace {
+    std::uint32_t file = 0;
+    std::uint32_t place = 0;
+};
 
 /// A share of the parent's length plus units, or else whatever the content needs.
 struct Length {
@@ -187,7 +194,7 @@ private:
 
     Widget* parent = nullptr;
     std::vector<std::unique_ptr<Widget>> children;
-    std::optional<ContentNode> source;
+    std::optional<LayoutPlace> source;
     /// The part of the parent that it is anchored in; all of it when empty.
     mutable std::optional<Rect> cell;
     std::optional<float> fadeTarget;

@@ -6,6 +6,7 @@
 #include "ui/notification/NotificationManager.h"
 #include "ui/panels/PanelManager.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace torvask {
@@ -49,10 +50,9 @@ void LeaderboardManager::Created()
     screen->OnClick("SwitchGlobalLeaderboard", [this] { SwitchGlobalLeaderboard(); });
     screen->OnClick("SwitchRegionLeaderboard", [this] { SwitchRegionLeaderboard(); });
     screen->OnClick("SwitchFriendsLeaderboard", [this] { SwitchFriendsLeaderboard(); });
-    const ui::Widget& blank = screen->Get("Rows/Row");
+    blankRow = &screen->Get("Rows/Row");
+    // The rows are made as a board first needs them: most players never open one.
     listScoreBoard.reserve(rows);
-    for (int i = 0; i < rows; ++i)
-        listScoreBoard.emplace_back(blank.Clone());
 }
 
 void LeaderboardManager::HideRows()
@@ -107,6 +107,8 @@ void LeaderboardManager::GenerateLeaderboardUI()
     GameManager& hub = *GameManager::instance;
     hub.notification->HideLoading();
     const std::vector<LeaderboardEntry>& board = hub.backend->playerLeaderboard;
+    while (listScoreBoard.size() < std::min(board.size(), static_cast<std::size_t>(rows)))
+        listScoreBoard.emplace_back(blankRow->Clone()).Row().SetActive(false);
     for (std::size_t i = 0; i < board.size() && i < listScoreBoard.size(); ++i) {
         const LeaderboardEntry& entry = board[i];
         // A row without an avatar is not shown; its rank goes to nobody else.

@@ -27,7 +27,7 @@ struct Scores {
     long long score = 0;
 };
 
-/// One pre-made row of the board.
+/// One row of the board, made when a board first has a player for it.
 class ScoreBoard {
 public:
     explicit ScoreBoard(ui::Widget& row);
@@ -67,6 +67,8 @@ private:
     void HideRows();
 
     ui::Widget* screen = nullptr;
+    const ui::Widget* blankRow = nullptr;
+    /// At most `rows`, kept once made; reserved, so that the rows stay in place.
     std::vector<ScoreBoard> listScoreBoard;
     /// Only the reply to the last request fills the board.
     int request = 0;

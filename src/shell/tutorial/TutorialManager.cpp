@@ -43,11 +43,8 @@ bool TappedToAdvance()
 TutorialManager::TutorialManager() = default;
 TutorialManager::~TutorialManager() = default;
 
-// By now every feature has loaded the widgets that the pages point at.
 void TutorialManager::Start()
 {
-    for (const TutorialScript& script : TutorialScripts())
-        tutorials.push_back(std::make_unique<TutorialSeries>(script, *Hub().panel->twTutorial));
     Hub().panel->OnEveryState([this](MenuState state) { ScreenEntered(state); });
 }
 
@@ -70,10 +67,17 @@ bool TutorialManager::skipTutorialMechanic() const
     return Hub().skipTutorial;
 }
 
-TutorialSeries* TutorialManager::currentTutorial() const
+// A series' pages are built when it is first shown, after every feature has loaded the widgets that they point at: a
+// player who has finished the tutorials keeps none.
+TutorialSeries* TutorialManager::currentTutorial()
 {
-    const auto series = std::ranges::find(tutorials, type, &TutorialSeries::type);
-    return series == tutorials.end() ? nullptr : series->get();
+    if (const auto series = std::ranges::find(tutorials, type, &TutorialSeries::type); series != tutorials.end())
+        return series->get();
+    const std::vector<TutorialScript>& scripts = TutorialScripts();
+    const auto script = std::ranges::find(scripts, type, &TutorialScript::type);
+    if (script == scripts.end())
+        return nullptr;
+    return tutorials.emplace_back(std::make_unique<TutorialSeries>(*script, *Hub().panel->twTutorial)).get();
 }
 
 void TutorialManager::ProceedTutorialMechanic()

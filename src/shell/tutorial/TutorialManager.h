@@ -26,6 +26,7 @@ public:
     bool isOpen = false;
     /// A page is fading in, and takes no clicks.
     bool sequencePlaying = false;
+    /// Those shown so far.
     std::vector<std::unique_ptr<TutorialSeries>> tutorials;
     Handle<TutorialSequence> currentSequence;
     /// A page's action in the shop's tutorial: the visual upgrades' stages, as the garage opens them. Set where the
@@ -35,8 +36,8 @@ public:
     bool tutorialIsFinished(TutorialType tutorial) const;
     bool tutorialIsFinished() const { return tutorialIsFinished(type); }
     bool skipTutorialMechanic() const;
-    /// Null when the current type has no series.
-    TutorialSeries* currentTutorial() const;
+    /// Built on first use; null when the current type has no script.
+    TutorialSeries* currentTutorial();
     /// The HUD's tutorial has stopped the race.
     bool HoldsRace() const { return isOpen && type == TutorialType::BasicHUD; }
 

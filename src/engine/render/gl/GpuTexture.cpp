@@ -260,8 +260,31 @@ void GpuTexture::Bind(Texture* texture, int unit, int finestLevel)
             glGenerateMipmap(GL_TEXTURE_2D);
         return;
     }
-    if (gpu.sampling != source.sampling || source.changedTop < source.changedBottom)
+    if (gpu.sampling != source.sampling || source.changedTop < source.changedBottom || !source.waiting.empty())
         gpu.Upload(source);
+}
+
+void GpuTexture::UploadPieces(Texture& texture, GLenum layout)
+{
+    if (!sampling) {
+        const std::vector<std::uint8_t> blank(texture.RowBytes() * static_cast<std::size_t>(texture.height));
+        glTexImage2D(GL_TEXTURE_2D, 0, layout == GL_RGBA ? GL_RGBA8 : GL_R8, texture.width, texture.height, 0, layout,
+                     GL_UNSIGNED_BYTE, blank.data());
+        // A new context has none of the pieces that earlier ones took.
+        if (std::exchange(texture.everUploaded, true)) {
+            texture.waiting.clear();
+            texture.waitingPixels.clear();
+            texture.remake(texture);
+        }
+    }
+    const std::uint8_t* pixels = texture.waitingPixels.data();
+    for (const Texture::Piece& piece : texture.waiting) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, piece.x, piece.y, piece.columns, piece.rows, layout, GL_UNSIGNED_BYTE,
+                        pixels);
+        pixels += static_cast<std::size_t>(piece.columns * piece.rows) * texture.PixelBytes();
+    }
+    texture.waiting = std::vector<Texture::Piece>();
+    texture.waitingPixels = std::vector<std::uint8_t>();
 }
 
 void GpuTexture::Upload(Texture& texture)
@@ -269,7 +292,10 @@ void GpuTexture::Upload(Texture& texture)
     const bool rgba = texture.format == PixelFormat::Rgba;
     const GLenum layout = rgba ? GL_RGBA : GL_RED;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (!sampling && texture.file.empty()) {
+    if (texture.remake) {
+        uploadedLevel = 0;
+        UploadPieces(texture, layout);
+    } else if (!sampling && texture.file.empty()) {
         uploadedLevel = 0;
         glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, texture.width, texture.height, 0, layout,
                      GL_UNSIGNED_BYTE, texture.Pixels().data());

@@ -40,6 +40,8 @@ private:
     static GpuTexture& Of(Texture& texture);
     static GpuTexture& AtlasOnGpu();
     void Upload(Texture& texture);
+    /// For a texture that keeps no pixels: what it has waiting, over a blank picture when the GPU has none yet.
+    void UploadPieces(Texture& texture, GLenum layout);
 
     gl::Name name{gl::Kind::Texture};
     std::unique_ptr<gl::RenderTarget> target;

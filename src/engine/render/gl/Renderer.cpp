@@ -239,8 +239,10 @@ void Renderer::Draw(glm::ivec2 pixels, const Canvas& canvas)
 {
     passes->size = pixels;
     gl::frameStats = {};
-    if (std::exchange(effectsForgotten, false))
+    if (std::exchange(effectsForgotten, false)) {
         passes->post.Forget();
+        passes->scene.ForgetPrograms();
+    }
     if (GpuTexture::Trim()) {
         ReturnFreedMemory();
         passes->returnOnceWorldDrawn = true;

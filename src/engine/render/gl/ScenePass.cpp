@@ -618,6 +618,12 @@ void ScenePass::PrepareRequested()
     Drawable::PrepareRequested(preparer);
 }
 
+void ScenePass::ForgetPrograms()
+{
+    for (auto& kind : programs)
+        kind.clear();
+}
+
 Program& ScenePass::ProgramFor(const std::string& shader, bool dissolving)
 {
     auto& kind = programs[dissolving];

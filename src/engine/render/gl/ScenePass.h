@@ -33,6 +33,8 @@ public:
     void Resolve(const RenderTarget& target);
     /// Gives back what was kept of a still view, in a frame that does not draw the window's cameras.
     void ForgetStill();
+    /// Gives back the programs of the materials drawn so far; those drawn or prepared next are built again.
+    void ForgetPrograms();
     /// When it has been asked for, uploads the meshes and pictures of every drawable in the world and builds the
     /// programs of their materials.
     void PrepareRequested();

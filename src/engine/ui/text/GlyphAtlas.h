@@ -30,9 +30,13 @@ public:
 
 private:
     Entry Pack(const GlyphBitmap& bitmap);
+    /// A page keeps no pixels of its own: for a new graphics context, its glyphs are made again.
+    void Remake(Texture& page);
 
     std::map<GlyphLook, Entry> entries;
     std::vector<TexturePtr> pages;
+    /// Those of the last glyph made.
+    Fonts* madeWith = nullptr;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 };
 
